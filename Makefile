@@ -1,0 +1,28 @@
+# The two commands a new user needs: `make run` and `make test`.
+.PHONY: deps configure build run test bench clean
+
+JOBS ?= $(shell nproc)
+
+deps:
+	scripts/install-deps
+
+build/build.ninja: CMakeLists.txt CMakePresets.json | deps
+	cmake --preset default
+
+configure: deps build/build.ninja
+
+build: configure
+	cmake --build --preset default -j $(JOBS)
+
+run: build
+	mkdir -p run
+	cd run && ../build/tallyvane
+
+test: build
+	ctest --preset default -j $(JOBS)
+
+bench: build
+	build/bench/tallyvane_bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace tv::common {
+
+// The six divisions, in the order their record columns stand in a team's row.
+inline constexpr int kDivisionCount = 6;
+extern const std::array<QString, kDivisionCount> kDivisionNames;
+
+// Index into kDivisionNames of an exact, case-sensitive division name.
+std::optional<int> divisionIndex(const QString& name);
+
+enum class Surface { Grass, Turf };
+// The surface named exactly "Grass" or "Turf"; any other text is no surface.
+std::optional<Surface> surfaceFromText(const QString& text);
+
+// The text of an empty schedule slot: exact and case-sensitive.
+inline const QString kNoGame = QStringLiteral("No Game");
+
+inline bool isNoGame(const QString& slot) { return slot == kNoGame; }
+
+} // namespace tv::common

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+namespace tv::ui {
+
+// Twips to pixels at the primary screen's logical DPI.
+int twips(double twips);
+QSize twipsSize(double width, double height);
+
+// Gives a separate window its designed size (in twips) and centres it on the display.
+void placeCentred(QWidget* window, double widthTwips, double heightTwips);
+
+// Fixes the window's size: no resizing, no minimise or maximise button.
+void makeFixedDialog(QWidget* window);
+
+} // namespace tv::ui

@@ -1,0 +1,80 @@
+#include "data/bookmark_file.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <limits>
+
+namespace tv::data {
+namespace {
+
+bool isSeparator(char c)
+{
+    return c == ',' || c == ' ' || c == '\r' || c == '\n';
+}
+
+std::optional<int> nextNumber(const QByteArray& text, qsizetype& at)
+{
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\r' || text[at] == '\n'))
+        ++at;
+    const qsizetype start = at;
+    while (at < text.size() && !isSeparator(text[at]))
+        ++at;
+    bool ok = false;
+    const int value = text.mid(start, at - start).toInt(&ok);
+    if (at < text.size() && text[at] == ',')
+        ++at;
+    if (!ok || value < std::numeric_limits<short>::min() || value > std::numeric_limits<short>::max())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::optional<Bookmark> parseBookmark(const QByteArray& text)
+{
+    qsizetype at = 0;
+    const auto week = nextNumber(text, at);
+    if (!week)
+        return std::nullopt;
+    const auto game = nextNumber(text, at);
+    if (!game)
+        return std::nullopt;
+    return Bookmark{*week, *game};
+}
+
+QByteArray formatBookmark(const Bookmark& bookmark)
+{
+    return QByteArray::number(bookmark.week) + "\r\n" + QByteArray::number(bookmark.game) + "\r\n";
+}
+
+BookmarkReading BookmarkFile::read() const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return {BookmarkStatus::Missing, {}};
+    if (!file.open(QIODevice::ReadOnly))
+        return {BookmarkStatus::Unreadable, {}};
+    const QByteArray text = file.readAll();
+    if (text.trimmed().isEmpty())
+        return {BookmarkStatus::Empty, {}};
+    const auto bookmark = parseBookmark(text);
+    if (!bookmark)
+        return {BookmarkStatus::Unreadable, {}};
+    return {BookmarkStatus::Read, *bookmark};
+}
+
+bool BookmarkFile::write(const Bookmark& bookmark) const
+{
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray text = formatBookmark(bookmark);
+    if (file.write(text) != text.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace tv::data

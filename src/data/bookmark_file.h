@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tv::data {
+
+// The next game to be entered: a week and a game within it.
+struct Bookmark {
+    int week = 1;
+    int game = 1;
+    bool operator==(const Bookmark&) const = default;
+};
+
+enum class BookmarkStatus { Read, Missing, Empty, Unreadable };
+
+struct BookmarkReading {
+    BookmarkStatus status = BookmarkStatus::Missing;
+    Bookmark bookmark; // meaningful only when status is Read
+};
+
+// Reads "12\r\n3\r\n" (or "12,3") as week 12, game 3: two whole numbers, leading spaces and
+// line ends skipped, each ended by a comma, a space or a line end. Values are not range-checked.
+std::optional<Bookmark> parseBookmark(const QByteArray& text);
+QByteArray formatBookmark(const Bookmark& bookmark);
+
+// The bookmark file GTL.tv. Each call opens, uses and closes the file.
+class BookmarkFile {
+public:
+    static constexpr const char* kFileName = "GTL.tv";
+
+    explicit BookmarkFile(QString path) : m_path(std::move(path)) {}
+
+    const QString& path() const { return m_path; }
+    BookmarkReading read() const;
+    // Replaces the whole file atomically (a new file, then a rename); false when it could not.
+    bool write(const Bookmark& bookmark) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace tv::data

@@ -1,0 +1,169 @@
+#include "data/schema.h"
+
+#include "common/league.h"
+#include "common/slots.h"
+#include "data/initial_contents.h"
+#include "data/team_columns.h"
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <set>
+
+namespace tv::data {
+namespace {
+
+std::string text(const QString& value)
+{
+    return value.toStdString();
+}
+
+std::string scheduleColumnsDdl()
+{
+    std::string ddl = "Week INTEGER NOT NULL";
+    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
+        ddl += ", " + text(common::slotColumnName(ordinal)) + " TEXT NOT NULL DEFAULT 'No Game'";
+    return ddl;
+}
+
+std::string teamInformationDdl()
+{
+    std::string ddl = "CREATE TABLE TeamInformation (TeamName TEXT NOT NULL, Division TEXT NOT NULL, "
+                      "FieldType TEXT NOT NULL";
+    for (const TeamColumn& column : teamColumns())
+        ddl += std::string(", ") + column.name + (column.integer ? " INTEGER" : " REAL") + " NOT NULL DEFAULT 0";
+    return ddl + ")";
+}
+
+void createTables(SQLite::Database& db)
+{
+    db.exec(teamInformationDdl());
+    db.exec("CREATE UNIQUE INDEX TeamName ON TeamInformation (TeamName)");
+    db.exec("CREATE TABLE Schedule (" + scheduleColumnsDdl() + ")");
+    db.exec("CREATE TABLE scores (Week INTEGER NOT NULL, Teamaway TEXT NOT NULL, awayscore INTEGER NOT NULL, "
+            "Teamhome TEXT NOT NULL, homescore INTEGER NOT NULL)");
+    db.exec("CREATE TABLE TeamURL (TeamName TEXT NOT NULL PRIMARY KEY, URL TEXT NOT NULL DEFAULT '')");
+    db.exec("CREATE TABLE Lineurl (LineURL TEXT NOT NULL DEFAULT '')");
+}
+
+void fillTables(SQLite::Database& db)
+{
+    SQLite::Statement team(db, "INSERT INTO TeamInformation (TeamName, Division, FieldType) VALUES (?, ?, ?)");
+    SQLite::Statement url(db, "INSERT INTO TeamURL (TeamName, URL) VALUES (?, ?)");
+    for (const InitialTeam& t : initialTeams()) {
+        team.bind(1, text(t.name));
+        team.bind(2, text(t.division));
+        team.bind(3, text(t.fieldType));
+        team.exec();
+        team.reset();
+        url.bind(1, text(t.name));
+        url.bind(2, text(initialWeatherUrl(t)));
+        url.exec();
+        url.reset();
+    }
+    SQLite::Statement week(db, "INSERT INTO Schedule (Week) VALUES (?)");
+    for (int n = 1; n <= kInitialWeekCount; ++n) {
+        week.bind(1, n);
+        week.exec();
+        week.reset();
+    }
+    SQLite::Statement line(db, "INSERT INTO Lineurl (LineURL) VALUES (?)");
+    line.bind(1, text(initialLineUrl()));
+    line.exec();
+}
+
+void createHistory(SQLite::Database& db)
+{
+    for (const InitialTeam& t : initialTeams()) {
+        const std::string table = historyTable(t.name);
+        db.exec("CREATE TABLE " + table + " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
+                "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)");
+        SQLite::Statement row(db, "INSERT INTO " + table + " (Opponent) VALUES (?)");
+        for (const InitialTeam& opponent : initialTeams()) {
+            if (opponent.name == t.name)
+                continue;
+            row.bind(1, text(opponent.name));
+            row.exec();
+            row.reset();
+        }
+    }
+}
+
+std::set<std::string> columnsOf(SQLite::Database& db, const char* table)
+{
+    std::set<std::string> columns;
+    SQLite::Statement info(db, std::string("SELECT lower(name) FROM pragma_table_info(?)"));
+    info.bind(1, table);
+    while (info.executeStep())
+        columns.insert(info.getColumn(0).getString());
+    return columns;
+}
+
+QString lower(const char* name)
+{
+    return QString::fromLatin1(name).toLower();
+}
+
+} // namespace
+
+std::string quoteIdentifier(const QString& name)
+{
+    std::string quoted = "\"";
+    for (const char c : name.toStdString()) {
+        quoted += c;
+        if (c == '"')
+            quoted += '"';
+    }
+    return quoted + "\"";
+}
+
+std::string historyTable(const QString& team)
+{
+    return std::string(kHistorySchema) + "." + quoteIdentifier(team);
+}
+
+const std::string& teamColumnList()
+{
+    static const std::string list = [] {
+        std::string columns = "TeamName, Division, FieldType";
+        for (const TeamColumn& column : teamColumns())
+            columns += std::string(", ") + column.name;
+        return columns;
+    }();
+    return list;
+}
+
+void createInitialContents(SQLite::Database& db)
+{
+    createTables(db);
+    fillTables(db);
+    createHistory(db);
+}
+
+QString schemaProblem(SQLite::Database& db)
+{
+    std::vector<std::pair<const char*, std::vector<QString>>> required = {
+        {"TeamInformation", {"teamname", "division", "fieldtype"}},
+        {"Schedule", {"week"}},
+        {"scores", {"week", "teamaway", "awayscore", "teamhome", "homescore"}},
+        {"TeamURL", {"teamname", "url"}},
+        {"Lineurl", {"lineurl"}},
+    };
+    for (const TeamColumn& column : teamColumns())
+        required[0].second.push_back(lower(column.name));
+    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
+        required[1].second.push_back(common::slotColumnName(ordinal).toLower());
+
+    for (const auto& [table, columns] : required) {
+        const std::set<std::string> present = columnsOf(db, table);
+        if (present.empty())
+            return QStringLiteral("it has no table %1").arg(QLatin1String(table));
+        for (const QString& column : columns) {
+            if (!present.count(column.toStdString()))
+                return QStringLiteral("its table %1 has no column %2").arg(QLatin1String(table), column);
+        }
+    }
+    return {};
+}
+
+} // namespace tv::data

@@ -1,0 +1,437 @@
+#include "data/season_store.h"
+
+#include "common/league.h"
+#include "data/schema.h"
+#include "data/team_columns.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+namespace tv::data {
+namespace {
+
+// The standings queries, one per division, exactly as the program has always run them.
+constexpr const char* kStandingsQueries[] = {
+    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
+    "'AFC East' order by Perc desc,PointsFor desc",
+    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
+    "'AFC Central' order by Perc desc,PointsFor desc",
+    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
+    "'AFC West' order by Perc desc,PointsFor desc",
+    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
+    "'NFC East' order by Perc desc,PointsFor desc",
+    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
+    "'NFC Central' order by Perc desc,PointsFor desc",
+    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
+    "'NFC West' order by Perc desc,PointsFor desc",
+};
+static_assert(std::size(kStandingsQueries) == common::kDivisionCount);
+
+// The weekly scores query, its week bound rather than appended.
+constexpr const char* kScoresOfWeekQuery =
+    "Select Week,Teamaway,awayscore,Teamhome,homescore from scores where Week = ? order by rowid";
+constexpr const char* kAllScoresQuery =
+    "Select Week,Teamaway,awayscore,Teamhome,homescore from scores order by rowid";
+constexpr const char* kWeekQuery = "SELECT * FROM Schedule ORDER BY rowid LIMIT 1 OFFSET ?";
+constexpr const char* kWeeksQuery = "SELECT * FROM Schedule ORDER BY rowid";
+constexpr const char* kWeekRowid = "(SELECT rowid FROM Schedule ORDER BY rowid LIMIT 1 OFFSET ?)";
+
+std::string utf8(const QString& value)
+{
+    return value.toStdString();
+}
+
+QString text(const SQLite::Column& column)
+{
+    return QString::fromStdString(column.getString());
+}
+
+std::string teamSelect()
+{
+    return "SELECT " + teamColumnList() + " FROM TeamInformation";
+}
+
+TeamRow readTeam(SQLite::Statement& query)
+{
+    TeamRow row;
+    row.name = text(query.getColumn(0));
+    row.division = text(query.getColumn(1));
+    row.fieldType = text(query.getColumn(2));
+    int index = 3;
+    for (const TeamColumn& column : teamColumns()) {
+        const SQLite::Column value = query.getColumn(index++);
+        if (column.integer)
+            column.integer(row) = value.getInt64();
+        else
+            column.real(row) = value.getDouble();
+    }
+    return row;
+}
+
+WeekRow readWeek(SQLite::Statement& query, int position)
+{
+    WeekRow row;
+    row.position = position;
+    row.week = query.getColumn(0).getInt();
+    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
+        row.names[static_cast<std::size_t>(ordinal - 1)] = text(query.getColumn(ordinal));
+    return row;
+}
+
+std::vector<ScoreRow> readScores(SQLite::Statement& query)
+{
+    std::vector<ScoreRow> rows;
+    while (query.executeStep()) {
+        rows.push_back({query.getColumn(0).getInt(), text(query.getColumn(1)), query.getColumn(2).getInt64(),
+                        text(query.getColumn(3)), query.getColumn(4).getInt64()});
+    }
+    return rows;
+}
+
+void useRollbackJournal(SQLite::Database& db, const char* schema)
+{
+    const std::string prefix = std::string("PRAGMA ") + schema + ".";
+    const std::string mode = db.execAndGet(prefix + "journal_mode = DELETE").getString();
+    if (mode != "delete")
+        throw StoreError("The data files could not be set up for safe saving.");
+    db.exec(prefix + "synchronous = FULL");
+}
+
+void attachHistory(SQLite::Database& db, const QString& path)
+{
+    SQLite::Statement attach(db, std::string("ATTACH DATABASE ? AS ") + kHistorySchema);
+    attach.bind(1, utf8(path));
+    attach.exec();
+    useRollbackJournal(db, "main");
+    useRollbackJournal(db, kHistorySchema);
+}
+
+} // namespace
+
+SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
+{
+    const QString seasonPath = QDir(folder).filePath(kSeasonFile);
+    const QString historyPath = QDir(folder).filePath(kHistoryFile);
+    const bool haveSeason = QFileInfo::exists(seasonPath);
+    const bool haveHistory = QFileInfo::exists(historyPath);
+    if (haveSeason != haveHistory) {
+        throw StoreError(QStringLiteral("%1 is in %2, but %3 is missing. The two files belong together; "
+                                        "nothing has been changed. Put the missing file back beside the other.")
+                             .arg(haveSeason ? kSeasonFile : kHistoryFile, QDir::toNativeSeparators(folder),
+                                  haveSeason ? kHistoryFile : kSeasonFile)
+                             .toStdString());
+    }
+
+    if (!haveSeason) {
+        try {
+            m_db = std::make_unique<SQLite::Database>(utf8(seasonPath), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            attachHistory(*m_db, historyPath);
+            SQLite::Transaction transaction(*m_db);
+            createInitialContents(*m_db);
+            transaction.commit();
+        } catch (const std::exception& e) {
+            m_db.reset();
+            QFile::remove(seasonPath);
+            QFile::remove(historyPath);
+            throw StoreError(QStringLiteral("The data files could not be created in %1: %2")
+                                 .arg(QDir::toNativeSeparators(folder), QString::fromUtf8(e.what()))
+                                 .toStdString());
+        }
+        return;
+    }
+
+    QString problem;
+    try {
+        m_db = std::make_unique<SQLite::Database>(utf8(seasonPath), SQLite::OPEN_READWRITE);
+        m_db->setBusyTimeout(2000);
+        attachHistory(*m_db, historyPath);
+        problem = schemaProblem(*m_db);
+        if (problem.isEmpty() &&
+            m_db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)
+            problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
+    } catch (const std::exception& e) {
+        problem = QString::fromUtf8(e.what());
+    }
+    if (!problem.isEmpty()) {
+        m_db.reset();
+        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are.")
+                             .arg(QDir::toNativeSeparators(folder), problem)
+                             .toStdString());
+    }
+}
+
+SeasonStore::~SeasonStore() = default;
+
+void SeasonStore::inTransaction(const std::function<void()>& work)
+{
+    if (m_transactionDepth > 0) {
+        work();
+        return;
+    }
+    SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+    ++m_transactionDepth;
+    try {
+        work();
+    } catch (...) {
+        --m_transactionDepth;
+        throw;
+    }
+    --m_transactionDepth;
+    transaction.commit();
+}
+
+QStringList SeasonStore::teamNames() const
+{
+    QStringList names;
+    SQLite::Statement query(*m_db, "SELECT TeamName FROM TeamInformation ORDER BY rowid");
+    while (query.executeStep())
+        names << text(query.getColumn(0));
+    return names;
+}
+
+std::vector<TeamRow> SeasonStore::teams() const
+{
+    std::vector<TeamRow> rows;
+    SQLite::Statement query(*m_db, teamSelect() + " ORDER BY rowid");
+    while (query.executeStep())
+        rows.push_back(readTeam(query));
+    return rows;
+}
+
+std::optional<TeamRow> SeasonStore::team(const QString& name) const
+{
+    SQLite::Statement query(*m_db, teamSelect() + " WHERE TeamName = ?");
+    query.bind(1, utf8(name));
+    if (!query.executeStep())
+        return std::nullopt;
+    return readTeam(query);
+}
+
+void SeasonStore::saveTeam(const TeamRow& row)
+{
+    std::string sql = "UPDATE TeamInformation SET ";
+    for (const TeamColumn& column : teamColumns())
+        sql += std::string(column.name) + " = ?, ";
+    sql.resize(sql.size() - 2);
+    sql += " WHERE TeamName = ?";
+    SQLite::Statement update(*m_db, sql);
+    TeamRow values = row;
+    int index = 1;
+    for (const TeamColumn& column : teamColumns()) {
+        if (column.integer)
+            update.bind(index++, static_cast<int64_t>(column.integer(values)));
+        else
+            update.bind(index++, column.real(values));
+    }
+    update.bind(index, utf8(row.name));
+    if (update.exec() != 1)
+        throw StoreError(QStringLiteral("The team list has no row for %1.").arg(row.name).toStdString());
+}
+
+void SeasonStore::zeroSeasonColumns()
+{
+    std::string sql = "UPDATE TeamInformation SET ";
+    for (const TeamColumn& column : teamColumns()) {
+        if (column.group == ColumnGroup::Season)
+            sql += std::string(column.name) + " = 0, ";
+    }
+    sql.resize(sql.size() - 2);
+    m_db->exec(sql);
+}
+
+bool SeasonStore::hasHistoryTable(const QString& team) const
+{
+    SQLite::Statement query(*m_db, std::string("SELECT 1 FROM ") + kHistorySchema +
+                                       ".sqlite_master WHERE type = 'table' AND name = ?");
+    query.bind(1, utf8(team));
+    return query.executeStep();
+}
+
+void SeasonStore::requireHistoryTable(const QString& team) const
+{
+    if (!hasHistoryTable(team))
+        throw StoreError(QStringLiteral("The history file has no table for %1.").arg(team).toStdString());
+}
+
+std::optional<HistoryRow> SeasonStore::history(const QString& team, const QString& opponent) const
+{
+    if (!hasHistoryTable(team))
+        return std::nullopt;
+    SQLite::Statement query(*m_db, "SELECT Wins, Losses, Ties FROM " + historyTable(team) + " WHERE Opponent = ?");
+    query.bind(1, utf8(opponent));
+    if (!query.executeStep())
+        return std::nullopt;
+    return HistoryRow{query.getColumn(0).getInt64(), query.getColumn(1).getInt64(), query.getColumn(2).getInt64()};
+}
+
+void SeasonStore::addToHistory(const QString& team, const QString& opponent, const HistoryRow& delta)
+{
+    requireHistoryTable(team);
+    SQLite::Statement update(*m_db, "UPDATE " + historyTable(team) +
+                                        " SET Wins = Wins + ?, Losses = Losses + ?, Ties = Ties + ? WHERE Opponent = ?");
+    update.bind(1, static_cast<int64_t>(delta.wins));
+    update.bind(2, static_cast<int64_t>(delta.losses));
+    update.bind(3, static_cast<int64_t>(delta.ties));
+    update.bind(4, utf8(opponent));
+    if (update.exec() != 1) {
+        throw StoreError(
+            QStringLiteral("The history of %1 has no row for %2.").arg(team, opponent).toStdString());
+    }
+}
+
+int SeasonStore::weekCount() const
+{
+    return m_db->execAndGet("SELECT count(*) FROM Schedule").getInt();
+}
+
+std::optional<WeekRow> SeasonStore::week(int position) const
+{
+    if (position < 1)
+        return std::nullopt;
+    SQLite::Statement query(*m_db, kWeekQuery);
+    query.bind(1, position - 1);
+    if (!query.executeStep())
+        return std::nullopt;
+    return readWeek(query, position);
+}
+
+std::vector<WeekRow> SeasonStore::weeks() const
+{
+    std::vector<WeekRow> rows;
+    SQLite::Statement query(*m_db, kWeeksQuery);
+    while (query.executeStep())
+        rows.push_back(readWeek(query, static_cast<int>(rows.size()) + 1));
+    return rows;
+}
+
+void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues)
+{
+    if (columnValues.empty())
+        return;
+    std::string sql = "UPDATE Schedule SET ";
+    for (const auto& [column, value] : columnValues) {
+        bool known = false;
+        for (int ordinal = 1; ordinal <= common::kSlotsPerWeek && !known; ++ordinal)
+            known = common::slotColumnName(ordinal).compare(column, Qt::CaseInsensitive) == 0;
+        if (!known)
+            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(column).toStdString());
+        sql += utf8(column) + " = ?, ";
+    }
+    sql.resize(sql.size() - 2);
+    sql += std::string(" WHERE rowid = ") + kWeekRowid;
+    SQLite::Statement update(*m_db, sql);
+    int index = 1;
+    for (const auto& entry : columnValues)
+        update.bind(index++, utf8(entry.second));
+    update.bind(index, position - 1);
+    if (update.exec() != 1)
+        throw StoreError(QStringLiteral("The schedule has no week %1.").arg(position).toStdString());
+}
+
+void SeasonStore::clearSchedule()
+{
+    std::string sql = "UPDATE Schedule SET ";
+    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
+        sql += utf8(common::slotColumnName(ordinal)) + " = 'No Game', ";
+    sql.resize(sql.size() - 2);
+    m_db->exec(sql);
+}
+
+void SeasonStore::appendScore(const ScoreRow& score)
+{
+    SQLite::Statement insert(
+        *m_db, "INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
+    insert.bind(1, score.week);
+    insert.bind(2, utf8(score.away));
+    insert.bind(3, static_cast<int64_t>(score.awayScore));
+    insert.bind(4, utf8(score.home));
+    insert.bind(5, static_cast<int64_t>(score.homeScore));
+    insert.exec();
+}
+
+std::vector<ScoreRow> SeasonStore::scoresOfWeek(int week) const
+{
+    SQLite::Statement query(*m_db, kScoresOfWeekQuery);
+    query.bind(1, week);
+    return readScores(query);
+}
+
+std::vector<ScoreRow> SeasonStore::allScores() const
+{
+    SQLite::Statement query(*m_db, kAllScoresQuery);
+    return readScores(query);
+}
+
+void SeasonStore::deleteAllScores()
+{
+    m_db->exec("DELETE FROM scores");
+}
+
+std::vector<StandingRow> SeasonStore::standings(const QString& division) const
+{
+    const auto index = common::divisionIndex(division);
+    if (!index)
+        throw StoreError(QStringLiteral("There is no division %1.").arg(division).toStdString());
+    SQLite::Statement query(*m_db, kStandingsQueries[*index]);
+    std::vector<StandingRow> rows;
+    while (query.executeStep()) {
+        rows.push_back({text(query.getColumn(0)),
+                        {query.getColumn(1).getInt64(), query.getColumn(2).getInt64(), query.getColumn(3).getInt64()},
+                        query.getColumn(4).getDouble(),
+                        query.getColumn(5).getInt64(),
+                        query.getColumn(6).getInt64()});
+    }
+    return rows;
+}
+
+std::vector<TeamUrl> SeasonStore::teamUrls() const
+{
+    std::vector<TeamUrl> rows;
+    SQLite::Statement query(*m_db, "SELECT TeamName, URL FROM TeamURL ORDER BY rowid");
+    while (query.executeStep())
+        rows.push_back({text(query.getColumn(0)), text(query.getColumn(1))});
+    return rows;
+}
+
+std::optional<QString> SeasonStore::weatherUrl(const QString& team) const
+{
+    SQLite::Statement query(*m_db, "SELECT URL FROM TeamURL WHERE TeamName = ?");
+    query.bind(1, utf8(team));
+    if (!query.executeStep())
+        return std::nullopt;
+    return text(query.getColumn(0));
+}
+
+void SeasonStore::setWeatherUrl(const QString& team, const QString& url)
+{
+    SQLite::Statement update(*m_db, "UPDATE TeamURL SET URL = ? WHERE TeamName = ?");
+    update.bind(1, utf8(url));
+    update.bind(2, utf8(team));
+    if (update.exec() != 1)
+        throw StoreError(QStringLiteral("The weather addresses have no row for %1.").arg(team).toStdString());
+}
+
+std::optional<QString> SeasonStore::lineUrl() const
+{
+    SQLite::Statement query(*m_db, "SELECT LineURL FROM Lineurl ORDER BY rowid LIMIT 1");
+    if (!query.executeStep())
+        return std::nullopt;
+    return text(query.getColumn(0));
+}
+
+void SeasonStore::setLineUrl(const QString& url)
+{
+    SQLite::Statement update(*m_db,
+                             "UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER BY rowid "
+                             "LIMIT 1)");
+    update.bind(1, utf8(url));
+    if (update.exec() != 1)
+        throw StoreError("The betting-line address has no row to store it in.");
+}
+
+} // namespace tv::data

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "common/slots.h"
+#include "data/team_row.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace SQLite {
+class Database;
+}
+
+namespace tv::data {
+
+// A failure of the store, worded for the user.
+class StoreError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One row of Schedule: a week. Slots are kept by ordinal (1 to 30).
+struct WeekRow {
+    int position = 0; // 1 for the first row in stored order
+    int week = 0;     // the row's Week
+    std::array<QString, common::kSlotsPerWeek> names; // index 0 is ordinal 1
+
+    const QString& slot(int ordinal) const { return names.at(static_cast<std::size_t>(ordinal - 1)); }
+    const QString& away(int game) const { return slot(common::awayOrdinal(game)); }
+    const QString& home(int game) const { return slot(common::homeOrdinal(game)); }
+};
+
+struct ScoreRow {
+    int week = 0;
+    QString away;
+    std::int64_t awayScore = 0;
+    QString home;
+    std::int64_t homeScore = 0;
+    bool operator==(const ScoreRow&) const = default;
+};
+
+struct StandingRow {
+    QString team;
+    WinLossTie record;
+    double perc = 0;
+    std::int64_t pointsFor = 0;
+    std::int64_t pointsAgainst = 0;
+};
+
+struct TeamUrl {
+    QString team;
+    QString url;
+};
+
+// Owns both database files, tv.db with Teamhist.db attached, and every SQL statement the
+// program runs over them. Nothing is cached: every read sees what was last committed.
+// Team names reach SQL only as bound values, or as history table names through one quoting
+// helper. Methods throw StoreError (or SQLite's own exception for a failing disk).
+class SeasonStore {
+public:
+    static constexpr const char* kSeasonFile = "tv.db";
+    static constexpr const char* kHistoryFile = "Teamhist.db";
+
+    // Opens the two files in `folder`, creating both with the initial contents when neither
+    // exists. Refuses, touching nothing, when only one exists or either is not ours.
+    explicit SeasonStore(const QString& folder);
+    ~SeasonStore();
+    SeasonStore(const SeasonStore&) = delete;
+    SeasonStore& operator=(const SeasonStore&) = delete;
+
+    QString folder() const { return m_folder; }
+
+    // Runs `work` as one transaction over both files: all of it is committed, or on any
+    // exception none of it. A call inside `work` joins the outer transaction.
+    void inTransaction(const std::function<void()>& work);
+
+    // Teams, in stored order.
+    QStringList teamNames() const;
+    std::vector<TeamRow> teams() const;
+    std::optional<TeamRow> team(const QString& name) const;
+    void saveTeam(const TeamRow& row);
+    void zeroSeasonColumns();
+
+    // Head-to-head history: one table per team, one row per opponent.
+    bool hasHistoryTable(const QString& team) const;
+    std::optional<HistoryRow> history(const QString& team, const QString& opponent) const;
+    void addToHistory(const QString& team, const QString& opponent, const HistoryRow& delta);
+
+    // Schedule: week n is the n-th row in stored order.
+    int weekCount() const;
+    std::optional<WeekRow> week(int position) const;
+    std::vector<WeekRow> weeks() const;
+    // Writes slots of the n-th row by column name ("Away", "Home3", ...).
+    void saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues);
+    void clearSchedule();
+
+    // The log of posted scores.
+    void appendScore(const ScoreRow& score);
+    std::vector<ScoreRow> scoresOfWeek(int week) const;
+    std::vector<ScoreRow> allScores() const;
+    void deleteAllScores();
+
+    // One division's standings, best first; `division` is one of common::kDivisionNames.
+    std::vector<StandingRow> standings(const QString& division) const;
+
+    // Web addresses.
+    std::vector<TeamUrl> teamUrls() const;
+    std::optional<QString> weatherUrl(const QString& team) const;
+    void setWeatherUrl(const QString& team, const QString& url);
+    std::optional<QString> lineUrl() const;
+    void setLineUrl(const QString& url);
+
+private:
+    void requireHistoryTable(const QString& team) const;
+
+    QString m_folder;
+    std::unique_ptr<SQLite::Database> m_db;
+    int m_transactionDepth = 0;
+};
+
+} // namespace tv::data

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "common/league.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+namespace tv::data {
+
+struct WinLossTie {
+    std::int64_t wins = 0;
+    std::int64_t losses = 0;
+    std::int64_t ties = 0;
+    std::int64_t games() const { return wins + losses + ties; }
+    bool operator==(const WinLossTie&) const = default;
+};
+
+struct SpreadRecord {
+    std::int64_t covered = 0;
+    std::int64_t notCovered = 0;
+    std::int64_t pushes = 0;
+    bool operator==(const SpreadRecord&) const = default;
+};
+
+// One team's row of TeamInformation: identity, this season's figures, and the figures kept
+// over all seasons. Field names follow the columns (team_columns.cpp maps them).
+struct TeamRow {
+    // Identity: only read by the program.
+    QString name;
+    QString division;
+    QString fieldType;
+
+    // This season: cleared by the new-season reset.
+    WinLossTie season{};
+    double perc = 0;
+    std::int64_t pointsFor = 0;
+    std::int64_t pointsAgainst = 0;
+    std::int64_t firstDowns = 0;
+    std::int64_t offensiveRushes = 0;
+    std::int64_t offensiveRushingYards = 0;
+    std::int64_t defensiveRushes = 0;
+    std::int64_t defensiveRushingYards = 0;
+    std::int64_t passing = 0;
+    std::int64_t passingAgainst = 0;
+    std::int64_t puntReturns = 0;
+    std::int64_t kickoffReturns = 0;
+    std::int64_t completions = 0;
+    std::int64_t attempts = 0;
+    std::int64_t interceptions = 0;
+    std::int64_t sacks = 0;
+    std::int64_t punts = 0;
+    std::int64_t fumbles = 0;
+    std::int64_t penalties = 0;
+    std::int64_t yardsPenalized = 0;
+    std::int64_t gamesPlayed = 0;
+    WinLossTie away{};
+    WinLossTie home{};
+    std::int64_t scoredAway = 0; // a sum of points, despite the column's name
+    std::int64_t scoredHome = 0;
+    double mov = 0;
+    SpreadRecord spreadSeason{};
+
+    // All seasons: never cleared.
+    std::int64_t totalGames = 0;
+    SpreadRecord spreadAllSeasons{};
+    WinLossTie grass{};
+    WinLossTie turf{};
+    std::array<WinLossTie, common::kDivisionCount> vsDivision{}; // in common::kDivisionNames order
+
+    bool operator==(const TeamRow&) const = default;
+};
+
+// One row of a team's head-to-head history table.
+using HistoryRow = WinLossTie;
+
+} // namespace tv::data
