@@ -22,7 +22,7 @@ test: build
 	ctest --preset default -j $(JOBS)
 
 bench: build
-	build/bench/tallyvane_bench
+	@set -e; for b in build/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b; done
 
 clean:
 	rm -rf build
