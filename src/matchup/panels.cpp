@@ -1,0 +1,115 @@
+#include "matchup/panels.h"
+
+#include "common/placement.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace tv::matchup {
+namespace {
+
+const QColor kPanelFace{236, 236, 236};
+constexpr double kSmallPanelWidthTwips = 540;
+constexpr double kPanelHeightTwips = 300;
+
+QLabel* makeDash(QWidget* parent) {
+    auto* dash = new QLabel(QStringLiteral("-"), parent);
+    QFont font = dash->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.5);
+    dash->setFont(font);
+    dash->setAlignment(Qt::AlignCenter);
+    return dash;
+}
+
+} // namespace
+
+QLabel* makePanel(const QString& objectName, QWidget* parent) {
+    auto* panel = new QLabel(parent);
+    panel->setObjectName(objectName);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(2);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setMinimumHeight(ui::twips(kPanelHeightTwips));
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, kPanelFace);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    panel->setPalette(palette);
+    return panel;
+}
+
+QLabel* makeNameLabel(const QString& objectName, const QColor& colour, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QLabel* makeCaption(const QString& text, QWidget* parent) {
+    auto* caption = new QLabel(text, parent);
+    QFont font = caption->font();
+    font.setBold(true);
+    caption->setFont(font);
+    return caption;
+}
+
+void fillBand(QWidget* widget, const QColor& colour) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+void addColumn(QBoxLayout* row, QWidget* widget, int stretch) {
+    widget->setSizePolicy(QSizePolicy::Ignored, widget->sizePolicy().verticalPolicy());
+    row->addWidget(widget, stretch);
+}
+
+RowLook alternatingLook(int rowIndex) { return rowIndex % 2 == 0 ? RowLook::Outlined : RowLook::DarkBand; }
+
+QFrame* makeRow(RowLook look, QWidget* parent) {
+    auto* row = new QFrame(parent);
+    // The outline and the band take the same room, so the columns of all rows line up.
+    row->setFrameStyle(look == RowLook::Outlined ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    row->setLineWidth(1);
+    if (look == RowLook::DarkBand)
+        fillBand(row, kDarkBand);
+    auto* layout = new QHBoxLayout(row);
+    const int frame = look == RowLook::Outlined ? 0 : 1;
+    layout->setContentsMargins(ui::twips(90) + frame, ui::twips(30) + frame, ui::twips(90) + frame,
+                               ui::twips(30) + frame);
+    layout->setSpacing(ui::twips(90));
+    return row;
+}
+
+QHBoxLayout* rowLayout(QFrame* row) { return static_cast<QHBoxLayout*>(row->layout()); }
+
+TriplePanels::TriplePanels(const std::array<const char*, 3>& objectNames, QWidget* parent)
+    : m_widget(new QWidget(parent)) {
+    auto* layout = new QHBoxLayout(m_widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(ui::twips(60));
+    layout->addStretch(1);
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        if (i > 0)
+            layout->addWidget(makeDash(m_widget));
+        m_panels[i] = makePanel(QString::fromLatin1(objectNames[i]), m_widget);
+        m_panels[i]->setFixedWidth(ui::twips(kSmallPanelWidthTwips));
+        layout->addWidget(m_panels[i]);
+    }
+    layout->addStretch(1);
+}
+
+void TriplePanels::show(const TripleText& texts) {
+    m_panels[0]->setText(texts.first);
+    m_panels[1]->setText(texts.second);
+    m_panels[2]->setText(texts.third);
+}
+
+} // namespace tv::matchup
