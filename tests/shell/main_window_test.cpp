@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, ToolbarHasFourButtonsAGapAndHelp)
         EXPECT_EQ(actions[i]->isSeparator(), i == 4) << i;
         EXPECT_EQ(actions[i]->toolTip().isEmpty() ? QString() : actions[i]->text(), texts[i]) << i;
         if (i != 4) {
-            EXPECT_FALSE(actions[i]->icon().isNull()) << i;
+            EXPECT_EQ(actions[i]->icon().availableSizes(), QList<QSize>{QSize(32, 32)}) << i;
         }
     }
 }
