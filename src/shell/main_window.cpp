@@ -3,6 +3,7 @@
 #include "common/messenger.h"
 #include "common/placement.h"
 #include "maintenance/schedule_entry_screen.h"
+#include "matchup/matchup_screen.h"
 #include "shell/exit_shortcut.h"
 
 #include <QAction>
@@ -64,7 +65,11 @@ void MainWindow::buildMenus()
     QMenu* main = submenu(nullptr, "Menu", QStringLiteral("&Menu"));
     m_mainMenu = main->menuAction();
     item(main, "EnterStats", QStringLiteral("Enter Statistics"))->setEnabled(false);
-    item(main, "Matchups", QStringLiteral("View Team Matchups"))->setEnabled(false);
+    connect(item(main, "Matchups", QStringLiteral("View Team Matchups")), &QAction::triggered, this, [this] {
+        openChild<matchup::MatchupScreen>(Screen::Matchup, [this] {
+            return new matchup::MatchupScreen(m_store, m_bookmark, m_messenger, m_desktop);
+        });
+    });
     item(main, "Records", QStringLiteral("View Records"))->setEnabled(false);
     item(main, "Scores", QStringLiteral("View Scores"))->setEnabled(false);
 
