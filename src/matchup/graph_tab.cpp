@@ -56,7 +56,8 @@ QWidget* GraphTab::buildOptions(QWidget* parent) {
     auto* box = new QFrame(parent);
     box->setObjectName(QStringLiteral("Frame2(1)"));
     box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    box->setFixedWidth(ui::twips(2292));
+    box->setMinimumWidth(ui::twips(2292));
+    box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(ui::twips(90), ui::twips(90), ui::twips(60), ui::twips(90));
     column->setSpacing(ui::twips(30));
@@ -73,7 +74,7 @@ QWidget* GraphTab::buildOptions(QWidget* parent) {
                 [this, measure = option.measure] { Q_EMIT optionChosen(measure); });
         column->addWidget(m_options[i]);
     }
-    column->addStretch(1);
+    column->addSpacing(ui::twips(180));
 
     m_awayName = makeNameLabel(QStringLiteral("matchaway(3)"), kAwayName, box);
     m_homeName = makeNameLabel(QStringLiteral("matchhome(0)"), kHomeName, box);
@@ -86,6 +87,7 @@ QWidget* GraphTab::buildOptions(QWidget* parent) {
     };
     legendLine(makePin(QStringLiteral("Image2"), kAwayPin, box), m_awayName);
     legendLine(makePin(QStringLiteral("Image1"), kHomePin, box), m_homeName);
+    column->addStretch(1);
     return box;
 }
 

@@ -10,8 +10,30 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tv::matchup {
+namespace {
+
+constexpr int kTickIntervals = 5;
+
+// The smallest round number times a power of ten that is at least `value` (> 0): an axis end
+// whose five intervals read as round numbers too.
+double niceCeiling(double value) {
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (const double round : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0}) {
+        if (round * power >= value)
+            return round * power;
+    }
+    return 10 * power;
+}
+
+// Room above (or below) the bars for their value labels.
+double axisEnd(double value) {
+    return value == 0 ? 0 : std::copysign(niceCeiling(std::abs(value) * 1.15), value);
+}
+
+} // namespace
 
 MatchupChart::MatchupChart(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("Picture1"));
@@ -32,6 +54,8 @@ void MatchupChart::build() {
     m_away->setColor(QColor(255, 0, 0));
     m_home = new QBarSet(QStringLiteral("home"));
     m_home->setColor(QColor(0, 192, 0));
+    for (QBarSet* set : {m_away, m_home})
+        set->setLabelColor(Qt::black);
     auto* series = new QBarSeries;
     series->append(m_away);
     series->append(m_home);
@@ -47,6 +71,7 @@ void MatchupChart::build() {
     series->attachAxis(categories);
     m_axis = new QValueAxis;
     m_axis->setRange(0, 1);
+    m_axis->setTickCount(kTickIntervals + 1);
     m_axis->setLabelFormat(QStringLiteral("%g"));
     m_chart->addAxis(m_axis, Qt::AlignLeft);
     series->attachAxis(m_axis);
@@ -56,7 +81,6 @@ void MatchupChart::build() {
 
     m_view = new QChartView(m_chart, this);
     m_view->setObjectName(QStringLiteral("MSChart1"));
-    m_view->setRenderHint(QPainter::Antialiasing);
     layout()->addWidget(m_view);
     if (m_drawn)
         apply();
@@ -79,12 +103,11 @@ void MatchupChart::apply() {
         m_away->replace(0, drawn.away);
         m_home->replace(0, drawn.home);
     }
-    const double low = std::min({0.0, drawn.away, drawn.home});
-    const double high = std::max({0.0, drawn.away, drawn.home});
-    // Room above the bars for their value labels.
-    const double headroom = (high - low) * 0.15;
-    m_axis->setRange(low < 0 ? low - headroom : 0, high > low ? high + headroom : 1);
-    m_axis->applyNiceNumbers();
+    const double low = axisEnd(std::min({0.0, drawn.away, drawn.home}));
+    const double high = axisEnd(std::max({0.0, drawn.away, drawn.home}));
+    // One range change: each lays the axis out anew.
+    if (low != m_axis->min() || high != m_axis->max())
+        m_axis->setRange(low, high > low ? high : 1);
 }
 
 } // namespace tv::matchup

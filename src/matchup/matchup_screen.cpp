@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +30,18 @@ QPushButton* makeButton(const QString& objectName, const QString& caption, QWidg
     button->setObjectName(objectName);
     button->setAutoDefault(false);
     return button;
+}
+
+// A tab page in a frameless scroll area. The area keeps the relayout that a changed figure
+// asks for inside the page: without it every step would repaint the whole tab widget.
+QWidget* scrolling(QWidget* page) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    // The area sizes the page itself; marking it sized spares working out its size hint now.
+    page->resize(area->size());
+    area->setWidget(page);
+    return area;
 }
 
 QLabel* makeBoldLabel(const QString& objectName, const QString& text, QWidget* parent) {
@@ -51,14 +64,15 @@ MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile&
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setDocumentMode(true);
     m_overview = new OverviewTab;
     m_statistics = new StatisticsTab;
     m_prediction = new PredictionTab;
     m_graph = new GraphTab;
-    m_tabs->addTab(m_overview, QStringLiteral("Overview"));
-    m_tabs->addTab(m_statistics, QStringLiteral("Current Statistics"));
-    m_tabs->addTab(m_prediction, QStringLiteral("Prediction"));
-    m_tabs->addTab(m_graph, QStringLiteral("Graph Matchup"));
+    m_tabs->addTab(scrolling(m_overview), QStringLiteral("Overview"));
+    m_tabs->addTab(scrolling(m_statistics), QStringLiteral("Current Statistics"));
+    m_tabs->addTab(scrolling(m_prediction), QStringLiteral("Prediction"));
+    m_tabs->addTab(scrolling(m_graph), QStringLiteral("Graph Matchup"));
     connect(m_graph, &GraphTab::optionChosen, this,
             [this](GraphMeasure measure) { guarded([this, measure] { drawGraph(measure); }); });
 
@@ -121,7 +135,7 @@ QWidget* MatchupScreen::buildButtonBar() {
 bool MatchupScreen::open() {
     bool opened = false;
     guarded([this, &opened] {
-        m_tabs->setCurrentWidget(m_overview);
+        m_tabs->setCurrentIndex(0);
         const OpeningWeek opening = openingWeek(m_bookmark.read(), m_store.weekCount());
         if (!opening.note.isEmpty())
             tell(opening.note, ui::kMessageTitle);

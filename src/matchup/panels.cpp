@@ -11,6 +11,7 @@ namespace {
 const QColor kPanelFace{236, 236, 236};
 constexpr double kSmallPanelWidthTwips = 540;
 constexpr double kPanelHeightTwips = 300;
+constexpr double kPanelMaximumHeightTwips = 420;
 
 QLabel* makeDash(QWidget* parent) {
     auto* dash = new QLabel(QStringLiteral("-"), parent);
@@ -30,7 +31,9 @@ QLabel* makePanel(const QString& objectName, QWidget* parent) {
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
     panel->setAlignment(Qt::AlignCenter);
+    // In a tall window the bands grow; the panels stay a line high, centred in them.
     panel->setMinimumHeight(ui::twips(kPanelHeightTwips));
+    panel->setMaximumHeight(ui::twips(kPanelMaximumHeightTwips));
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, kPanelFace);

@@ -97,8 +97,8 @@ PredictionTab::PredictionTab(QWidget* parent) : QWidget(parent) {
     addColumn(rowLayout(versus), m_awayDivision, kStretch[2]);
     addColumn(rowLayout(versus), m_homeVersus->widget(), kStretch[3]);
     rows->addWidget(versus);
-    layout->addWidget(frame, 5);
-    layout->addWidget(buildOutcome(), 2);
+    layout->addWidget(frame, 1);
+    layout->addWidget(buildOutcome());
 }
 
 QWidget* PredictionTab::buildOutcome() {
