@@ -25,7 +25,8 @@ constexpr int kWeek = 12;
 // Answers every message at once, so that a run never waits for a person.
 class SilentMessenger final : public tv::ui::Messenger {
 public:
-    tv::ui::MessageAnswer show(const tv::ui::Message&, QWidget*) override {
+    tv::ui::MessageAnswer show(const tv::ui::Message&, QWidget*) override
+    {
         return tv::ui::MessageAnswer::Ok;
     }
 };
@@ -44,7 +45,8 @@ struct Season {
     SilentMessenger messenger;
     NoDesktop desktop;
 
-    Season() {
+    Season()
+    {
         tv::test::postSeason(store, kWeek - 1);
         const QStringList teams = store.teamNames();
         std::vector<std::pair<QString, QString>> slots;
@@ -58,7 +60,8 @@ struct Season {
         bookmark.write({kWeek, 1});
     }
 
-    std::unique_ptr<tv::matchup::MatchupScreen> openScreen() {
+    std::unique_ptr<tv::matchup::MatchupScreen> openScreen()
+    {
         auto screen = std::make_unique<tv::matchup::MatchupScreen>(store, bookmark, messenger, desktop);
         screen->open();
         // The size the screen has maximised in the main window at its designed size.
@@ -69,13 +72,15 @@ struct Season {
 
 Season* g_season = nullptr;
 
-void reportFrameShare(benchmark::State& state, double seconds) {
+void reportFrameShare(benchmark::State& state, double seconds)
+{
     state.counters["share_of_60Hz_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
 }
 
 // Steps ">" and "<" in turn: each runs the whole matchup routine (both teams' rows and
 // history read, every figure worked out, the three tabs filled) and draws yards per play.
-void stepBackAndForth(benchmark::State& state, tv::matchup::MatchupScreen& screen, bool paint) {
+void stepBackAndForth(benchmark::State& state, tv::matchup::MatchupScreen& screen, bool paint)
+{
     auto* next = screen.findChild<QPushButton*>("SSCommand2");
     auto* previous = screen.findChild<QPushButton*>("SSCommand1");
     double seconds = 0;
@@ -91,14 +96,16 @@ void stepBackAndForth(benchmark::State& state, tv::matchup::MatchupScreen& scree
     reportFrameShare(state, seconds);
 }
 
-void BM_MatchupStep(benchmark::State& state) {
+void BM_MatchupStep(benchmark::State& state)
+{
     auto screen = g_season->openScreen();
     stepBackAndForth(state, *screen, false);
 }
 BENCHMARK(BM_MatchupStep)->Unit(benchmark::kMicrosecond);
 
 // The same step with the screen shown and repainted, on the Overview tab and on the graph tab.
-void BM_MatchupStepPainted(benchmark::State& state) {
+void BM_MatchupStepPainted(benchmark::State& state)
+{
     auto screen = g_season->openScreen();
     screen->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(static_cast<int>(state.range(0)));
     screen->show();
@@ -108,7 +115,8 @@ void BM_MatchupStepPainted(benchmark::State& state) {
 BENCHMARK(BM_MatchupStepPainted)->ArgName("tab")->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Only the reads and the figures, without widgets.
-void BM_MatchupFigures(benchmark::State& state) {
+void BM_MatchupFigures(benchmark::State& state)
+{
     const QStringList teams = g_season->store.teamNames();
     double seconds = 0;
     for (auto _ : state) {
@@ -123,7 +131,8 @@ void BM_MatchupFigures(benchmark::State& state) {
 BENCHMARK(BM_MatchupFigures)->Unit(benchmark::kMicrosecond);
 
 // Creating the screen and running its opening steps, then showing it once.
-void BM_OpenScreen(benchmark::State& state) {
+void BM_OpenScreen(benchmark::State& state)
+{
     double seconds = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
@@ -141,7 +150,8 @@ BENCHMARK(BM_OpenScreen)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

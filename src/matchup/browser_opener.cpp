@@ -6,7 +6,8 @@
 
 namespace tv::matchup {
 
-void openInBrowser(ui::Desktop& desktop, const std::optional<QString>& address) {
+void openInBrowser(ui::Desktop& desktop, const std::optional<QString>& address)
+{
     if (!address || address->trimmed().isEmpty())
         return;
     // Addresses are typed by the user, often without a scheme ("www.example.com/odds").

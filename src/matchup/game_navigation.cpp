@@ -6,16 +6,21 @@
 
 namespace tv::matchup {
 
-bool GameSlots::empty() const { return common::isNoGame(away); }
+bool GameSlots::empty() const
+{
+    return common::isNoGame(away);
+}
 
-QString GameNavigation::slot(int ordinal) const {
+QString GameNavigation::slot(int ordinal) const
+{
     // The counter keeps the column inside the week; off its ends there is no game.
     if (ordinal < 1 || ordinal > common::kSlotsPerWeek)
         return common::kNoGame;
     return m_week.slot(ordinal);
 }
 
-GameSlots GameNavigation::move(int step) {
+GameSlots GameNavigation::move(int step)
+{
     m_column += step;
     GameSlots slots;
     slots.away = slot(m_column);
@@ -24,7 +29,8 @@ GameSlots GameNavigation::move(int step) {
     return slots;
 }
 
-OpeningWeek openingWeek(const data::BookmarkReading& bookmark, int weekCount) {
+OpeningWeek openingWeek(const data::BookmarkReading& bookmark, int weekCount)
+{
     if (weekCount < 1)
         return {0, QStringLiteral("The schedule holds no weeks, so there are no games to show.")};
     int week = 1;

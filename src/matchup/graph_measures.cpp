@@ -18,16 +18,21 @@ const std::array<GraphOption, kGraphOptionCount> kGraphOptions = {{
 
 namespace {
 
-double d(std::int64_t value) { return static_cast<double>(value); }
+double d(std::int64_t value)
+{
+    return static_cast<double>(value);
+}
 
 // Points per 100 of the given yards.
-std::optional<double> per100(std::int64_t points, std::int64_t yards) {
+std::optional<double> per100(std::int64_t points, std::int64_t yards)
+{
     return quotient(d(points), d(yards) / 100);
 }
 
 } // namespace
 
-std::optional<double> graphValue(const data::TeamRow& t, GraphMeasure measure) {
+std::optional<double> graphValue(const data::TeamRow& t, GraphMeasure measure)
+{
     const std::int64_t guard = measure == GraphMeasure::YardsPerPlay ? t.offensiveRushes : t.gamesPlayed;
     if (guard == 0)
         return std::nullopt;
@@ -55,7 +60,8 @@ std::optional<double> graphValue(const data::TeamRow& t, GraphMeasure measure) {
 }
 
 std::optional<GraphValues> graphValues(const std::optional<data::TeamRow>& away,
-                                       const std::optional<data::TeamRow>& home, GraphMeasure measure) {
+                                       const std::optional<data::TeamRow>& home, GraphMeasure measure)
+{
     if (!away || !home)
         return std::nullopt;
     const auto awayValue = graphValue(*away, measure);

@@ -16,14 +16,16 @@ namespace {
 const QColor kAwayPin{255, 0, 0};
 const QColor kHomePin{0, 192, 0};
 
-QLabel* makePin(const QString& objectName, const QColor& colour, QWidget* parent) {
+QLabel* makePin(const QString& objectName, const QColor& colour, QWidget* parent)
+{
     auto* pin = new QLabel(parent);
     pin->setObjectName(objectName);
     pin->setPixmap(pushPin(colour, ui::twips(300)));
     return pin;
 }
 
-QLabel* makeHeading(QWidget* parent) {
+QLabel* makeHeading(QWidget* parent)
+{
     auto* heading = new QLabel(QStringLiteral("Points Per 100 yds"), parent);
     heading->setObjectName(QStringLiteral("Label1(3)"));
     heading->setAlignment(Qt::AlignCenter);
@@ -37,7 +39,8 @@ QLabel* makeHeading(QWidget* parent) {
 
 } // namespace
 
-GraphTab::GraphTab(QWidget* parent) : QWidget(parent) {
+GraphTab::GraphTab(QWidget* parent) : QWidget(parent)
+{
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QFrame(this);
@@ -52,7 +55,8 @@ GraphTab::GraphTab(QWidget* parent) : QWidget(parent) {
     layout->addWidget(m_chart, 1);
 }
 
-QWidget* GraphTab::buildOptions(QWidget* parent) {
+QWidget* GraphTab::buildOptions(QWidget* parent)
+{
     auto* box = new QFrame(parent);
     box->setObjectName(QStringLiteral("Frame2(1)"));
     box->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -91,28 +95,38 @@ QWidget* GraphTab::buildOptions(QWidget* parent) {
     return box;
 }
 
-void GraphTab::setNames(const QString& away, const QString& home) {
+void GraphTab::setNames(const QString& away, const QString& home)
+{
     m_awayName->setText(away);
     m_homeName->setText(home);
 }
 
-QString GraphTab::awayName() const { return m_awayName->text(); }
+QString GraphTab::awayName() const
+{
+    return m_awayName->text();
+}
 
-QString GraphTab::homeName() const { return m_homeName->text(); }
+QString GraphTab::homeName() const
+{
+    return m_homeName->text();
+}
 
-void GraphTab::check(GraphMeasure measure) {
+void GraphTab::check(GraphMeasure measure)
+{
     for (std::size_t i = 0; i < m_options.size(); ++i) {
         if (kGraphOptions[i].measure == measure)
             m_options[i]->setChecked(true);
     }
 }
 
-void GraphTab::disableOptions() {
+void GraphTab::disableOptions()
+{
     for (QRadioButton* option : m_options)
         option->setEnabled(false);
 }
 
-void GraphTab::showValues(GraphMeasure measure, double away, double home) {
+void GraphTab::showValues(GraphMeasure measure, double away, double home)
+{
     for (const GraphOption& option : kGraphOptions) {
         if (option.measure == measure)
             m_chart->setValues(QString::fromLatin1(option.caption), away, home);

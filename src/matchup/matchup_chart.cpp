@@ -19,7 +19,8 @@ constexpr int kTickIntervals = 5;
 
 // The smallest round number times a power of ten that is at least `value` (> 0): an axis end
 // whose five intervals read as round numbers too.
-double niceCeiling(double value) {
+double niceCeiling(double value)
+{
     const double power = std::pow(10.0, std::floor(std::log10(value)));
     for (const double round : {1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0, 8.0}) {
         if (round * power >= value)
@@ -29,13 +30,15 @@ double niceCeiling(double value) {
 }
 
 // Room above (or below) the bars for their value labels.
-double axisEnd(double value) {
+double axisEnd(double value)
+{
     return value == 0 ? 0 : std::copysign(niceCeiling(std::abs(value) * 1.15), value);
 }
 
 } // namespace
 
-MatchupChart::MatchupChart(QWidget* parent) : QFrame(parent) {
+MatchupChart::MatchupChart(QWidget* parent) : QFrame(parent)
+{
     setObjectName(QStringLiteral("Picture1"));
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setMinimumSize(ui::twipsSize(3000, 2400));
@@ -43,13 +46,15 @@ MatchupChart::MatchupChart(QWidget* parent) : QFrame(parent) {
     layout->setContentsMargins(ui::twips(60), ui::twips(60), ui::twips(60), ui::twips(60));
 }
 
-void MatchupChart::showEvent(QShowEvent* event) {
+void MatchupChart::showEvent(QShowEvent* event)
+{
     QFrame::showEvent(event);
     if (!m_view)
         build();
 }
 
-void MatchupChart::build() {
+void MatchupChart::build()
+{
     m_away = new QBarSet(QStringLiteral("away"));
     m_away->setColor(QColor(255, 0, 0));
     m_home = new QBarSet(QStringLiteral("home"));
@@ -86,13 +91,15 @@ void MatchupChart::build() {
         apply();
 }
 
-void MatchupChart::setValues(const QString& measure, double away, double home) {
+void MatchupChart::setValues(const QString& measure, double away, double home)
+{
     m_drawn = Drawn{measure, away, home};
     if (m_view)
         apply();
 }
 
-void MatchupChart::apply() {
+void MatchupChart::apply()
+{
     const Drawn& drawn = *m_drawn;
     m_chart->setTitle(drawn.measure);
     // The chart stays empty until the first measure is drawn.

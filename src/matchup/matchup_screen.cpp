@@ -25,7 +25,8 @@ const QString kNoGamesScheduled = QStringLiteral("No games scheduled please edit
 const QString kFinalGame = QStringLiteral("That Was the Final Game Scheduled For this Week!");
 const QString kCannotGraph = QStringLiteral("Data can not be graphed not enough Information!");
 
-QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent) {
+QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent)
+{
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(objectName);
     button->setAutoDefault(false);
@@ -34,7 +35,8 @@ QPushButton* makeButton(const QString& objectName, const QString& caption, QWidg
 
 // A tab page in a frameless scroll area. The area keeps the relayout that a changed figure
 // asks for inside the page: without it every step would repaint the whole tab widget.
-QWidget* scrolling(QWidget* page) {
+QWidget* scrolling(QWidget* page)
+{
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
@@ -44,7 +46,8 @@ QWidget* scrolling(QWidget* page) {
     return area;
 }
 
-QLabel* makeBoldLabel(const QString& objectName, const QString& text, QWidget* parent) {
+QLabel* makeBoldLabel(const QString& objectName, const QString& text, QWidget* parent)
+{
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
     QFont font = label->font();
@@ -58,7 +61,8 @@ QLabel* makeBoldLabel(const QString& objectName, const QString& text, QWidget* p
 
 MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark,
                              ui::Messenger& messenger, ui::Desktop& desktop, QWidget* parent)
-    : QWidget(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop) {
+    : QWidget(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop)
+{
     setObjectName(QStringLiteral("Matchup"));
     setWindowTitle(QStringLiteral("Team Matchup"));
 
@@ -85,7 +89,8 @@ MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile&
 
 MatchupScreen::~MatchupScreen() = default;
 
-QWidget* MatchupScreen::buildButtonBar() {
+QWidget* MatchupScreen::buildButtonBar()
+{
     auto* bar = new QWidget(this);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -132,7 +137,8 @@ QWidget* MatchupScreen::buildButtonBar() {
     return bar;
 }
 
-bool MatchupScreen::open() {
+bool MatchupScreen::open()
+{
     bool opened = false;
     guarded([this, &opened] {
         m_tabs->setCurrentIndex(0);
@@ -156,7 +162,8 @@ bool MatchupScreen::open() {
     return opened;
 }
 
-void MatchupScreen::showMatchup(int step, const Tail& realGame, const Tail& emptySlot) {
+void MatchupScreen::showMatchup(int step, const Tail& realGame, const Tail& emptySlot)
+{
     const GameSlots slots = m_navigation->move(step);
     m_overview->setNames(slots.away, slots.home);
     m_statistics->setNames(slots.away, slots.home);
@@ -179,14 +186,16 @@ void MatchupScreen::showMatchup(int step, const Tail& realGame, const Tail& empt
     realGame();
 }
 
-void MatchupScreen::previous() {
+void MatchupScreen::previous()
+{
     m_navigation->countDown();
     showCounter();
     showMatchup(
         kPreviousStep, [this] { drawYardsPerPlay(); }, [this] { tell(kFinalGame, ui::kMessageTitle); });
 }
 
-void MatchupScreen::next() {
+void MatchupScreen::next()
+{
     m_navigation->countUp();
     showCounter();
     showMatchup(
@@ -197,19 +206,22 @@ void MatchupScreen::next() {
         });
 }
 
-void MatchupScreen::showCounter() {
+void MatchupScreen::showCounter()
+{
     m_counter->setText(QString::number(m_navigation->counter()));
     m_next->setEnabled(m_navigation->nextEnabled());
     m_previous->setEnabled(m_navigation->previousEnabled());
 }
 
-void MatchupScreen::disableAfterEmptyOpening() {
+void MatchupScreen::disableAfterEmptyOpening()
+{
     m_graph->disableOptions();
     m_checkLines->setEnabled(false);
     m_weather->setEnabled(false);
 }
 
-void MatchupScreen::drawGraph(GraphMeasure measure) {
+void MatchupScreen::drawGraph(GraphMeasure measure)
+{
     const auto values =
         graphValues(m_store.team(m_graph->awayName()), m_store.team(m_graph->homeName()), measure);
     if (!values) {
@@ -220,23 +232,30 @@ void MatchupScreen::drawGraph(GraphMeasure measure) {
 }
 
 // A new game is always shown first as its yards per play, whichever option was chosen before.
-void MatchupScreen::drawYardsPerPlay() {
+void MatchupScreen::drawYardsPerPlay()
+{
     m_graph->check(GraphMeasure::YardsPerPlay);
     drawGraph(GraphMeasure::YardsPerPlay);
 }
 
-void MatchupScreen::checkLines() {
+void MatchupScreen::checkLines()
+{
     // Read at the click: the address may have been changed since the screen opened.
     openInBrowser(m_desktop, m_store.lineUrl());
 }
 
-void MatchupScreen::weather() { openInBrowser(m_desktop, m_store.weatherUrl(m_overview->homeName())); }
+void MatchupScreen::weather()
+{
+    openInBrowser(m_desktop, m_store.weatherUrl(m_overview->homeName()));
+}
 
-void MatchupScreen::tell(const QString& text, const QString& title) {
+void MatchupScreen::tell(const QString& text, const QString& title)
+{
     m_messenger.show(ui::information(text, title), this);
 }
 
-bool MatchupScreen::guarded(const std::function<void()>& action) {
+bool MatchupScreen::guarded(const std::function<void()>& action)
+{
     try {
         action();
         return true;

@@ -5,19 +5,22 @@
 namespace tv::matchup {
 namespace {
 
-TripleText recordText(const data::WinLossTie& record) {
+TripleText recordText(const data::WinLossTie& record)
+{
     return {countText(record.wins), countText(record.losses), countText(record.ties)};
 }
 
 // Share of games won, ".000"; "No Data" before the first such game.
-QString winningShare(const data::WinLossTie& record) {
+QString winningShare(const data::WinLossTie& record)
+{
     if (record.games() == 0)
         return kNoData;
     return common::formatDotThree(static_cast<double>(record.wins) / static_cast<double>(record.games()));
 }
 
 // Points per game of this season, "##"; "No Data" when no points were counted.
-QString perGame(std::int64_t points, std::int64_t games) {
+QString perGame(std::int64_t points, std::int64_t games)
+{
     const auto value = quotient(static_cast<double>(points), static_cast<double>(games));
     if (points == 0 || !value)
         return kNoData;
@@ -27,7 +30,8 @@ QString perGame(std::int64_t points, std::int64_t games) {
 } // namespace
 
 OverviewTexts overviewTexts(const std::optional<data::TeamRow>& team,
-                            const std::optional<data::HistoryRow>& series) {
+                            const std::optional<data::HistoryRow>& series)
+{
     OverviewTexts texts;
     if (series)
         texts.series = recordText(*series);

@@ -33,10 +33,14 @@ const std::array<QString, kRowCount> kRowCaptions = {
     QStringLiteral("Average Points Scored Away"),
 };
 
-const QColor& bandColour(int row) { return row % 2 == 0 ? kLightBand : kDarkBand; }
+const QColor& bandColour(int row)
+{
+    return row % 2 == 0 ? kLightBand : kDarkBand;
+}
 
 // One band of a column; the columns' bands share their heights, so they read as rows.
-QWidget* makeBand(int row, QWidget* column) {
+QWidget* makeBand(int row, QWidget* column)
+{
     auto* band = new QWidget(column);
     fillBand(band, bandColour(row));
     band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
@@ -47,16 +51,8 @@ QWidget* makeBand(int row, QWidget* column) {
     return band;
 }
 
-QWidget* makeColumn(const QString& objectName, QWidget* parent) {
-    auto* column = new QFrame(parent);
-    column->setObjectName(objectName);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return column;
-}
-
-QLabel* makeRecordLabel(const QString& objectName, QWidget* parent) {
+QLabel* makeRecordLabel(const QString& objectName, QWidget* parent)
+{
     auto* label = makeCaption(QString(), parent);
     label->setObjectName(objectName);
     label->setAlignment(Qt::AlignCenter);
@@ -67,15 +63,14 @@ QLabel* makeRecordLabel(const QString& objectName, QWidget* parent) {
 } // namespace
 
 OverviewTab::OverviewTab(QWidget* parent)
-    : QWidget(parent), m_away(std::make_unique<Side>()), m_home(std::make_unique<Side>()) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(ui::twips(90), ui::twips(60), ui::twips(90), ui::twips(90));
-    layout->setSpacing(ui::twips(60));
+    : QWidget(parent), m_away(std::make_unique<Side>()), m_home(std::make_unique<Side>())
+{
+    QVBoxLayout* layout = makeTabLayout(this);
     layout->addWidget(buildHeader());
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(0);
-    auto* captions = makeColumn(QStringLiteral("Frame1(0)"), this);
+    auto* captions = makeStack(QStringLiteral("Frame1(0)"), this);
     for (int row = 0; row < kRowCount; ++row) {
         QLabel* caption = makeCaption(kRowCaptions[static_cast<std::size_t>(row)], this);
         caption->setAlignment(Qt::AlignCenter);
@@ -97,7 +92,8 @@ OverviewTab::OverviewTab(QWidget* parent)
 
 OverviewTab::~OverviewTab() = default;
 
-QWidget* OverviewTab::buildHeader() {
+QWidget* OverviewTab::buildHeader()
+{
     auto* header = new QFrame(this);
     header->setObjectName(QStringLiteral("Frame6"));
     header->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -141,8 +137,9 @@ QWidget* OverviewTab::buildHeader() {
 
 QWidget* OverviewTab::buildFigureColumn(const QString& objectName, Side& side,
                                         const std::array<const char*, 3>& seriesNames,
-                                        const std::array<const char*, 7>& figureNames) {
-    QWidget* column = makeColumn(objectName, this);
+                                        const std::array<const char*, 7>& figureNames)
+{
+    QWidget* column = makeStack(objectName, this);
     side.series.emplace(seriesNames, column);
     makeBand(0, column)->layout()->addWidget(side.series->widget());
     for (std::size_t i = 0; i < figureNames.size(); ++i) {
@@ -152,14 +149,19 @@ QWidget* OverviewTab::buildFigureColumn(const QString& objectName, Side& side,
     return column;
 }
 
-void OverviewTab::setNames(const QString& away, const QString& home) {
+void OverviewTab::setNames(const QString& away, const QString& home)
+{
     m_awayName->setText(away);
     m_homeName->setText(home);
 }
 
-QString OverviewTab::homeName() const { return m_homeName->text(); }
+QString OverviewTab::homeName() const
+{
+    return m_homeName->text();
+}
 
-void OverviewTab::show(Side& side, const OverviewTexts& texts) {
+void OverviewTab::show(Side& side, const OverviewTexts& texts)
+{
     side.season[0]->setText(texts.season.first);
     side.season[1]->setText(texts.season.second);
     side.season[2]->setText(texts.season.third);
@@ -171,8 +173,14 @@ void OverviewTab::show(Side& side, const OverviewTexts& texts) {
         side.figures[i]->setText(*figures[i]);
 }
 
-void OverviewTab::showAway(const OverviewTexts& texts) { show(*m_away, texts); }
+void OverviewTab::showAway(const OverviewTexts& texts)
+{
+    show(*m_away, texts);
+}
 
-void OverviewTab::showHome(const OverviewTexts& texts) { show(*m_home, texts); }
+void OverviewTab::showHome(const OverviewTexts& texts)
+{
+    show(*m_home, texts);
+}
 
 } // namespace tv::matchup

@@ -6,11 +6,12 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QBoxLayout;
 class QFrame;
-class QHBoxLayout;
 class QLabel;
+class QVBoxLayout;
 class QWidget;
 
 namespace tv::matchup {
@@ -35,12 +36,23 @@ void fillBand(QWidget* widget, const QColor& colour);
 // follows the stretch alone, never its contents.
 void addColumn(QBoxLayout* row, QWidget* widget, int stretch);
 
-// A row of a tab whose rows alternate: the first, third, ... outlined, the others on dark grey
-// bands. A plain row (a heading) has the same margins, so its columns line up too.
-enum class RowLook { Plain, Outlined, DarkBand };
-RowLook alternatingLook(int rowIndex);
-QFrame* makeRow(RowLook look, QWidget* parent);
-QHBoxLayout* rowLayout(QFrame* row);
+// The layout of a tab page: its rows from top to bottom.
+QVBoxLayout* makeTabLayout(QWidget* tab);
+// A named frame stacking rows or bands without gaps.
+QFrame* makeStack(const QString& objectName, QWidget* parent);
+
+// A column of a row: its widget (none for an empty column) and its share of the width.
+struct Column {
+    QWidget* widget = nullptr;
+    int stretch = 1;
+};
+
+// A heading row: no outline, no band, but the margins of the figure rows, so that its columns
+// line up with theirs.
+QFrame* makeHeadingRow(const std::vector<Column>& columns, QWidget* parent);
+// Figure row `index` of a stack: the first, third, ... outlined, the others on dark grey
+// bands; all rows of a stack share its height.
+QFrame* makeFigureRow(int index, const std::vector<Column>& columns, QWidget* parent);
 
 // Three small panels separated by large bold "-" labels: win - loss - tie.
 class TriplePanels {

@@ -27,21 +27,16 @@ constexpr std::array<int, 4> kStretch = {7, 6, 4, 6};
 
 const QColor kScoreText{128, 0, 0};
 
-QFont outcomeFont(const QFont& base) {
+QFont outcomeFont(const QFont& base)
+{
     QFont font = base;
     font.setFamily(QStringLiteral("Arial"));
     font.setPointSize(9);
     return font;
 }
 
-QFrame* makeTabRow(int index, QWidget* parent) {
-    QFrame* row = makeRow(alternatingLook(index), parent);
-    row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    row->setMinimumHeight(ui::twips(390));
-    return row;
-}
-
-QLabel* makeWrappedCaption(const QString& text, QWidget* parent) {
+QLabel* makeWrappedCaption(const QString& text, QWidget* parent)
+{
     QLabel* caption = makeCaption(text, parent);
     caption->setWordWrap(true);
     return caption;
@@ -49,59 +44,54 @@ QLabel* makeWrappedCaption(const QString& text, QWidget* parent) {
 
 } // namespace
 
-PredictionTab::PredictionTab(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(ui::twips(90), ui::twips(60), ui::twips(90), ui::twips(90));
-    layout->setSpacing(ui::twips(45));
-
+PredictionTab::PredictionTab(QWidget* parent) : QWidget(parent)
+{
+    QVBoxLayout* layout = makeTabLayout(this);
     m_awayName = makeNameLabel(QStringLiteral("Label1(2)"), kAwayName, this);
     m_homeName = makeNameLabel(QStringLiteral("Label2(2)"), kHomeName, this);
     m_awayName->setAlignment(Qt::AlignCenter);
     m_homeName->setAlignment(Qt::AlignCenter);
-    QFrame* names = makeRow(RowLook::Plain, this);
-    addColumn(rowLayout(names), new QWidget(names), kStretch[0]);
-    addColumn(rowLayout(names), m_awayName, kStretch[1]);
-    addColumn(rowLayout(names), new QWidget(names), kStretch[2]);
-    addColumn(rowLayout(names), m_homeName, kStretch[3]);
-    layout->addWidget(names);
+    layout->addWidget(makeHeadingRow({{nullptr, kStretch[0]},
+                                      {m_awayName, kStretch[1]},
+                                      {nullptr, kStretch[2]},
+                                      {m_homeName, kStretch[3]}},
+                                     this));
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame5"));
-    auto* rows = new QVBoxLayout(frame);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    QFrame* frame = makeStack(QStringLiteral("Frame5"), this);
     for (int i = 0; i < kRecordRowCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        QFrame* row = makeTabRow(i, frame);
-        m_awayRecords.emplace_back(kRecordPanels[index][0], row);
-        m_homeRecords.emplace_back(kRecordPanels[index][1], row);
-        addColumn(rowLayout(row), makeWrappedCaption(kRecordCaptions[index], row), kStretch[0]);
-        addColumn(rowLayout(row), m_awayRecords.back().widget(), kStretch[1]);
-        addColumn(rowLayout(row), new QWidget(row), kStretch[2]);
-        addColumn(rowLayout(row), m_homeRecords.back().widget(), kStretch[3]);
-        rows->addWidget(row);
+        m_awayRecords.emplace_back(kRecordPanels[index][0], frame);
+        m_homeRecords.emplace_back(kRecordPanels[index][1], frame);
+        makeFigureRow(i,
+                      {{makeWrappedCaption(kRecordCaptions[index], frame), kStretch[0]},
+                       {m_awayRecords.back().widget(), kStretch[1]},
+                       {nullptr, kStretch[2]},
+                       {m_homeRecords.back().widget(), kStretch[3]}},
+                      frame);
     }
 
-    QFrame* versus = makeTabRow(kRecordRowCount, frame);
-    auto* lead = new QWidget(versus);
+    // "Versus" and the home team's division on the left, the away team's in the gap.
+    auto* lead = new QWidget(frame);
     auto* leadLayout = new QHBoxLayout(lead);
     leadLayout->setContentsMargins(0, 0, 0, 0);
     leadLayout->addWidget(makeCaption(kVersusCaption, lead));
     m_homeDivision = makePanel(QStringLiteral("SSPanel65"), lead);
     leadLayout->addWidget(m_homeDivision, 1);
-    m_awayDivision = makePanel(QStringLiteral("SSPanel66"), versus);
-    m_awayVersus.emplace(kAwayVersusPanels, versus);
-    m_homeVersus.emplace(kHomeVersusPanels, versus);
-    addColumn(rowLayout(versus), lead, kStretch[0]);
-    addColumn(rowLayout(versus), m_awayVersus->widget(), kStretch[1]);
-    addColumn(rowLayout(versus), m_awayDivision, kStretch[2]);
-    addColumn(rowLayout(versus), m_homeVersus->widget(), kStretch[3]);
-    rows->addWidget(versus);
+    m_awayDivision = makePanel(QStringLiteral("SSPanel66"), frame);
+    m_awayVersus.emplace(kAwayVersusPanels, frame);
+    m_homeVersus.emplace(kHomeVersusPanels, frame);
+    makeFigureRow(kRecordRowCount,
+                  {{lead, kStretch[0]},
+                   {m_awayVersus->widget(), kStretch[1]},
+                   {m_awayDivision, kStretch[2]},
+                   {m_homeVersus->widget(), kStretch[3]}},
+                  frame);
     layout->addWidget(frame, 1);
     layout->addWidget(buildOutcome());
 }
 
-QWidget* PredictionTab::buildOutcome() {
+QWidget* PredictionTab::buildOutcome()
+{
     auto* outcome = new QGroupBox(QStringLiteral("Predicted Outcome"), this);
     outcome->setObjectName(QStringLiteral("SSFrame7"));
     auto* layout = new QHBoxLayout(outcome);
@@ -134,22 +124,26 @@ QWidget* PredictionTab::buildOutcome() {
     return outcome;
 }
 
-void PredictionTab::setNames(const QString& away, const QString& home) {
+void PredictionTab::setNames(const QString& away, const QString& home)
+{
     m_awayName->setText(away);
     m_homeName->setText(home);
 }
 
-void PredictionTab::show(std::vector<TriplePanels>& panels, const RecordTexts& texts) {
+void PredictionTab::show(std::vector<TriplePanels>& panels, const RecordTexts& texts)
+{
     for (std::size_t i = 0; i < panels.size(); ++i)
         panels[i].show(texts[i]);
 }
 
-void PredictionTab::showDivisions(const QString& homeDivision, const QString& awayDivision) {
+void PredictionTab::showDivisions(const QString& homeDivision, const QString& awayDivision)
+{
     m_homeDivision->setText(homeDivision);
     m_awayDivision->setText(awayDivision);
 }
 
-void PredictionTab::showVersus(const std::optional<TripleText>& away, const std::optional<TripleText>& home) {
+void PredictionTab::showVersus(const std::optional<TripleText>& away, const std::optional<TripleText>& home)
+{
     if (away)
         m_awayVersus->show(*away);
     if (home)
@@ -157,7 +151,8 @@ void PredictionTab::showVersus(const std::optional<TripleText>& away, const std:
 }
 
 void PredictionTab::showPrediction(const QString& awayName, const QString& homeName, const QString& awayScore,
-                                   const QString& homeScore) {
+                                   const QString& homeScore)
+{
     m_outcomeAwayName->setText(awayName);
     m_outcomeHomeName->setText(homeName);
     m_awayScore->setText(awayScore);

@@ -5,7 +5,8 @@
 
 namespace tv::matchup {
 
-QPixmap pushPin(const QColor& colour, int size) {
+QPixmap pushPin(const QColor& colour, int size)
+{
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -24,24 +24,28 @@ namespace {
 using Pattern = QString (*)(double);
 
 // "No Data" when the tested total is 0 or the divisor is; else the quotient in its pattern.
-QString figure(std::int64_t tested, double numerator, double denominator, Pattern pattern) {
+QString figure(std::int64_t tested, double numerator, double denominator, Pattern pattern)
+{
     const auto value = quotient(numerator, denominator);
     if (tested == 0 || !value)
         return kNoData;
     return pattern(*value);
 }
 
-QString perGame(std::int64_t total, const data::TeamRow& team, Pattern pattern) {
+QString perGame(std::int64_t total, const data::TeamRow& team, Pattern pattern)
+{
     return figure(total, static_cast<double>(total), static_cast<double>(team.gamesPlayed), pattern);
 }
 
-QString rushingAverage(std::int64_t rushes, std::int64_t yards) {
+QString rushingAverage(std::int64_t rushes, std::int64_t yards)
+{
     return figure(rushes + yards, static_cast<double>(yards), static_cast<double>(rushes),
                   common::formatUpToTwoDecimals);
 }
 
 // The share is rounded to three decimals before it becomes a percentage: 49 of 80 -> 61.3.
-QString completionPercentage(const data::TeamRow& team) {
+QString completionPercentage(const data::TeamRow& team)
+{
     if (team.attempts == 0)
         return kNoData;
     const double share = static_cast<double>(team.completions) / static_cast<double>(team.attempts);
@@ -50,7 +54,8 @@ QString completionPercentage(const data::TeamRow& team) {
 
 } // namespace
 
-StatisticsTexts statisticsTexts(const std::optional<data::TeamRow>& team) {
+StatisticsTexts statisticsTexts(const std::optional<data::TeamRow>& team)
+{
     if (!team) {
         StatisticsTexts none;
         none.fill(kNoData);

@@ -3,7 +3,6 @@
 #include "common/placement.h"
 #include "matchup/panels.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -30,47 +29,38 @@ constexpr int kFigureStretch = 2;
 
 } // namespace
 
-StatisticsTab::StatisticsTab(QWidget* parent) : QWidget(parent) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(ui::twips(90), ui::twips(60), ui::twips(90), ui::twips(90));
-    layout->setSpacing(ui::twips(45));
-
+StatisticsTab::StatisticsTab(QWidget* parent) : QWidget(parent)
+{
+    QVBoxLayout* layout = makeTabLayout(this);
     m_awayName = makeNameLabel(QStringLiteral("Label1(0)"), kAwayName, this);
     m_homeName = makeNameLabel(QStringLiteral("Label2(0)"), kHomeName, this);
-    QFrame* names = makeRow(RowLook::Plain, this);
-    addColumn(rowLayout(names), new QWidget(names), kCaptionStretch);
-    for (QLabel* name : {m_awayName, m_homeName}) {
-        name->setAlignment(Qt::AlignCenter);
-        addColumn(rowLayout(names), name, kFigureStretch);
-    }
-    layout->addWidget(names);
+    m_awayName->setAlignment(Qt::AlignCenter);
+    m_homeName->setAlignment(Qt::AlignCenter);
+    layout->addWidget(makeHeadingRow(
+        {{nullptr, kCaptionStretch}, {m_awayName, kFigureStretch}, {m_homeName, kFigureStretch}}, this));
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("Frame4"));
-    auto* rows = new QVBoxLayout(frame);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    QFrame* frame = makeStack(QStringLiteral("Frame4"), this);
     for (int i = 0; i < kStatisticsRowCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
-        QFrame* row = makeRow(alternatingLook(i), frame);
-        row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-        row->setMinimumHeight(ui::twips(330));
-        addColumn(rowLayout(row), makeCaption(kStatisticsCaptions[index], row), kCaptionStretch);
-        m_away[index] = makePanel(QString::fromLatin1(kPanelNames[index][0]), row);
-        m_home[index] = makePanel(QString::fromLatin1(kPanelNames[index][1]), row);
-        addColumn(rowLayout(row), m_away[index], kFigureStretch);
-        addColumn(rowLayout(row), m_home[index], kFigureStretch);
-        rows->addWidget(row);
+        m_away[index] = makePanel(QString::fromLatin1(kPanelNames[index][0]), frame);
+        m_home[index] = makePanel(QString::fromLatin1(kPanelNames[index][1]), frame);
+        makeFigureRow(i,
+                      {{makeCaption(kStatisticsCaptions[index], frame), kCaptionStretch},
+                       {m_away[index], kFigureStretch},
+                       {m_home[index], kFigureStretch}},
+                      frame);
     }
     layout->addWidget(frame, 1);
 }
 
-void StatisticsTab::setNames(const QString& away, const QString& home) {
+void StatisticsTab::setNames(const QString& away, const QString& home)
+{
     m_awayName->setText(away);
     m_homeName->setText(home);
 }
 
-void StatisticsTab::show(const Panels& panels, const StatisticsTexts& texts) {
+void StatisticsTab::show(const Panels& panels, const StatisticsTexts& texts)
+{
     for (std::size_t i = 0; i < panels.size(); ++i)
         panels[i]->setText(texts[i]);
 }

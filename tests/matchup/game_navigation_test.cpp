@@ -16,11 +16,15 @@ struct OpeningCase {
     const char* expectedNote;
 };
 
-void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OpeningCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OpeningWeekCase : public ::testing::TestWithParam<OpeningCase> {};
 
-TEST_P(OpeningWeekCase, IsTheNearestWeekThatCanBeShown) {
+TEST_P(OpeningWeekCase, IsTheNearestWeekThatCanBeShown)
+{
     const OpeningCase& c = GetParam();
     const OpeningWeek opening = openingWeek(c.bookmark, c.weekCount);
     EXPECT_EQ(opening.position, c.expectedPosition);
@@ -68,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "The schedule holds no weeks, so there are no games to show."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GameNavigation, StepsReadTheAwayThenTheHomeSlotOfEachGame) {
+TEST(GameNavigation, StepsReadTheAwayThenTheHomeSlotOfEachGame)
+{
     data::WeekRow week;
     week.week = 6;
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
@@ -87,7 +92,8 @@ TEST(GameNavigation, StepsReadTheAwayThenTheHomeSlotOfEachGame) {
     EXPECT_EQ(navigation.currentColumn(), 2);
 }
 
-TEST(GameNavigation, ArrowsKeepTheCounterBetween1And15) {
+TEST(GameNavigation, ArrowsKeepTheCounterBetween1And15)
+{
     GameNavigation navigation{data::WeekRow{}};
     EXPECT_FALSE(navigation.previousEnabled());
     EXPECT_TRUE(navigation.nextEnabled());
@@ -101,7 +107,8 @@ TEST(GameNavigation, ArrowsKeepTheCounterBetween1And15) {
     EXPECT_TRUE(navigation.previousEnabled());
 }
 
-TEST(GameSlots, OnlyTheAwaySlotMarksAnEmptyGame) {
+TEST(GameSlots, OnlyTheAwaySlotMarksAnEmptyGame)
+{
     EXPECT_TRUE((GameSlots{"No Game", "Miami Dolphins"}.empty()));
     EXPECT_FALSE((GameSlots{"Miami Dolphins", "No Game"}.empty()));
     EXPECT_FALSE((GameSlots{"no game", "No Game"}.empty()));

@@ -14,11 +14,15 @@ struct MeasureCase {
     std::optional<double> expected;
 };
 
-void PrintTo(const MeasureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MeasureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class GraphMeasureValue : public ::testing::TestWithParam<MeasureCase> {};
 
-TEST_P(GraphMeasureValue, IsTheUnroundedQuotientOrNothing) {
+TEST_P(GraphMeasureValue, IsTheUnroundedQuotientOrNothing)
+{
     const MeasureCase& c = GetParam();
     const auto value = graphValue(c.team, c.measure);
     ASSERT_EQ(value.has_value(), c.expected.has_value());
@@ -70,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                     5}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(GraphValues, NeedBothTeamsMeasurable) {
+TEST(GraphValues, NeedBothTeamsMeasurable)
+{
     const auto both =
         graphValues(kPlayed, TeamRow{.pointsFor = 40, .gamesPlayed = 3}, GraphMeasure::PointsPerGame);
     ASSERT_TRUE(both);

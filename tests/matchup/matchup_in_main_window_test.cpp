@@ -22,7 +22,8 @@ using test::find;
 
 class MatchupInMainWindowTest : public test::DataFolderTest {
 protected:
-    MatchupInMainWindowTest() : window(store(), bookmark(), messenger, desktop) {
+    MatchupInMainWindowTest() : window(store(), bookmark(), messenger, desktop)
+    {
         test::postSeason(store(), 4);
         const QStringList teams = store().teamNames();
         scheduleWeek(3, {{teams[0], teams[1]}, {teams[2], teams[3]}});
@@ -31,7 +32,8 @@ protected:
     }
 
     QWidget* screen() const { return window.openScreen(MainWindow::Screen::Matchup); }
-    bool mainCommandsEnabled() {
+    bool mainCommandsEnabled()
+    {
         return find<QAction>(&window, "Menu")->isEnabled() &&
                find<QToolBar>(&window, "Toolbar1")->isEnabled();
     }
@@ -41,7 +43,8 @@ protected:
     MainWindow window;
 };
 
-TEST_F(MatchupInMainWindowTest, OpensMaximisedWithTheMainCommandsDisabledUntilItCloses) {
+TEST_F(MatchupInMainWindowTest, OpensMaximisedWithTheMainCommandsDisabledUntilItCloses)
+{
     find<QAction>(&window, "Matchups")->trigger();
     ASSERT_NE(screen(), nullptr);
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(screen()->parentWidget())->isMaximized());

@@ -38,7 +38,8 @@ protected:
     // Game g of a schedule of distinct pairs: team 2g-2 at team 2g-1.
     QString awayOf(int game) const { return m_teams.at(2 * game - 2); }
     QString homeOf(int game) const { return m_teams.at(2 * game - 1); }
-    void scheduleGames(int week, int games, int firstGame = 1) {
+    void scheduleGames(int week, int games, int firstGame = 1)
+    {
         std::vector<std::pair<QString, QString>> pairs;
         for (int game = 1; game <= games; ++game) {
             if (game < firstGame)
@@ -49,7 +50,8 @@ protected:
         scheduleWeek(week, pairs);
     }
 
-    MatchupScreen& openScreen() {
+    MatchupScreen& openScreen()
+    {
         m_screen = std::make_unique<MatchupScreen>(store(), bookmark(), m_messenger, m_desktop);
         m_opened = m_screen->open();
         test::showActive(m_screen.get());
@@ -61,14 +63,16 @@ protected:
     QRadioButton* option(const char* name) const { return find<QRadioButton>(m_screen.get(), name); }
     void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     // On its indicator: a radio button takes clicks on its indicator and caption only.
-    void clickOption(const char* name) {
+    void clickOption(const char* name)
+    {
         QRadioButton* radio = option(name);
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(radio->height() / 2, radio->height() / 2));
     }
 
     void showTab(int index) { find<QTabWidget>(m_screen.get(), "SSTab1")->setCurrentIndex(index); }
     // The chart's two values, away then home.
-    std::pair<double, double> chartValues() const {
+    std::pair<double, double> chartValues() const
+    {
         auto* view = find<QChartView>(m_screen.get(), "MSChart1");
         auto* series = qobject_cast<QBarSeries*>(view->chart()->series().at(0));
         return {series->barSets().at(0)->at(0), series->barSets().at(1)->at(0)};
@@ -81,7 +85,8 @@ protected:
     bool m_opened = false;
 };
 
-TEST_F(MatchupScreenTest, WeekOneBookmarkOpensAtGameOneOfWeekTwo) {
+TEST_F(MatchupScreenTest, WeekOneBookmarkOpensAtGameOneOfWeekTwo)
+{
     scheduleWeek(1, {{awayOf(2), homeOf(2)}});
     scheduleGames(2, 3);
     bookmark().write({1, 1});
@@ -111,7 +116,8 @@ TEST_F(MatchupScreenTest, WeekOneBookmarkOpensAtGameOneOfWeekTwo) {
     EXPECT_TRUE(m_messenger.messages().empty());
 }
 
-TEST_F(MatchupScreenTest, MissingBookmarkOpensAtWeekTwoAndSaysSo) {
+TEST_F(MatchupScreenTest, MissingBookmarkOpensAtWeekTwoAndSaysSo)
+{
     scheduleGames(2, 1);
     QFile::remove(bookmark().path());
 
@@ -124,7 +130,8 @@ TEST_F(MatchupScreenTest, MissingBookmarkOpensAtWeekTwoAndSaysSo) {
               ui::information("The entry bookmark is missing; the games of week 2 are shown."));
 }
 
-TEST_F(MatchupScreenTest, ShowsTheFiguresOfBothTeams) {
+TEST_F(MatchupScreenTest, ShowsTheFiguresOfBothTeams)
+{
     scheduleGames(3, 1);
     data::TeamRow away = *store().team(awayOf(1));
     away.season = {3, 1, 0};
@@ -180,7 +187,8 @@ TEST_F(MatchupScreenTest, ShowsTheFiguresOfBothTeams) {
     EXPECT_EQ(text("matchhome(0)"), homeOf(1));
 }
 
-TEST_F(MatchupScreenTest, TeamNotInTheTeamListShowsNoDataAndBlankCounters) {
+TEST_F(MatchupScreenTest, TeamNotInTheTeamListShowsNoDataAndBlankCounters)
+{
     scheduleWeek(3, {{"Nowhere Nomads", homeOf(1)}});
 
     openScreen();
@@ -197,7 +205,8 @@ TEST_F(MatchupScreenTest, TeamNotInTheTeamListShowsNoDataAndBlankCounters) {
     EXPECT_EQ(text("SSPanel46"), "0");
 }
 
-TEST_F(MatchupScreenTest, NextPastTheLastGameOfTheWeekReturnsToIt) {
+TEST_F(MatchupScreenTest, NextPastTheLastGameOfTheWeekReturnsToIt)
+{
     test::postSeason(store(), 4);
     scheduleGames(3, 12);
     openScreen();
@@ -221,7 +230,8 @@ TEST_F(MatchupScreenTest, NextPastTheLastGameOfTheWeekReturnsToIt) {
     EXPECT_EQ(text("Label39"), "12");
 }
 
-TEST_F(MatchupScreenTest, ArrowsStopAtGamesOneAndFifteen) {
+TEST_F(MatchupScreenTest, ArrowsStopAtGamesOneAndFifteen)
+{
     test::postSeason(store(), 4);
     scheduleGames(3, 15);
     openScreen();
@@ -242,7 +252,8 @@ TEST_F(MatchupScreenTest, ArrowsStopAtGamesOneAndFifteen) {
     EXPECT_TRUE(m_messenger.messages().empty());
 }
 
-TEST_F(MatchupScreenTest, EmptyFirstGameOpensBlankWithGraphsAndLookUpsDisabled) {
+TEST_F(MatchupScreenTest, EmptyFirstGameOpensBlankWithGraphsAndLookUpsDisabled)
+{
     test::postSeason(store(), 4);
     scheduleGames(3, 2, 2);
 
@@ -270,7 +281,8 @@ TEST_F(MatchupScreenTest, EmptyFirstGameOpensBlankWithGraphsAndLookUpsDisabled) 
     EXPECT_FALSE(button("SSCommand5")->isEnabled());
 }
 
-TEST_F(MatchupScreenTest, PreviousOntoAnEmptySlotKeepsTheFiguresShown) {
+TEST_F(MatchupScreenTest, PreviousOntoAnEmptySlotKeepsTheFiguresShown)
+{
     test::postSeason(store(), 4);
     scheduleGames(3, 2, 2);
     openScreen();
@@ -291,7 +303,8 @@ TEST_F(MatchupScreenTest, PreviousOntoAnEmptySlotKeepsTheFiguresShown) {
     EXPECT_EQ(text("matchaway(3)"), awayOf(2));
 }
 
-TEST_F(MatchupScreenTest, NextDrawsYardsPerPlayForTheNewTeams) {
+TEST_F(MatchupScreenTest, NextDrawsYardsPerPlayForTheNewTeams)
+{
     test::postSeason(store(), 4);
     scheduleGames(3, 2);
     openScreen();
@@ -313,7 +326,8 @@ TEST_F(MatchupScreenTest, NextDrawsYardsPerPlayForTheNewTeams) {
     EXPECT_TRUE(m_messenger.messages().empty());
 }
 
-TEST_F(MatchupScreenTest, GraphThatCannotBeDrawnLeavesTheChartAsItWas) {
+TEST_F(MatchupScreenTest, GraphThatCannotBeDrawnLeavesTheChartAsItWas)
+{
     test::postSeason(store(), 4);
     scheduleGames(3, 1);
     data::TeamRow home = *store().team(homeOf(1));
@@ -337,7 +351,8 @@ TEST_F(MatchupScreenTest, GraphThatCannotBeDrawnLeavesTheChartAsItWas) {
     EXPECT_EQ(series->barSets().at(1)->color(), QColor(0, 192, 0));
 }
 
-TEST_F(MatchupScreenTest, WeatherOpensTheHomeTeamsAddress) {
+TEST_F(MatchupScreenTest, WeatherOpensTheHomeTeamsAddress)
+{
     scheduleGames(3, 1);
     store().setWeatherUrl(awayOf(1), "https://weather.example/away");
     store().setWeatherUrl(homeOf(1), "https://weather.example/home");
@@ -349,7 +364,8 @@ TEST_F(MatchupScreenTest, WeatherOpensTheHomeTeamsAddress) {
     EXPECT_TRUE(m_messenger.messages().empty());
 }
 
-TEST_F(MatchupScreenTest, CheckLinesUsesTheAddressStoredAtTheClick) {
+TEST_F(MatchupScreenTest, CheckLinesUsesTheAddressStoredAtTheClick)
+{
     scheduleGames(3, 1);
     openScreen();
     store().setLineUrl("https://lines.example/today");
@@ -359,7 +375,8 @@ TEST_F(MatchupScreenTest, CheckLinesUsesTheAddressStoredAtTheClick) {
     EXPECT_EQ(m_desktop.openedUrls, std::vector<QString>{"https://lines.example/today"});
 }
 
-TEST_F(MatchupScreenTest, LookUpsWithoutAnAddressOrBrowserEndSilently) {
+TEST_F(MatchupScreenTest, LookUpsWithoutAnAddressOrBrowserEndSilently)
+{
     scheduleGames(3, 1);
     store().setWeatherUrl(homeOf(1), "");
     store().setLineUrl("  ");
@@ -376,7 +393,8 @@ TEST_F(MatchupScreenTest, LookUpsWithoutAnAddressOrBrowserEndSilently) {
     EXPECT_TRUE(m_messenger.messages().empty());
 }
 
-TEST_F(MatchupScreenTest, ExitAsksToBeClosed) {
+TEST_F(MatchupScreenTest, ExitAsksToBeClosed)
+{
     scheduleGames(3, 1);
     openScreen();
     QSignalSpy closing(m_screen.get(), &MatchupScreen::closeRequested);

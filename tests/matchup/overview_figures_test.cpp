@@ -14,11 +14,15 @@ struct OverviewCase {
     const char* expected;
 };
 
-void PrintTo(const OverviewCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OverviewCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OverviewFigure : public ::testing::TestWithParam<OverviewCase> {};
 
-TEST_P(OverviewFigure, ShowsTheExactText) {
+TEST_P(OverviewFigure, ShowsTheExactText)
+{
     const OverviewCase& c = GetParam();
     EXPECT_EQ((overviewTexts(c.team, data::HistoryRow{}).*c.figure).toStdString(), c.expected);
 }
@@ -58,13 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
         OverviewCase{"margin_zero", {}, &OverviewTexts::margin, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OverviewTexts, ShowsRecordsAndSeriesAsStored) {
+TEST(OverviewTexts, ShowsRecordsAndSeriesAsStored)
+{
     const OverviewTexts texts = overviewTexts(TeamRow{.season = {3, 1, 0}}, data::HistoryRow{7, 12, 1});
     EXPECT_EQ(texts.season, (TripleText{"3", "1", "0"}));
     EXPECT_EQ(texts.series, (TripleText{"7", "12", "1"}));
 }
 
-TEST(OverviewTexts, UnplayedTeamShowsNoDataInEveryComputedRow) {
+TEST(OverviewTexts, UnplayedTeamShowsNoDataInEveryComputedRow)
+{
     const OverviewTexts texts = overviewTexts(TeamRow{}, data::HistoryRow{});
     EXPECT_EQ(texts.season, (TripleText{"0", "0", "0"}));
     EXPECT_EQ(texts.series, (TripleText{"0", "0", "0"}));
@@ -74,7 +80,8 @@ TEST(OverviewTexts, UnplayedTeamShowsNoDataInEveryComputedRow) {
         EXPECT_EQ(*figure, "No Data");
 }
 
-TEST(OverviewTexts, TeamNotFoundShowsNoDataAndBlankCounters) {
+TEST(OverviewTexts, TeamNotFoundShowsNoDataAndBlankCounters)
+{
     const OverviewTexts texts = overviewTexts(std::nullopt, std::nullopt);
     EXPECT_EQ(texts.season, TripleText{});
     EXPECT_EQ(texts.series, TripleText{});
@@ -83,7 +90,8 @@ TEST(OverviewTexts, TeamNotFoundShowsNoDataAndBlankCounters) {
         EXPECT_EQ(*figure, "No Data");
 }
 
-TEST(OverviewTexts, MissingHistoryRowLeavesTheSeriesBlank) {
+TEST(OverviewTexts, MissingHistoryRowLeavesTheSeriesBlank)
+{
     EXPECT_EQ(overviewTexts(TeamRow{.season = {1, 0, 0}}, std::nullopt).series, TripleText{});
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 using data::TeamRow;
 
-TeamRow workedAway() {
+TeamRow workedAway()
+{
     return {.pointsFor = 96,
             .pointsAgainst = 80,
             .offensiveRushingYards = 480,
@@ -17,7 +18,8 @@ TeamRow workedAway() {
             .gamesPlayed = 4};
 }
 
-TeamRow workedHome() {
+TeamRow workedHome()
+{
     return {.pointsFor = 100,
             .pointsAgainst = 70,
             .offensiveRushingYards = 500,
@@ -27,7 +29,8 @@ TeamRow workedHome() {
             .gamesPlayed = 4};
 }
 
-TEST(Prediction, WorkedExampleGives20And24) {
+TEST(Prediction, WorkedExampleGives20And24)
+{
     EXPECT_EQ(predictionInputs(workedAway()), (PredictionInputs{340, 7, 310, 6}));
     EXPECT_EQ(predictionInputs(workedHome()), (PredictionInputs{350, 7, 290, 6}));
     const auto [away, home] = predictedTexts(workedAway(), workedHome());
@@ -42,11 +45,15 @@ struct ScoreCase {
     PredictedScores expected;
 };
 
-void PrintTo(const ScoreCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PredictedScore : public ::testing::TestWithParam<ScoreCase> {};
 
-TEST_P(PredictedScore, RoundsHalfToEvenAfterTheHomeBonus) {
+TEST_P(PredictedScore, RoundsHalfToEvenAfterTheHomeBonus)
+{
     EXPECT_EQ(predictScores(GetParam().away, GetParam().home), GetParam().expected);
 }
 
@@ -66,33 +73,38 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"nothing_known_gives_0_and_2", {}, {}, {0, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Prediction, PointsRatesRoundHalfToEven) {
+TEST(Prediction, PointsRatesRoundHalfToEven)
+{
     // 26 points on 400 yards: 6.5 per 100 -> 6; 30 points: 7.5 -> 8.
     const TeamRow sixAndAHalf{
         .pointsFor = 26, .pointsAgainst = 30, .passing = 400, .passingAgainst = 400, .gamesPlayed = 1};
     EXPECT_EQ(predictionInputs(sixAndAHalf), (PredictionInputs{400, 6, 400, 8}));
 }
 
-TEST(Prediction, TeamsThatHaveNotPlayedArePredicted0And2) {
+TEST(Prediction, TeamsThatHaveNotPlayedArePredicted0And2)
+{
     EXPECT_EQ(predictionInputs(TeamRow{}), PredictionInputs{});
     EXPECT_EQ(predictedTexts(TeamRow{}, TeamRow{}), std::pair(QString("0"), QString("2")));
     // Only the away team has played: nothing to cross its rates with.
     EXPECT_EQ(predictedTexts(workedAway(), TeamRow{}), std::pair(QString("0"), QString("2")));
 }
 
-TEST(Prediction, InconsistentTotalsCountAsNothingKnown) {
+TEST(Prediction, InconsistentTotalsCountAsNothingKnown)
+{
     EXPECT_EQ(predictionInputs(TeamRow{.pointsFor = 20, .passing = 300}), PredictionInputs{});
     // Rushing losses that cancel the passing yards leave no yards to divide by.
     const TeamRow cancelled{.pointsFor = 7, .offensiveRushingYards = -50, .passing = 50, .gamesPlayed = 1};
     EXPECT_EQ(predictionInputs(cancelled), PredictionInputs{});
 }
 
-TEST(Prediction, TeamNotFoundShowsNoDataForBothScores) {
+TEST(Prediction, TeamNotFoundShowsNoDataForBothScores)
+{
     EXPECT_EQ(predictedTexts(std::nullopt, workedHome()), std::pair(QString("No Data"), QString("No Data")));
     EXPECT_EQ(predictedTexts(workedAway(), std::nullopt), std::pair(QString("No Data"), QString("No Data")));
 }
 
-TEST(RecordRows, ShowTheStoredCountersZerosIncluded) {
+TEST(RecordRows, ShowTheStoredCountersZerosIncluded)
+{
     const TeamRow team{
         .spreadSeason = {2, 1, 0}, .spreadAllSeasons = {40, 35, 3}, .grass = {5, 0, 1}, .turf = {0, 4, 0}};
     const RecordTexts expected = {TripleText{"40", "35", "3"}, TripleText{"2", "1", "0"},
@@ -101,7 +113,8 @@ TEST(RecordRows, ShowTheStoredCountersZerosIncluded) {
     EXPECT_EQ(recordTexts(std::nullopt), RecordTexts{});
 }
 
-TEST(VersusRow, ShowsTheRecordAgainstTheOpponentsDivision) {
+TEST(VersusRow, ShowsTheRecordAgainstTheOpponentsDivision)
+{
     TeamRow team{.division = "AFC East"};
     team.vsDivision[1] = {3, 2, 1}; // AFC Central
     team.vsDivision[0] = {6, 0, 0}; // AFC East
@@ -110,7 +123,8 @@ TEST(VersusRow, ShowsTheRecordAgainstTheOpponentsDivision) {
     EXPECT_EQ(versusTexts(team, TeamRow{.division = "AFC East"}), (TripleText{"6", "0", "0"}));
 }
 
-TEST(VersusRow, UnknownDivisionKeepsThePanelsAndMissingTeamBlanksThem) {
+TEST(VersusRow, UnknownDivisionKeepsThePanelsAndMissingTeamBlanksThem)
+{
     const TeamRow team{.division = "AFC East"};
     EXPECT_EQ(versusTexts(team, TeamRow{.division = "afc central"}), std::nullopt);
     EXPECT_EQ(versusTexts(team, std::nullopt), TripleText{});

@@ -4,7 +4,8 @@
 
 namespace tv::test {
 
-data::TeamRow withSeasonTotals(data::TeamRow team, int games, int seed) {
+data::TeamRow withSeasonTotals(data::TeamRow team, int games, int seed)
+{
     const auto g = static_cast<std::int64_t>(games);
     const std::int64_t s = seed % 7;
     const std::int64_t wins = (g * (2 + s)) / 9;
@@ -46,7 +47,8 @@ data::TeamRow withSeasonTotals(data::TeamRow team, int games, int seed) {
     return team;
 }
 
-void postSeason(data::SeasonStore& store, int games) {
+void postSeason(data::SeasonStore& store, int games)
+{
     store.inTransaction([&] {
         const std::vector<data::TeamRow> teams = store.teams();
         for (std::size_t i = 0; i < teams.size(); ++i) {

@@ -27,11 +27,15 @@ struct StatisticsCase {
     const char* expected;
 };
 
-void PrintTo(const StatisticsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StatisticsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StatisticsFigure : public ::testing::TestWithParam<StatisticsCase> {};
 
-TEST_P(StatisticsFigure, ShowsTheExactText) {
+TEST_P(StatisticsFigure, ShowsTheExactText)
+{
     const StatisticsCase& c = GetParam();
     EXPECT_EQ(statisticsTexts(c.team)[c.row].toStdString(), c.expected);
 }
@@ -83,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         StatisticsCase{"penalty_yard_1_in_3", {.yardsPenalized = 1, .gamesPlayed = 3}, YardsPenalized, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(StatisticsTexts, UnplayedOrUnknownTeamShowsNoDataInAllTenRows) {
+TEST(StatisticsTexts, UnplayedOrUnknownTeamShowsNoDataInAllTenRows)
+{
     StatisticsTexts noData;
     noData.fill("No Data");
     EXPECT_EQ(statisticsTexts(TeamRow{}), noData);
