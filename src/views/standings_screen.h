@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tv::data {
+class SeasonStore;
+}
+namespace tv::ui {
+class Messenger;
+}
+
+namespace tv::views {
+
+// The Standings window: the six division tables, read once when it opens and shown one
+// conference at a time. It only reads; a read that fails is reported and leaves the tables blank.
+class StandingsScreen : public QWidget {
+    Q_OBJECT
+
+public:
+    StandingsScreen(data::SeasonStore& store, ui::Messenger& messenger, QWidget* parent = nullptr);
+
+private:
+    enum class Conference { Nfc, Afc };
+
+    void buildControls();
+    void fillGrids(data::SeasonStore& store, ui::Messenger& messenger);
+    void showConference(Conference conference);
+
+    QPushButton* m_nfcButton = nullptr;
+    QPushButton* m_afcButton = nullptr;
+    std::array<QLabel*, 6> m_panels{};
+    std::array<QTableWidget*, 6> m_grids{};
+};
+
+} // namespace tv::views
