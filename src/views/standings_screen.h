@@ -19,7 +19,7 @@ namespace tv::views {
 
 // The Standings window: the six division tables, read once when it opens and shown one
 // conference at a time. It only reads; a read that fails is reported and leaves the tables blank.
-class StandingsScreen : public QWidget {
+class StandingsScreen final : public QWidget {
     Q_OBJECT
 
 public:

@@ -18,7 +18,7 @@ namespace tv::views {
 // The Weekly Scores window: the posted games of one week, read afresh at every step between
 // weeks 1 and 23. It only reads. A week without games is reported; after a step to one the
 // window closes, at opening it stays on week 1.
-class WeeklyScoresScreen : public QWidget {
+class WeeklyScoresScreen final : public QWidget {
     Q_OBJECT
 
 public:
