@@ -114,7 +114,6 @@ void ScheduleEntryScreen::buildControls()
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(choices);
-        combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
         combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
         combo->setMaxVisibleItems(16);
         for (QObject* part : {static_cast<QObject*>(combo), static_cast<QObject*>(combo->lineEdit()),

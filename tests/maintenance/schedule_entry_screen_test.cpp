@@ -148,6 +148,13 @@ TEST_F(ScheduleEntryTest, CancelWarnsAndDropsWhatWasNotStored)
     EXPECT_EQ(snapshotFiles(), before);
 }
 
+TEST_F(ScheduleEntryTest, TypingTheStartOfANameCompletesIt)
+{
+    type(0, "jack");
+    QTest::keyClick(box(0)->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(box(0)->currentText(), "Jacksonville Jaguars");
+}
+
 TEST_F(ScheduleEntryTest, UpAndDownPickTheNextTeamInTheList)
 {
     box(0)->setFocus();
