@@ -12,7 +12,7 @@ void placeInTwips(QWidget* widget, double left, double top, double width, double
     widget->setGeometry(ui::twips(left), ui::twips(top), ui::twips(width), ui::twips(height));
 }
 
-void setUpCellGrid(QTableWidget* grid, int rows, int columns)
+void setUpCellGrid(QTableWidget* grid, int rows, int columns, const CellMaker& makeCell)
 {
     grid->setRowCount(rows);
     grid->setColumnCount(columns);
@@ -31,7 +31,7 @@ void setUpCellGrid(QTableWidget* grid, int rows, int columns)
     grid->setWordWrap(false);
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column)
-            grid->setItem(row, column, new QTableWidgetItem);
+            grid->setItem(row, column, makeCell ? makeCell(row, column) : new QTableWidgetItem);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "common/placement.h"
 #include "data/season_store.h"
 #include "views/cell_grid.h"
+#include "views/cell_lines_delegate.h"
 #include "views/division_table.h"
 
 #include <QIcon>
@@ -30,27 +31,30 @@ constexpr int kNfcGrids = 3;
 
 constexpr double kTeamColumnTwips = 1900;
 
+// Dark grey shows only where the grid runs past its cells. The cells paint their own colours,
+// which keeps them readable in the disabled panel; the lines are black round the header cells
+// and light grey between the others.
 void styleGrid(QTableWidget* grid)
 {
     QFont font = grid->font();
     font.setPointSizeF(7.8);
     grid->setFont(font);
-    // Dark grey shows only where the grid runs past its cells; the cells paint their own colours,
-    // which keeps them readable while the disabled panel greys everything else.
     QPalette palette = grid->palette();
     palette.setColor(QPalette::Base, QColor(128, 128, 128));
     grid->setPalette(palette);
-    grid->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: rgb(192, 192, 192); }"));
+    grid->setShowGrid(false);
+    grid->setItemDelegate(new CellLinesDelegate(Qt::black, QColor(192, 192, 192), grid));
+}
 
-    const QPalette system = QPalette();
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        const bool header = row == 0;
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            QTableWidgetItem* cell = grid->item(row, column);
-            cell->setBackground(system.brush(header ? QPalette::Button : QPalette::Base));
-            cell->setForeground(system.brush(header ? QPalette::ButtonText : QPalette::Text));
-        }
-    }
+QTableWidgetItem* makeCell(const DivisionTable& table, int row, int column)
+{
+    static const QPalette system;
+    const bool header = row == 0;
+    auto* cell = new QTableWidgetItem(table[row][column]);
+    cell->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cell->setBackground(system.brush(header ? QPalette::Button : QPalette::Base));
+    cell->setForeground(system.brush(header ? QPalette::ButtonText : QPalette::Text));
+    return cell;
 }
 
 // Column 0 has its fixed width; the six figure columns share the rest, so the grid shows no
@@ -63,14 +67,6 @@ void sizeColumns(QTableWidget* grid, int width)
     const int rest = width - teamWidth;
     for (int i = 0; i < figures; ++i)
         grid->setColumnWidth(i + 1, rest * (i + 1) / figures - rest * i / figures);
-}
-
-void showTable(QTableWidget* grid, const DivisionTable& table)
-{
-    for (int row = 0; row < kDivisionTableRows; ++row) {
-        for (int column = 0; column < kDivisionTableColumns; ++column)
-            setCellText(grid, row, column, table[row][column], Qt::AlignLeft | Qt::AlignTop);
-    }
 }
 
 } // namespace
@@ -87,12 +83,11 @@ StandingsScreen::StandingsScreen(data::SeasonStore& store, ui::Messenger& messen
     ui::placeCentred(this, 7800, 5748);
     ui::makeFixedDialog(this);
 
-    buildControls();
-    fillGrids(store, messenger);
+    buildControls(readTables(store, messenger));
     showConference(Conference::Nfc);
 }
 
-void StandingsScreen::buildControls()
+void StandingsScreen::buildControls(const DivisionTables& tables)
 {
     m_nfcButton = new QPushButton(this);
     m_nfcButton->setObjectName(QStringLiteral("SSCommand1"));
@@ -126,8 +121,9 @@ void StandingsScreen::buildControls()
 
         auto* grid = new QTableWidget(panel);
         grid->setObjectName(QStringLiteral("MSFlexGrid") + number);
-        setUpCellGrid(grid, kDivisionTableRows, kDivisionTableColumns);
         styleGrid(grid);
+        setUpCellGrid(grid, kDivisionTableRows, kDivisionTableColumns,
+                      [&table = tables[i]](int row, int column) { return makeCell(table, row, column); });
         grid->setGeometry(panel->contentsRect());
         fillRowsToHeight(grid, grid->height());
         sizeColumns(grid, grid->width());
@@ -137,17 +133,18 @@ void StandingsScreen::buildControls()
     }
 }
 
-void StandingsScreen::fillGrids(data::SeasonStore& store, ui::Messenger& messenger)
+StandingsScreen::DivisionTables StandingsScreen::readTables(data::SeasonStore& store, ui::Messenger& messenger)
 {
-    for (QTableWidget* grid : m_grids)
-        showTable(grid, divisionTable({}));
+    DivisionTables tables;
+    tables.fill(divisionTable({}));
     try {
-        for (std::size_t i = 0; i < m_grids.size(); ++i)
-            showTable(m_grids[i], divisionTable(store.standings(QString::fromLatin1(kPanels[i].division))));
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            tables[i] = divisionTable(store.standings(QString::fromLatin1(kPanels[i].division)));
     } catch (const std::exception& e) {
         messenger.show(ui::warning(QStringLiteral("The standings could not be read: %1").arg(QString::fromUtf8(e.what()))),
                        this);
     }
+    return tables;
 }
 
 void StandingsScreen::showConference(Conference conference)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "views/division_table.h"
+
 #include <QWidget>
 
 #include <array>
@@ -27,9 +29,11 @@ public:
 
 private:
     enum class Conference { Nfc, Afc };
+    using DivisionTables = std::array<DivisionTable, 6>; // in grid order, NFC first
 
-    void buildControls();
-    void fillGrids(data::SeasonStore& store, ui::Messenger& messenger);
+    // The six tables; blank ones, after a message, when the store cannot give them.
+    DivisionTables readTables(data::SeasonStore& store, ui::Messenger& messenger);
+    void buildControls(const DivisionTables& tables);
     void showConference(Conference conference);
 
     QPushButton* m_nfcButton = nullptr;
