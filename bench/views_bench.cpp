@@ -54,10 +54,20 @@ void fillSeason(tv::data::SeasonStore& store)
     }
 }
 
-void report(benchmark::State& state, double seconds, const CountingMessenger& messenger)
+// Times `run` alone in each iteration (what it returns is destroyed after the clock stops) and
+// reports the mean as a share of a 60 Hz frame.
+template <typename Run>
+void timeEach(benchmark::State& state, const CountingMessenger& messenger, Run run)
 {
-    const double mean = seconds / static_cast<double>(state.iterations());
-    state.counters["share_of_60hz_frame"] = mean / kFrameSeconds;
+    double total = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        [[maybe_unused]] const auto kept = run();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    state.counters["share_of_60hz_frame"] = total / static_cast<double>(state.iterations()) / kFrameSeconds;
     if (messenger.shown > 0)
         state.SkipWithError("a message was shown");
 }
@@ -65,38 +75,26 @@ void report(benchmark::State& state, double seconds, const CountingMessenger& me
 void BM_OpenStandings(benchmark::State& state)
 {
     CountingMessenger messenger;
-    double total = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
+    timeEach(state, messenger, [&] {
         auto screen = std::make_unique<tv::views::StandingsScreen>(*g_store, messenger);
         screen->show();
         screen->repaint();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-        screen.reset();
-    }
-    report(state, total, messenger);
+        return screen;
+    });
 }
 BENCHMARK(BM_OpenStandings)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenSixEmptyTableWidgets(benchmark::State& state)
 {
     const CountingMessenger none;
-    double total = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
+    timeEach(state, none, [] {
         auto window = std::make_unique<QWidget>();
         for (int i = 0; i < 6; ++i)
             new QTableWidget(6, 7, window.get());
         window->show();
         window->repaint();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
-        window.reset();
-    }
-    report(state, total, none);
+        return window;
+    });
 }
 BENCHMARK(BM_OpenSixEmptyTableWidgets)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -110,17 +108,12 @@ void BM_WeeklyScoresStep(benchmark::State& state)
     auto* previous = screen.findChild<QPushButton*>(QStringLiteral("SSCommand1"));
     auto* next = screen.findChild<QPushButton*>(QStringLiteral("SSCommand2"));
     bool forward = true;
-    double total = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
+    timeEach(state, messenger, [&] {
         (forward ? next : previous)->click();
         screen.repaint();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        state.SetIterationTime(seconds);
-        total += seconds;
         forward = !forward;
-    }
-    report(state, total, messenger);
+        return forward;
+    });
 }
 BENCHMARK(BM_WeeklyScoresStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
