@@ -43,8 +43,10 @@ WeeklyScoresScreen::WeeklyScoresScreen(data::SeasonStore& store, ui::Messenger& 
     setWindowTitle(QStringLiteral("Weekly Scores"));
     ui::placeCentred(this, 4896, 4152);
     ui::makeFixedDialog(this);
-    // A tool window keeps the view off the task bar.
+    // A tool window keeps the view off the task bar, but like any separate window it keeps
+    // the program running while it is open, which Qt does not assume for tool windows.
     setWindowFlag(Qt::Tool);
+    setAttribute(Qt::WA_QuitOnClose);
 
     buildControls();
     setWeek(kFirstScoresWeek);

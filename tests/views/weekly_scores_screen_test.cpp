@@ -173,5 +173,14 @@ TEST_F(WeeklyScoresScreenTest, MoreThanFifteenGamesShowTheFirstFifteen)
     EXPECT_EQ(row(15), "Tennessee Oilers|21||Washington Redskins|14");
 }
 
+// A tool window (no task bar button) would not keep the program running after the main
+// window closes unless it asks to.
+TEST_F(WeeklyScoresScreenTest, IsAToolWindowThatStillKeepsTheProgramRunning)
+{
+    open();
+    EXPECT_TRUE(m_screen->windowFlags().testFlag(Qt::Tool));
+    EXPECT_TRUE(m_screen->testAttribute(Qt::WA_QuitOnClose));
+}
+
 } // namespace
 } // namespace tv::views
