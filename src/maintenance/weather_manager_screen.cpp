@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <exception>
+#include <initializer_list>
 
 namespace tv::maintenance {
 namespace {
@@ -37,8 +38,7 @@ WeatherManagerScreen::WeatherManagerScreen(data::SeasonStore& store, ui::Messeng
                          this);
     }
     const bool any = !m_teams.isEmpty();
-    for (QWidget* control : {static_cast<QWidget*>(m_url), static_cast<QWidget*>(m_previous),
-                             static_cast<QWidget*>(m_next), static_cast<QWidget*>(m_update)})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_url, m_previous, m_next, m_update})
         control->setEnabled(any);
     if (any)
         showRow(0);

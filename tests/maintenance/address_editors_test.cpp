@@ -6,11 +6,14 @@
 #include "support/temp_folder.h"
 #include "support/widget_finder.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <SQLiteCpp/Database.h>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,14 @@ void replaceText(QLineEdit* box, const QString& text)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
+}
+
+// Makes every change to `table` fail, as a disk that refuses writes would.
+void refuseUpdates(const QString& folder, const char* table)
+{
+    SQLite::Database db(QDir(folder).filePath(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+    db.exec(std::string("CREATE TRIGGER refused BEFORE UPDATE ON ") + table +
+            " BEGIN SELECT RAISE(ABORT, 'disk refused'); END");
 }
 
 class WeatherManagerTest : public test::DataFolderTest {
@@ -106,6 +117,20 @@ TEST_F(WeatherManagerTest, ClosingKeepsAnAddressNotYetStored)
     EXPECT_TRUE(m_messenger.messages().empty());
 }
 
+TEST_F(WeatherManagerTest, AnAddressTheStoreRefusesIsReportedAndKeptOnScreen)
+{
+    refuseUpdates(folder(), "TeamURL");
+    replaceText(address(), "https://example.org/phoenix");
+    click(next());
+    ASSERT_EQ(m_messenger.messages().size(), 1u);
+    EXPECT_EQ(m_messenger.last().icon, ui::MessageIcon::Warning);
+    EXPECT_TRUE(m_messenger.last().text.startsWith("The weather address of Arizona Cardinals could not be stored: "))
+        << m_messenger.last().text.toStdString();
+    EXPECT_EQ(team(), "Arizona Cardinals");
+    EXPECT_EQ(address()->text(), "https://example.org/phoenix");
+    EXPECT_EQ(store().weatherUrl("Arizona Cardinals"), kArizonaWeather);
+}
+
 class AddressAsTyped : public WeatherManagerTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(AddressAsTyped, UpdateStoresItUncheckedAndStaysOnTheRow)
@@ -153,6 +178,18 @@ TEST_F(LineManagerTest, ClosingWithoutUpdateStoresNothing)
 {
     replaceText(address(), "https://example.org/lines");
     m_screen->close();
+    EXPECT_EQ(store().lineUrl(), "https://www.covers.com/sport/football/nfl/odds");
+}
+
+TEST_F(LineManagerTest, AnAddressTheStoreRefusesIsReportedAndTheWindowStaysOpen)
+{
+    refuseUpdates(folder(), "Lineurl");
+    replaceText(address(), "https://example.org/lines");
+    QTest::mouseClick(find<QPushButton>(m_screen.get(), "SSCommand3"), Qt::LeftButton);
+    ASSERT_EQ(m_messenger.messages().size(), 1u);
+    EXPECT_TRUE(m_messenger.last().text.startsWith("The betting-line address could not be stored: "))
+        << m_messenger.last().text.toStdString();
+    EXPECT_TRUE(m_screen->isVisible());
     EXPECT_EQ(store().lineUrl(), "https://www.covers.com/sport/football/nfl/odds");
 }
 
