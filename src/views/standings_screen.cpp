@@ -48,7 +48,7 @@ void styleGrid(QTableWidget* grid)
 
 QTableWidgetItem* makeCell(const DivisionTable& table, int row, int column)
 {
-    static const QPalette system;
+    const QPalette system;
     const bool header = row == 0;
     auto* cell = new QTableWidgetItem(table[row][column]);
     cell->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
