@@ -140,6 +140,8 @@ void EnterStatisticsScreen::buildLayout()
             setTabOrder(m_entryOrder[i - 1], m_entryOrder[i]);
     }
     setTabOrder(m_save, cancel);
+    // Whoever gives the screen the focus puts it in the first box.
+    setFocusProxy(box(0));
 }
 
 bool EnterStatisticsScreen::open()

@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "entry/enter_statistics_screen.h"
 #include "maintenance/schedule_entry_screen.h"
 #include "shell/exit_shortcut.h"
 
@@ -63,7 +64,11 @@ void MainWindow::buildMenus()
 
     QMenu* main = submenu(nullptr, "Menu", QStringLiteral("&Menu"));
     m_mainMenu = main->menuAction();
-    item(main, "EnterStats", QStringLiteral("Enter Statistics"))->setEnabled(false);
+    connect(item(main, "EnterStats", QStringLiteral("Enter Statistics")), &QAction::triggered, this, [this] {
+        openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this] {
+            return new entry::EnterStatisticsScreen(m_store, m_bookmark, m_messenger);
+        });
+    });
     item(main, "Matchups", QStringLiteral("View Team Matchups"))->setEnabled(false);
     item(main, "Records", QStringLiteral("View Records"))->setEnabled(false);
     item(main, "Scores", QStringLiteral("View Scores"))->setEnabled(false);
