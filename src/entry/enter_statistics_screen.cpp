@@ -154,7 +154,11 @@ bool EnterStatisticsScreen::open()
     }
     if (!step.close)
         showGame();
-    return follow(step);
+    showMessages(step);
+    if (step.close)
+        return false;
+    box(0)->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void EnterStatisticsScreen::save()
@@ -169,26 +173,21 @@ void EnterStatisticsScreen::save()
         showGame();
         clearEntries();
     }
-    follow(step);
+    showMessages(step);
+    if (step.close) {
+        Q_EMIT closeRequested();
+    } else if (step.focusBox) {
+        box(*step.focusBox)->setFocus(Qt::OtherFocusReason);
+        box(*step.focusBox)->selectAll();
+    } else if (step.posted) {
+        box(0)->setFocus(Qt::OtherFocusReason);
+    }
 }
 
-// Shows the step's messages, then closes or puts the focus where the step says; false when
-// the screen is closing.
-bool EnterStatisticsScreen::follow(const EntryStep& step)
+void EnterStatisticsScreen::showMessages(const EntryStep& step)
 {
     for (const ui::Message& message : step.messages)
         m_messenger.show(message, this);
-    if (step.close) {
-        Q_EMIT closeRequested();
-        return false;
-    }
-    if (step.focusBox) {
-        box(*step.focusBox)->setFocus(Qt::OtherFocusReason);
-        box(*step.focusBox)->selectAll();
-    } else if (step.posted || step.messages.empty()) {
-        box(0)->setFocus(Qt::OtherFocusReason);
-    }
-    return true;
 }
 
 void EnterStatisticsScreen::showGame()

@@ -48,7 +48,7 @@ protected:
 private:
     void buildLayout();
     void save();
-    bool follow(const EntryStep& step);
+    void showMessages(const EntryStep& step);
     void showGame();
     void clearEntries();
     BoxEntries entries() const;
