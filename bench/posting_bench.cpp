@@ -8,6 +8,7 @@
 #include "data/season_store.h"
 #include "entry/entry_session.h"
 #include "entry/posting.h"
+#include "entry_test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,32 +78,11 @@ entry::Spread coveredBy(const CsvGame& game)
 // The CSV has scores and lines only; the rest of each box score is made up, the same each run.
 entry::BoxScore boxFor(const CsvGame& game, int index)
 {
-    std::uint32_t state = static_cast<std::uint32_t>(index) * 2654435761u + 17u;
-    const auto next = [&state](int range) {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<std::int64_t>((state >> 8) % static_cast<std::uint32_t>(range));
-    };
-    entry::BoxScore box;
-    for (entry::TeamBox* team : {&box.away, &box.home}) {
-        for (const entry::BoxField& field : entry::kBoxFields)
-            team->*field.figure = field.mayBeNegative ? next(300) - 20 : next(40);
-    }
+    entry::BoxScore box = entry::test::generatedBox(game.week, index);
     box.away.score = game.awayScore;
     box.home.score = game.homeScore;
     box.spread = coveredBy(game);
     return box;
-}
-
-entry::BoxEntries entriesFor(const entry::BoxScore& box)
-{
-    entry::BoxEntries entries;
-    for (int i = 0; i < entry::kBoxCount; ++i) {
-        const entry::TeamBox& team = entry::sideOfBox(i) == entry::Side::Away ? box.away : box.home;
-        entries.texts[static_cast<std::size_t>(i)] =
-            QString::number(team.*entry::kBoxFields[static_cast<std::size_t>(entry::fieldOfBox(i))].figure);
-    }
-    entries.spread = box.spread;
-    return entries;
 }
 
 void scheduleSeason(data::SeasonStore& store, const std::vector<CsvGame>& games)
@@ -215,7 +195,7 @@ void postingBeside(benchmark::State& state, bool wholeSave)
     BareTransaction bare(files.live());
     const CsvGame game{1, away, home, 21, 17, away, -3};
     const entry::BoxScore box = boxFor(game, 1);
-    const entry::BoxEntries entries = entriesFor(box);
+    const entry::BoxEntries entries = entry::test::entriesFor(box);
 
     double measured = 0;
     double anchor = 0;
@@ -299,7 +279,8 @@ void BM_ReplaySeason(benchmark::State& state)
                 state.SkipWithError("the replay lost its place in the schedule");
                 return;
             }
-            if (session->save(entriesFor(boxFor(games[i], static_cast<int>(i)))).close && i + 1 < games.size()) {
+            const entry::BoxEntries entries = entry::test::entriesFor(boxFor(games[i], static_cast<int>(i)));
+            if (session->save(entries).close && i + 1 < games.size()) {
                 session = std::make_unique<entry::EntrySession>(*store, bookmark);
                 session->open();
             }
@@ -316,7 +297,12 @@ void BM_ReplaySeason(benchmark::State& state)
     }
     reportRatio(state, measured, anchor, postings);
 }
-BENCHMARK(BM_ReplaySeason)->ArgName("past_seasons")->Arg(0)->Arg(20)->UseManualTime()->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_ReplaySeason)
+    ->ArgName("past_seasons")
+    ->Arg(0)
+    ->Arg(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
 } // namespace

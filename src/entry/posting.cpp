@@ -4,6 +4,8 @@
 #include "common/rounding.h"
 #include "data/season_store.h"
 
+#include <optional>
+
 namespace tv::entry {
 namespace {
 
@@ -125,23 +127,25 @@ void postGame(data::SeasonStore& store, const GameToPost& game)
         data::TeamRow away = requireTeam(store, game.away);
         const QString awayDivision = away.division;
         applySeasonFigures(away, Side::Away, game.box);
-        store.saveTeam(away);
 
-        data::TeamRow home = requireTeam(store, game.home);
+        // One row serves both sides when both slots name the same team, so that each step
+        // sees what the step before it did to the row, as when each step was its own write.
+        std::optional<data::TeamRow> otherHome;
+        if (game.home != game.away)
+            otherHome = requireTeam(store, game.home);
+        data::TeamRow& home = otherHome ? *otherHome : away;
         const QString homeDivision = home.division;
         const QString surface = home.fieldType;
         applySeasonFigures(home, Side::Home, game.box);
-        store.saveTeam(home);
 
         addHistory(store, game.away, game.home, awayResult);
         addHistory(store, game.home, game.away, homeResult);
 
-        away = requireTeam(store, game.away);
         applySplits(away, awayResult, surface, homeDivision);
-        store.saveTeam(away);
-        home = requireTeam(store, game.home);
         applySplits(home, homeResult, surface, awayDivision);
-        store.saveTeam(home);
+        store.saveTeam(away);
+        if (otherHome)
+            store.saveTeam(*otherHome);
 
         store.appendScore({game.week, game.away, game.box.away.score, game.home, game.box.home.score});
     });

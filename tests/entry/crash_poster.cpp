@@ -39,8 +39,8 @@ int main(int argc, char** argv)
         if (session.open().close)
             return 0;
         for (;;) {
-            const auto step =
-                session.save(tv::entry::test::entriesFor(tv::entry::test::generatedBox(session.week(), session.game())));
+            const auto box = tv::entry::test::generatedBox(session.week(), session.game());
+            const auto step = session.save(tv::entry::test::entriesFor(box));
             if (!step.posted) {
                 std::fprintf(stderr, "not posted: %s\n",
                              step.messages.empty() ? "" : step.messages.front().text.toLocal8Bit().constData());

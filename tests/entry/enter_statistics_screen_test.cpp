@@ -102,7 +102,8 @@ public:
         const QStringList names = boxNames();
         for (int i = 0; i < kBoxCount; ++i)
             box(names[i])->setText(entries.texts[static_cast<std::size_t>(i)]);
-        find<QRadioButton>(screen, QStringLiteral("Option%1").arg(static_cast<int>(score.spread) + 1))->setChecked(true);
+        const QString option = QStringLiteral("Option%1").arg(static_cast<int>(score.spread) + 1);
+        find<QRadioButton>(screen, option)->setChecked(true);
     }
     QStringList texts()
     {

@@ -174,6 +174,24 @@ TEST_F(PostingTest, MovAndPercOverASeasonOpening)
     EXPECT_EQ(bears.gamesPlayed, 3);
 }
 
+// Were a team's history to hold a row against itself, a game of the team against itself
+// would post; each step then works on the row as the step before left it.
+TEST_F(PostingTest, ATeamAgainstItselfAddsUpStepByStep)
+{
+    alterFiles("INSERT INTO hist.\"Chicago Bears\" (Opponent) VALUES ('Chicago Bears')");
+    postGame(store(), game(kBears, kBears, sampleBox(21, 17, Spread::AwayCovered)));
+    const data::TeamRow bears = *store().team(kBears);
+    EXPECT_EQ(bears.season, (data::WinLossTie{1, 1, 0}));
+    EXPECT_EQ(bears.perc, 0.5) << "recomputed after both results";
+    EXPECT_EQ(bears.gamesPlayed, 2);
+    EXPECT_EQ(bears.mov, 0) << "(0 + 4) / 1 by the away side, then (4 - 4) / 2 by the home side";
+    EXPECT_EQ(bears.pointsFor, 38);
+    EXPECT_EQ(bears.spreadSeason, (data::SpreadRecord{1, 1, 0}));
+    EXPECT_EQ(bears.grass, (data::WinLossTie{1, 1, 0}));
+    EXPECT_EQ(bears.vsDivision[4], (data::WinLossTie{1, 1, 0}));
+    EXPECT_EQ(store().history(kBears, kBears), (data::HistoryRow{1, 1, 0}));
+}
+
 struct SplitCase {
     const char* name;
     QString away;
