@@ -170,6 +170,25 @@ TEST_F(WholeWeekTest, AWeekScheduledThenKeyedInGameByGame)
     EXPECT_EQ(store().history("Green Bay Packers", "Denver Broncos"), (data::HistoryRow{1, 0, 0}));
 }
 
+TEST_F(WholeWeekTest, ToolbarOpensTheScreenAndCancelClosesItWritingNothing)
+{
+    scheduleWeek(1, {{"Buffalo Bills", "Miami Dolphins"}});
+    bookmark().write({1, 1});
+    const QByteArray before = snapshotFiles();
+    find<QToolBar>(&window, "Toolbar1")->actions().at(0)->trigger();
+    QPointer<QWidget> screen = window.openScreen(shell::MainWindow::Screen::EnterStatistics);
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(screen->parentWidget()->isMaximized());
+    EXPECT_FALSE(mainCommandsEnabled());
+    QTest::keyClicks(find<QLineEdit>(screen, "ScoreA"), "21");
+    QTest::mouseClick(find<QPushButton>(screen, "SSCommand2"), Qt::LeftButton);
+    tv::test::processDeferredDeletes();
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(mainCommandsEnabled());
+    EXPECT_TRUE(messenger.messages().empty());
+    EXPECT_EQ(snapshotFiles(), before);
+}
+
 TEST_F(WholeWeekTest, AnEmptySlotOpensNothingAndLeavesTheMenusUsable)
 {
     bookmark().write({3, 1});
