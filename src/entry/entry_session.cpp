@@ -9,11 +9,6 @@
 namespace tv::entry {
 namespace {
 
-QString bookmarkPath(const data::BookmarkFile& bookmark)
-{
-    return QDir::toNativeSeparators(bookmark.path());
-}
-
 QString reason(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
@@ -34,33 +29,43 @@ EntrySession::EntrySession(data::SeasonStore& store, const data::BookmarkFile& b
 {
 }
 
-EntryStep EntrySession::open()
+// What keeps a bookmark from naming a game at all, before the schedule is looked at.
+std::optional<ui::Message> EntrySession::bookmarkProblem(const data::BookmarkReading& reading) const
 {
-    const data::BookmarkReading reading = m_bookmark.read();
+    const QString file = QDir::toNativeSeparators(m_bookmark.path());
     switch (reading.status) {
     case data::BookmarkStatus::Read:
         break;
     case data::BookmarkStatus::Missing:
-        return closing(ui::warning(QStringLiteral("The entry bookmark %1 is missing, so the next game to enter is "
-                                                  "not known. Nothing has been changed.")
-                                       .arg(bookmarkPath(m_bookmark))));
+        return ui::warning(QStringLiteral("The entry bookmark %1 is missing, so the next game to enter is not known. "
+                                          "Nothing has been changed.")
+                               .arg(file));
     case data::BookmarkStatus::Empty:
     case data::BookmarkStatus::Unreadable:
-        return closing(ui::warning(QStringLiteral("The entry bookmark %1 could not be read as a week and a game, so "
-                                                  "the next game to enter is not known. Nothing has been changed.")
-                                       .arg(bookmarkPath(m_bookmark))));
+        return ui::warning(QStringLiteral("The entry bookmark %1 could not be read as a week and a game, so the next "
+                                          "game to enter is not known. Nothing has been changed.")
+                               .arg(file));
     }
+    const data::Bookmark& bookmark = reading.bookmark;
+    if (bookmark.game < 1 || bookmark.game > common::kGamesPerWeek) {
+        return ui::warning(QStringLiteral("The entry bookmark names game %1 of week %2, but a week has games 1 to %3 "
+                                          "only.")
+                               .arg(bookmark.game)
+                               .arg(bookmark.week)
+                               .arg(common::kGamesPerWeek));
+    }
+    return std::nullopt;
+}
+
+EntryStep EntrySession::open()
+{
+    const data::BookmarkReading reading = m_bookmark.read();
+    if (auto problem = bookmarkProblem(reading))
+        return closing(*problem);
 
     data::Bookmark bookmark = reading.bookmark;
     EntryStep step;
     try {
-        if (bookmark.game < 1 || bookmark.game > common::kGamesPerWeek) {
-            return closing(ui::warning(QStringLiteral("The entry bookmark names game %1 of week %2, but a week has "
-                                                      "games 1 to %3 only.")
-                                           .arg(bookmark.game)
-                                           .arg(bookmark.week)
-                                           .arg(common::kGamesPerWeek)));
-        }
         if (const auto mended = mendedBookmark(bookmark)) {
             step.messages.push_back(ui::information(
                 QStringLiteral("Game %1 of week %2 was saved, but the entry bookmark was not moved on past it. It "
@@ -71,13 +76,12 @@ EntryStep EntrySession::open()
                 step.messages.push_back(*failure);
             bookmark = *mended;
         }
-        const int weeks = m_store.weekCount();
         const auto row = bookmark.week >= 1 ? m_store.week(bookmark.week) : std::nullopt;
         if (!row) {
             step.messages.push_back(ui::warning(QStringLiteral("The entry bookmark names week %1, but the schedule "
                                                                "has weeks 1 to %2 only, so there is no game to enter.")
                                                     .arg(bookmark.week)
-                                                    .arg(weeks)));
+                                                    .arg(m_store.weekCount())));
             step.close = true;
             return step;
         }
@@ -216,7 +220,7 @@ std::optional<ui::Message> EntrySession::writeBookmark(const data::Bookmark& boo
         return std::nullopt;
     return ui::warning(QStringLiteral("The game is saved, but the entry bookmark %1 could not be written. The next "
                                       "game to enter is week %2, game %3.")
-                           .arg(bookmarkPath(m_bookmark))
+                           .arg(QDir::toNativeSeparators(m_bookmark.path()))
                            .arg(bookmark.week)
                            .arg(bookmark.game));
 }

@@ -49,6 +49,7 @@ private:
     };
     Advance advanceFrom(const data::WeekRow& row, int game) const;
     void standOn(const data::WeekRow& row, int game);
+    std::optional<ui::Message> bookmarkProblem(const data::BookmarkReading& reading) const;
     std::optional<data::Bookmark> mendedBookmark(const data::Bookmark& bookmark) const;
     std::optional<ui::Message> writeBookmark(const data::Bookmark& bookmark) const;
     EntryStep moveOn();
