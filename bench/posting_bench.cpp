@@ -202,12 +202,11 @@ void postingBeside(benchmark::State& state, bool wholeSave)
     std::size_t postings = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        if (wholeSave) {
-            if (session.save(entries).close)
-                state.SkipWithError("the schedule ran out");
-        } else {
+        bool scheduleOver = false;
+        if (wholeSave)
+            scheduleOver = session.save(entries).close;
+        else
             entry::postGame(*store, {1, away, home, box});
-        }
         const auto posted = Clock::now();
         bare.run(away, home, 21, 17);
         const auto done = Clock::now();
@@ -215,6 +214,10 @@ void postingBeside(benchmark::State& state, bool wholeSave)
         measured += seconds(start, posted);
         anchor += seconds(posted, done);
         ++postings;
+        if (scheduleOver) {
+            bookmark.write({1, 1});
+            session.open();
+        }
     }
     reportRatio(state, measured, anchor, postings);
 }
@@ -271,28 +274,31 @@ void BM_ReplaySeason(benchmark::State& state)
         const data::BookmarkFile bookmark(QDir(files.live()).filePath(data::BookmarkFile::kFileName));
         BareTransaction bare(files.live());
 
-        const auto start = Clock::now();
-        auto session = std::make_unique<entry::EntrySession>(*store, bookmark);
-        session->open();
+        // Each game's posting, then its bare transaction, so that both meet the disk as it is.
+        double replay = 0;
+        std::unique_ptr<entry::EntrySession> session;
+        const auto openSession = [&] {
+            session = std::make_unique<entry::EntrySession>(*store, bookmark);
+            session->open();
+        };
+        Clock::time_point from = Clock::now();
+        openSession();
         for (std::size_t i = 0; i < games.size(); ++i) {
             if (session->awayName() != games[i].away) {
                 state.SkipWithError("the replay lost its place in the schedule");
                 return;
             }
             const entry::BoxEntries entries = entry::test::entriesFor(boxFor(games[i], static_cast<int>(i)));
-            if (session->save(entries).close && i + 1 < games.size()) {
-                session = std::make_unique<entry::EntrySession>(*store, bookmark);
-                session->open();
-            }
+            if (session->save(entries).close && i + 1 < games.size())
+                openSession();
+            const auto posted = Clock::now();
+            replay += seconds(from, posted);
+            bare.run(games[i].away, games[i].home, games[i].awayScore, games[i].homeScore);
+            from = Clock::now();
+            anchor += seconds(posted, from);
         }
-        const auto replayed = Clock::now();
-        for (const CsvGame& game : games)
-            bare.run(game.away, game.home, game.awayScore, game.homeScore);
-        const auto done = Clock::now();
-
-        state.SetIterationTime(seconds(start, replayed));
-        measured += seconds(start, replayed);
-        anchor += seconds(replayed, done);
+        state.SetIterationTime(replay);
+        measured += replay;
         postings += games.size();
     }
     reportRatio(state, measured, anchor, postings);
