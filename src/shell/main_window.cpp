@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "entry/enter_statistics_screen.h"
 #include "maintenance/line_manager_screen.h"
 #include "maintenance/reset_stats_screen.h"
 #include "maintenance/schedule_entry_screen.h"
@@ -69,7 +70,11 @@ void MainWindow::buildMenus()
 
     QMenu* main = submenu(nullptr, "Menu", QStringLiteral("&Menu"));
     m_mainMenu = main->menuAction();
-    item(main, "EnterStats", QStringLiteral("Enter Statistics"))->setEnabled(false);
+    connect(item(main, "EnterStats", QStringLiteral("Enter Statistics")), &QAction::triggered, this, [this] {
+        openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this] {
+            return new entry::EnterStatisticsScreen(m_store, m_bookmark, m_messenger);
+        });
+    });
     connect(item(main, "Matchups", QStringLiteral("View Team Matchups")), &QAction::triggered, this, [this] {
         openChild<matchup::MatchupScreen>(Screen::Matchup, [this] {
             return new matchup::MatchupScreen(m_store, m_bookmark, m_messenger, m_desktop);

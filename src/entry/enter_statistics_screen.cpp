@@ -1,0 +1,246 @@
+#include "entry/enter_statistics_screen.h"
+
+#include "common/messenger.h"
+#include "entry/team_frame.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tv::entry {
+namespace {
+
+constexpr Spread kSpreadOfOption[] = {Spread::AwayCovered, Spread::HomeCovered, Spread::Push};
+
+QLabel* label(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void makeBold(QWidget* widget, bool italic = false)
+{
+    QFont font = widget->font();
+    font.setBold(true);
+    font.setItalic(italic);
+    widget->setFont(font);
+}
+
+// A captioned frame holding one bold, centred number label ("Week", "Game").
+QGroupBox* numberFrame(const QString& name, const QString& title, QLabel* number, QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    frame->setObjectName(name);
+    makeBold(number);
+    number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(number);
+    return frame;
+}
+
+// A failure nothing below the screen caught: shown, never allowed to end the program.
+EntryStep unexpected(const QString& what, const std::exception& e, bool close)
+{
+    EntryStep step;
+    step.messages.push_back(ui::warning(what.arg(QString::fromUtf8(e.what()))));
+    step.close = close;
+    return step;
+}
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
+EnterStatisticsScreen::EnterStatisticsScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark,
+                                             ui::Messenger& messenger, QWidget* parent)
+    : QWidget(parent), m_session(store, bookmark), m_messenger(messenger)
+{
+    setObjectName(QStringLiteral("Enterstatistics"));
+    setWindowTitle(QStringLiteral("Enter Statistics"));
+    buildLayout();
+}
+
+void EnterStatisticsScreen::buildLayout()
+{
+    m_weekLabel = label(QStringLiteral("Label26"), QStringLiteral("1"), this);
+    m_gameLabel = label(QStringLiteral("Label23"), QStringLiteral("1"), this);
+    m_save = new QPushButton(QStringLiteral("&Save"), this);
+    m_save->setObjectName(QStringLiteral("SSCommand1"));
+    auto* cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cancel->setObjectName(QStringLiteral("SSCommand2"));
+    connect(m_save, &QPushButton::clicked, this, &EnterStatisticsScreen::save);
+    connect(cancel, &QPushButton::clicked, this, &EnterStatisticsScreen::closeRequested);
+
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(numberFrame(QStringLiteral("SSFrame5"), QStringLiteral("Week"), m_weekLabel, this));
+    strip->addStretch();
+    strip->addWidget(m_save);
+    strip->addWidget(cancel);
+    strip->addStretch();
+    strip->addWidget(numberFrame(QStringLiteral("SSFrame6"), QStringLiteral("Game"), m_gameLabel, this));
+
+    m_away = new TeamFrame(Side::Away, this);
+    m_home = new TeamFrame(Side::Home, this);
+
+    auto* spreadFrame = new QGroupBox(this);
+    spreadFrame->setObjectName(QStringLiteral("SSFrame3"));
+    auto* spreadLayout = new QVBoxLayout(spreadFrame);
+    QLabel* question = label(QStringLiteral("Label27"), QStringLiteral("Which Team Covered The Spread"), spreadFrame);
+    question->setWordWrap(true);
+    makeBold(question, true);
+    spreadLayout->addWidget(question);
+    m_awayOptionLabel = label(QStringLiteral("Label28"), QStringLiteral("Away"), spreadFrame);
+    m_homeOptionLabel = label(QStringLiteral("Label29"), QStringLiteral("Home"), spreadFrame);
+    QLabel* optionLabels[] = {m_awayOptionLabel, m_homeOptionLabel,
+                              label(QStringLiteral("Label30"), QStringLiteral("Push"), spreadFrame)};
+    m_spread = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(spreadFrame);
+        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        m_spread->addButton(option, i);
+        optionLabels[i]->setWordWrap(true);
+        spreadLayout->addSpacing(8);
+        spreadLayout->addWidget(optionLabels[i]);
+        spreadLayout->addWidget(option, 0, Qt::AlignHCenter);
+    }
+    spreadLayout->addStretch();
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(m_away, 2);
+    frames->addWidget(m_home, 2);
+    frames->addWidget(spreadFrame, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(strip);
+    layout->addLayout(frames);
+    layout->addStretch();
+
+    for (int i = 0; i < kBoxCount; ++i)
+        m_entryOrder.push_back(box(i));
+    for (QAbstractButton* option : m_spread->buttons())
+        m_entryOrder.push_back(option);
+    m_entryOrder.push_back(m_save);
+    for (std::size_t i = 0; i < m_entryOrder.size(); ++i) {
+        m_entryOrder[i]->installEventFilter(this);
+        if (i > 0)
+            setTabOrder(m_entryOrder[i - 1], m_entryOrder[i]);
+    }
+    setTabOrder(m_save, cancel);
+    // Whoever gives the screen the focus puts it in the first box.
+    setFocusProxy(box(0));
+}
+
+bool EnterStatisticsScreen::open()
+{
+    EntryStep step;
+    try {
+        step = m_session.open();
+    } catch (const std::exception& e) {
+        step = unexpected(QStringLiteral("Enter Statistics could not open: %1"), e, true);
+    }
+    if (!step.close)
+        showGame();
+    showMessages(step);
+    if (step.close)
+        return false;
+    box(0)->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void EnterStatisticsScreen::save()
+{
+    EntryStep step;
+    try {
+        step = m_session.save(entries());
+    } catch (const std::exception& e) {
+        step = unexpected(QStringLiteral("The game could not be saved: %1"), e, false);
+    }
+    if (step.posted) {
+        showGame();
+        clearEntries();
+    }
+    showMessages(step);
+    if (step.close) {
+        Q_EMIT closeRequested();
+    } else if (step.focusBox) {
+        box(*step.focusBox)->setFocus(Qt::OtherFocusReason);
+        box(*step.focusBox)->selectAll();
+    } else if (step.posted) {
+        box(0)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void EnterStatisticsScreen::showMessages(const EntryStep& step)
+{
+    for (const ui::Message& message : step.messages)
+        m_messenger.show(message, this);
+}
+
+void EnterStatisticsScreen::showGame()
+{
+    m_weekLabel->setText(QString::number(m_session.week()));
+    m_gameLabel->setText(QString::number(m_session.game()));
+    m_away->setTitle(m_session.awayName());
+    m_home->setTitle(m_session.homeName());
+    m_awayOptionLabel->setText(m_session.awayName());
+    m_homeOptionLabel->setText(m_session.homeName());
+}
+
+void EnterStatisticsScreen::clearEntries()
+{
+    m_spread->setExclusive(false);
+    for (QAbstractButton* option : m_spread->buttons())
+        option->setChecked(false);
+    m_spread->setExclusive(true);
+    for (int i = 0; i < kBoxCount; ++i)
+        box(i)->clear();
+}
+
+BoxEntries EnterStatisticsScreen::entries() const
+{
+    BoxEntries entries;
+    for (int i = 0; i < kBoxCount; ++i)
+        entries.texts[static_cast<std::size_t>(i)] = box(i)->text();
+    if (const int chosen = m_spread->checkedId(); chosen >= 0)
+        entries.spread = kSpreadOfOption[chosen];
+    return entries;
+}
+
+QLineEdit* EnterStatisticsScreen::box(int index) const
+{
+    return (sideOfBox(index) == Side::Away ? m_away : m_home)->box(fieldOfBox(index));
+}
+
+// Enter moves on through the entry order and is swallowed; on "&Save" it presses the button.
+bool EnterStatisticsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (isEnter(event)) {
+        if (watched == m_save) {
+            m_save->click();
+            return true;
+        }
+        for (std::size_t i = 0; i + 1 < m_entryOrder.size(); ++i) {
+            if (m_entryOrder[i] == watched) {
+                m_entryOrder[i + 1]->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tv::entry

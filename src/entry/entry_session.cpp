@@ -1,0 +1,228 @@
+#include "entry/entry_session.h"
+
+#include "common/league.h"
+#include "common/slots.h"
+#include "entry/posting.h"
+
+#include <QDir>
+
+namespace tv::entry {
+namespace {
+
+QString reason(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+EntryStep closing(ui::Message message)
+{
+    EntryStep step;
+    step.messages.push_back(std::move(message));
+    step.close = true;
+    return step;
+}
+
+} // namespace
+
+EntrySession::EntrySession(data::SeasonStore& store, const data::BookmarkFile& bookmark)
+    : m_store(store), m_bookmark(bookmark)
+{
+}
+
+// What keeps a bookmark from naming a game at all, before the schedule is looked at.
+std::optional<ui::Message> EntrySession::bookmarkProblem(const data::BookmarkReading& reading) const
+{
+    const QString file = QDir::toNativeSeparators(m_bookmark.path());
+    switch (reading.status) {
+    case data::BookmarkStatus::Read:
+        break;
+    case data::BookmarkStatus::Missing:
+        return ui::warning(QStringLiteral("The entry bookmark %1 is missing, so the next game to enter is not known. "
+                                          "Nothing has been changed.")
+                               .arg(file));
+    case data::BookmarkStatus::Empty:
+    case data::BookmarkStatus::Unreadable:
+        return ui::warning(QStringLiteral("The entry bookmark %1 could not be read as a week and a game, so the next "
+                                          "game to enter is not known. Nothing has been changed.")
+                               .arg(file));
+    }
+    const data::Bookmark& bookmark = reading.bookmark;
+    if (bookmark.game < 1 || bookmark.game > common::kGamesPerWeek) {
+        return ui::warning(QStringLiteral("The entry bookmark names game %1 of week %2, but a week has games 1 to %3 "
+                                          "only.")
+                               .arg(bookmark.game)
+                               .arg(bookmark.week)
+                               .arg(common::kGamesPerWeek));
+    }
+    return std::nullopt;
+}
+
+EntryStep EntrySession::open()
+{
+    const data::BookmarkReading reading = m_bookmark.read();
+    if (auto problem = bookmarkProblem(reading))
+        return closing(*problem);
+
+    data::Bookmark bookmark = reading.bookmark;
+    EntryStep step;
+    try {
+        if (const auto mended = mendedBookmark(bookmark)) {
+            step.messages.push_back(ui::information(
+                QStringLiteral("Game %1 of week %2 was saved, but the entry bookmark was not moved on past it. It "
+                               "now names the next game.")
+                    .arg(bookmark.game)
+                    .arg(bookmark.week)));
+            if (auto failure = writeBookmark(*mended))
+                step.messages.push_back(*failure);
+            bookmark = *mended;
+        }
+        const auto row = bookmark.week >= 1 ? m_store.week(bookmark.week) : std::nullopt;
+        if (!row) {
+            step.messages.push_back(ui::warning(QStringLiteral("The entry bookmark names week %1, but the schedule "
+                                                               "has weeks 1 to %2 only, so there is no game to enter.")
+                                                    .arg(bookmark.week)
+                                                    .arg(m_store.weekCount())));
+            step.close = true;
+            return step;
+        }
+        standOn(*row, bookmark.game);
+    } catch (const std::exception& e) {
+        step.messages.push_back(ui::warning(QStringLiteral("The schedule could not be read: %1").arg(reason(e))));
+        step.close = true;
+        return step;
+    }
+    if (common::isNoGame(m_away)) {
+        step.messages.push_back(
+            ui::information(QStringLiteral("There is no game scheduled for this week please check schedule!")));
+        step.close = true;
+    }
+    return step;
+}
+
+EntryStep EntrySession::save(const BoxEntries& entries)
+{
+    const auto checked = checkEntries(entries, m_away, m_home);
+    if (const auto* refusal = std::get_if<Refusal>(&checked)) {
+        EntryStep step;
+        step.messages.push_back(refusal->message);
+        step.focusBox = refusal->box;
+        return step;
+    }
+    try {
+        postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked)});
+    } catch (const std::exception& e) {
+        EntryStep step;
+        step.messages.push_back(ui::warning(
+            QStringLiteral("The game could not be saved: %1\nNothing has been written.").arg(reason(e))));
+        return step;
+    }
+    return moveOn();
+}
+
+EntryStep EntrySession::moveOn()
+{
+    EntryStep step;
+    step.posted = true;
+    Advance advance;
+    try {
+        advance = advanceFrom(m_row, m_game);
+    } catch (const std::exception& e) {
+        // Without the schedule no next game can be shown; the bookmark can still name it.
+        step.messages.push_back(ui::warning(
+            QStringLiteral("The game is saved, but the schedule could not be read to show the next game: %1")
+                .arg(reason(e))));
+        const data::Bookmark next = m_game == common::kGamesPerWeek ? data::Bookmark{m_row.week + 1, 1}
+                                                                     : data::Bookmark{m_row.week, m_game + 1};
+        if (auto failure = writeBookmark(next))
+            step.messages.push_back(*failure);
+        step.close = true;
+        return step;
+    }
+
+    switch (advance.after) {
+    case After::NextGame:
+        standOn(advance.row, advance.game);
+        break;
+    case After::WeekOver:
+        standOn(advance.row, advance.game);
+        step.messages.push_back(ui::information(QStringLiteral("That was the final game for the week!")));
+        step.close = true;
+        break;
+    case After::ScheduleOver:
+        step.messages.push_back(ui::information(
+            QStringLiteral("That was the final game for the week! The season's schedule has no week after "
+                           "week %1.")
+                .arg(m_row.week)));
+        step.close = true;
+        break;
+    }
+    if (auto failure = writeBookmark(advance.bookmark))
+        step.messages.push_back(*failure);
+    return step;
+}
+
+EntrySession::Advance EntrySession::advanceFrom(const data::WeekRow& row, int game) const
+{
+    Advance advance;
+    if (game >= common::kGamesPerWeek) {
+        const auto next = m_store.week(row.position + 1);
+        if (!next) {
+            advance.after = After::ScheduleOver;
+            advance.row = row;
+            advance.game = game;
+            advance.bookmark = {row.week + 1, 1};
+            return advance;
+        }
+        advance.row = *next;
+        advance.game = 1;
+    } else {
+        // Read the row again: the schedule may have been edited while the screen was open.
+        advance.row = m_store.week(row.position).value_or(row);
+        advance.game = game + 1;
+    }
+    if (common::isNoGame(advance.row.away(advance.game))) {
+        advance.after = After::WeekOver;
+        advance.bookmark = {advance.row.week + 1, 1};
+    } else {
+        advance.bookmark = {advance.row.week, advance.game};
+    }
+    return advance;
+}
+
+void EntrySession::standOn(const data::WeekRow& row, int game)
+{
+    m_row = row;
+    m_game = game;
+    m_away = row.away(game);
+    m_home = row.home(game);
+}
+
+// A stop between a posting's commit and its bookmark write leaves the bookmark on the game
+// just saved. The scores log shows it: week w already holds g games, the g-th of them this
+// game's pairing, where a bookmark on game g of week w means g-1 of its games are in.
+std::optional<data::Bookmark> EntrySession::mendedBookmark(const data::Bookmark& bookmark) const
+{
+    const auto row = bookmark.week >= 1 ? m_store.week(bookmark.week) : std::nullopt;
+    if (!row || common::isNoGame(row->away(bookmark.game)))
+        return std::nullopt;
+    const auto scores = m_store.scoresOfWeek(row->week);
+    if (scores.size() != static_cast<std::size_t>(bookmark.game))
+        return std::nullopt;
+    const data::ScoreRow& last = scores.back();
+    if (last.away != row->away(bookmark.game) || last.home != row->home(bookmark.game))
+        return std::nullopt;
+    return advanceFrom(*row, bookmark.game).bookmark;
+}
+
+std::optional<ui::Message> EntrySession::writeBookmark(const data::Bookmark& bookmark) const
+{
+    if (m_bookmark.write(bookmark))
+        return std::nullopt;
+    return ui::warning(QStringLiteral("The game is saved, but the entry bookmark %1 could not be written. The next "
+                                      "game to enter is week %2, game %3.")
+                           .arg(QDir::toNativeSeparators(m_bookmark.path()))
+                           .arg(bookmark.week)
+                           .arg(bookmark.game));
+}
+
+} // namespace tv::entry

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "common/messenger.h"
+#include "data/bookmark_file.h"
+#include "data/season_store.h"
+#include "entry/input_checks.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace tv::entry {
+
+// What a step of the entry asks of its screen: messages to show in order, whether the screen
+// closes, where the focus goes after a refusal, and whether a game was saved.
+struct EntryStep {
+    std::vector<ui::Message> messages;
+    bool close = false;
+    bool posted = false;
+    std::optional<int> focusBox;
+};
+
+// The game Enter Statistics stands on: found from the bookmark on opening, moved on by each
+// posting, with the bookmark written after each posting has been committed. Owns no files:
+// the store and the bookmark file belong to the caller; holds no widgets.
+class EntrySession {
+public:
+    EntrySession(data::SeasonStore& store, const data::BookmarkFile& bookmark);
+
+    // The opening steps. A bookmark that cannot be read, that names no week or game of the
+    // schedule, or whose game is an empty slot closes the screen with a message.
+    EntryStep open();
+    // Checks and posts the box score, then moves on to the next game.
+    EntryStep save(const BoxEntries& entries);
+
+    int week() const { return m_row.week; }
+    int game() const { return m_game; }
+    const QString& awayName() const { return m_away; }
+    const QString& homeName() const { return m_home; }
+
+private:
+    enum class After { NextGame, WeekOver, ScheduleOver };
+    struct Advance {
+        After after = After::NextGame;
+        data::WeekRow row;
+        int game = 1;
+        data::Bookmark bookmark;
+    };
+    Advance advanceFrom(const data::WeekRow& row, int game) const;
+    void standOn(const data::WeekRow& row, int game);
+    std::optional<ui::Message> bookmarkProblem(const data::BookmarkReading& reading) const;
+    std::optional<data::Bookmark> mendedBookmark(const data::Bookmark& bookmark) const;
+    std::optional<ui::Message> writeBookmark(const data::Bookmark& bookmark) const;
+    EntryStep moveOn();
+
+    data::SeasonStore& m_store;
+    const data::BookmarkFile& m_bookmark;
+    data::WeekRow m_row;
+    int m_game = 1;
+    QString m_away;
+    QString m_home;
+};
+
+} // namespace tv::entry

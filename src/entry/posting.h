@@ -1,0 +1,47 @@
+#pragma once
+
+#include "data/team_row.h"
+#include "entry/box_score.h"
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace tv::data {
+class SeasonStore;
+}
+
+namespace tv::entry {
+
+// A checked box score and the game it belongs to.
+struct GameToPost {
+    int week = 0; // the Week of the schedule row, as the scores log records it
+    QString away;
+    QString home;
+    BoxScore box;
+};
+
+// A posting that could not be made because data it needs is missing; worded for the user.
+class PostingError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The season figures of one side: record, Perc, the box columns, home or away record, Mov and
+// the spread counts.
+void applySeasonFigures(data::TeamRow& row, Side side, const BoxScore& box);
+
+// The record by the surface the game was played on and by the opponent's division. A surface
+// or division text that names none of the known ones changes nothing.
+void applySplits(data::TeamRow& row, Result result, const QString& surface, const QString& opponentDivision);
+
+// Adds one game to both teams' rows, both history tables and the scores log, as one
+// transaction: on any failure nothing at all is written. The steps run in their fixed order
+// (away season figures, home season figures, both histories, both splits, the scores row),
+// each on the row as the steps before left it, so a game whose two slots name the same team
+// adds up as it would step by step (and then fails on the missing history row).
+// Throws PostingError for a missing team row, history table or history row, or the store's
+// own exception when the files fail.
+void postGame(data::SeasonStore& store, const GameToPost& game);
+
+} // namespace tv::entry

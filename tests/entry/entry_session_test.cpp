@@ -1,0 +1,294 @@
+#include "entry/entry_session.h"
+
+#include "common/league.h"
+#include "data/schema.h"
+#include "entry_test_support.h"
+#include "support/recording_messenger.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include <gtest/gtest.h>
+
+namespace tv::entry {
+namespace {
+
+const ui::Message kWeekOver = ui::information("That was the final game for the week!");
+
+class EntrySessionTest : public tv::test::DataFolderTest {
+protected:
+    // Fills week `week` with `games` games of distinct teams, from game 1 on.
+    void scheduleGames(int week, int games)
+    {
+        const QStringList teams = store().teamNames();
+        std::vector<std::pair<QString, QString>> pairs;
+        for (int g = 0; g < games; ++g) {
+            const int first = (2 * g + week) % teams.size();
+            pairs.emplace_back(teams[first], teams[(first + 1) % teams.size()]);
+        }
+        scheduleWeek(week, pairs);
+    }
+
+    void writeBookmark(const QByteArray& text)
+    {
+        QFile file(path(data::BookmarkFile::kFileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
+    EntryStep saveGood(EntrySession& session)
+    {
+        return session.save(test::entriesFor(test::sampleBox(21, 17, Spread::Push)));
+    }
+
+    data::Bookmark bookmarkNow() { return bookmark().read().bookmark; }
+};
+
+struct AdvanceCase {
+    const char* name;
+    int week;
+    int game;
+    int gamesThisWeek;
+    int gamesNextWeek;
+    data::Bookmark expected;
+    bool closes;
+    std::optional<ui::Message> message;
+};
+
+void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
+
+class AdvanceTest : public EntrySessionTest, public ::testing::WithParamInterface<AdvanceCase> {};
+
+const AdvanceCase kAdvanceCases[] = {
+    {"ToTheNextGame", 3, 4, 5, 15, {3, 5}, false, std::nullopt},
+    {"ToGameFifteen", 5, 14, 15, 15, {5, 15}, false, std::nullopt},
+    {"GameFifteenToTheNextWeek", 5, 15, 15, 1, {6, 1}, false, std::nullopt},
+    {"GameFifteenBeforeAnEmptyWeek", 5, 15, 15, 0, {7, 1}, true, kWeekOver},
+    {"EmptySlotAfterGameNine", 5, 9, 9, 15, {6, 1}, true, kWeekOver},
+    {"EmptySlotAfterGameEleven", 3, 11, 11, 15, {4, 1}, true, kWeekOver},
+    {"LastGameOfTheLastWeekEndingEarly", 24, 3, 3, 0, {25, 1}, true, kWeekOver},
+    {"GameFifteenOfTheLastWeek", 24, 15, 15, 0, {25, 1}, true,
+     ui::information("That was the final game for the week! The season's schedule has no week after week 24.")},
+};
+
+TEST_P(AdvanceTest, BookmarkNamesTheFirstGameNotPosted)
+{
+    const AdvanceCase& c = GetParam();
+    scheduleGames(c.week, c.gamesThisWeek);
+    if (c.week < store().weekCount())
+        scheduleGames(c.week + 1, c.gamesNextWeek);
+    bookmark().write({c.week, c.game});
+    EntrySession session(store(), bookmark());
+    ASSERT_FALSE(session.open().close);
+    const QString away = session.awayName();
+
+    const EntryStep step = saveGood(session);
+    EXPECT_TRUE(step.posted);
+    EXPECT_EQ(step.close, c.closes);
+    if (c.message)
+        EXPECT_EQ(step.messages, std::vector<ui::Message>{*c.message});
+    else
+        EXPECT_TRUE(step.messages.empty());
+    EXPECT_EQ(bookmarkNow(), c.expected);
+    const auto scores = store().allScores();
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].week, c.week);
+    EXPECT_EQ(scores[0].away, away);
+    if (!c.closes) {
+        EXPECT_EQ(session.week(), c.expected.week);
+        EXPECT_EQ(session.game(), c.expected.game);
+        EXPECT_EQ(session.awayName(), store().week(c.expected.week)->away(c.expected.game));
+        EXPECT_EQ(session.homeName(), store().week(c.expected.week)->home(c.expected.game));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bookmark, AdvanceTest, ::testing::ValuesIn(kAdvanceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntrySessionTest, TheWeekShownIsTheRowsWeekAfterGameFifteen)
+{
+    scheduleGames(3, 15);
+    scheduleGames(4, 2);
+    bookmark().write({3, 15});
+    EntrySession session(store(), bookmark());
+    ASSERT_FALSE(session.open().close);
+    ASSERT_TRUE(saveGood(session).posted);
+    EXPECT_EQ(store().allScores().at(0).week, 3);
+    EXPECT_EQ(session.week(), store().week(4)->week);
+    EXPECT_EQ(session.game(), 1);
+    ASSERT_TRUE(saveGood(session).posted);
+    EXPECT_EQ(store().allScores().at(1).week, 4);
+    EXPECT_EQ(bookmarkNow(), (data::Bookmark{4, 2}));
+}
+
+struct OpenCase {
+    const char* name;
+    std::optional<QByteArray> file; // none: no bookmark file at all
+    int week;                       // where it opens; 0 when it closes
+    int game;
+    const char* message;            // the start of the message, when there is one
+};
+
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+
+class OpeningTest : public EntrySessionTest, public ::testing::WithParamInterface<OpenCase> {};
+
+const OpenCase kOpenCases[] = {
+    {"WeekOneGameOne", "1\r\n1\r\n", 1, 1, nullptr},
+    {"CommaOnOneLine", "5,4", 5, 4, nullptr},
+    {"WeekSixGameNine", "6\r\n9\r\n", 6, 9, nullptr},
+    {"GameFifteen", "6\r\n15\r\n", 6, 15, nullptr},
+    {"HomeSlotEmptyOpensAnyway", "7\r\n1\r\n", 7, 1, nullptr},
+    {"EmptySlot", "2\r\n1\r\n", 0, 0, "There is no game scheduled for this week please check schedule!"},
+    {"NoFile", std::nullopt, 0, 0, "The entry bookmark "},
+    {"EmptyFile", "", 0, 0, "The entry bookmark "},
+    {"NotNumbers", "week five\r\n", 0, 0, "The entry bookmark "},
+    {"WeekBeyondTheSchedule", "25\r\n1\r\n", 0, 0,
+     "The entry bookmark names week 25, but the schedule has weeks 1 to 24 only, so there is no game to enter."},
+    {"WeekZero", "0\r\n1\r\n", 0, 0, "The entry bookmark names week 0, but the schedule has weeks 1 to 24 only"},
+    {"GameZero", "1\r\n0\r\n", 0, 0, "The entry bookmark names game 0 of week 1, but a week has games 1 to 15 only."},
+    {"GameSixteen", "1\r\n16\r\n", 0, 0, "The entry bookmark names game 16 of week 1"},
+};
+
+TEST_P(OpeningTest, OpensOnTheBookmarkedGameOrSaysWhyNot)
+{
+    const OpenCase& c = GetParam();
+    scheduleGames(1, 15);
+    scheduleGames(5, 4);
+    scheduleGames(6, 15);
+    store().saveWeekSlots(7, {{"Away", "Buffalo Bills"}});
+    if (c.file)
+        writeBookmark(*c.file);
+    else
+        QFile::remove(path(data::BookmarkFile::kFileName));
+    const QByteArray before = snapshotFiles();
+
+    EntrySession session(store(), bookmark());
+    const EntryStep step = session.open();
+    EXPECT_EQ(snapshotFiles(), before);
+    if (c.week == 0) {
+        EXPECT_TRUE(step.close);
+        ASSERT_EQ(step.messages.size(), 1u);
+        EXPECT_TRUE(step.messages[0].text.startsWith(QLatin1String(c.message))) << step.messages[0].text.toStdString();
+        EXPECT_EQ(step.messages[0].title, "Tallyvane");
+        return;
+    }
+    EXPECT_FALSE(step.close);
+    EXPECT_TRUE(step.messages.empty());
+    EXPECT_EQ(session.week(), c.week);
+    EXPECT_EQ(session.game(), c.game);
+    const data::WeekRow row = *store().week(c.week);
+    EXPECT_EQ(session.awayName(), row.slot(2 * c.game - 1));
+    EXPECT_EQ(session.homeName(), row.slot(2 * c.game));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bookmark, OpeningTest, ::testing::ValuesIn(kOpenCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EntrySessionTest, MessagesForAnUnusableBookmarkNameTheFile)
+{
+    QFile::remove(path(data::BookmarkFile::kFileName));
+    EntrySession session(store(), bookmark());
+    const QString file = QDir::toNativeSeparators(bookmark().path());
+    EXPECT_EQ(session.open().messages, std::vector<ui::Message>{ui::warning(
+                                           "The entry bookmark " + file +
+                                           " is missing, so the next game to enter is not known. Nothing has been "
+                                           "changed.")});
+    writeBookmark("x");
+    EXPECT_EQ(session.open().messages,
+              std::vector<ui::Message>{ui::warning("The entry bookmark " + file +
+                                                   " could not be read as a week and a game, so the next game to "
+                                                   "enter is not known. Nothing has been changed.")});
+}
+
+// A stop between a posting's commit and its bookmark write leaves the bookmark on the game
+// just saved; the next opening sees it in the scores log and moves on.
+TEST_F(EntrySessionTest, ABookmarkLeftOnASavedGameIsMovedOn)
+{
+    scheduleGames(3, 6);
+    scheduleGames(4, 15);
+    bookmark().write({3, 1});
+    EntrySession session(store(), bookmark());
+    ASSERT_FALSE(session.open().close);
+    for (int g = 1; g <= 3; ++g)
+        ASSERT_TRUE(saveGood(session).posted);
+
+    EntrySession beforeGameFour(store(), bookmark());
+    EXPECT_TRUE(beforeGameFour.open().messages.empty());
+    EXPECT_EQ(beforeGameFour.game(), 4);
+
+    ASSERT_TRUE(saveGood(session).posted);
+    bookmark().write({3, 4});
+    EntrySession mended(store(), bookmark());
+    const EntryStep step = mended.open();
+    EXPECT_FALSE(step.close);
+    EXPECT_EQ(step.messages, std::vector<ui::Message>{ui::information(
+                                 "Game 4 of week 3 was saved, but the entry bookmark was not moved on past it. It now "
+                                 "names the next game.")});
+    EXPECT_EQ(mended.game(), 5);
+    EXPECT_EQ(bookmarkNow(), (data::Bookmark{3, 5}));
+
+    ASSERT_TRUE(saveGood(mended).posted);
+    const EntryStep last = saveGood(mended);
+    ASSERT_TRUE(last.close);
+    bookmark().write({3, 6});
+    EntrySession nextWeek(store(), bookmark());
+    EXPECT_FALSE(nextWeek.open().close);
+    EXPECT_EQ(nextWeek.week(), 4);
+    EXPECT_EQ(nextWeek.game(), 1);
+    EXPECT_EQ(store().allScores().size(), 6u);
+}
+
+TEST_F(EntrySessionTest, ABookmarkThatCannotBeWrittenIsReportedAndTheGameStaysSaved)
+{
+    scheduleGames(1, 15);
+    bookmark().write({1, 1});
+    EntrySession session(store(), bookmark());
+    ASSERT_FALSE(session.open().close);
+    ASSERT_TRUE(QFile::remove(bookmark().path()));
+    ASSERT_TRUE(QDir(folder()).mkdir(data::BookmarkFile::kFileName));
+
+    const EntryStep step = saveGood(session);
+    EXPECT_TRUE(step.posted);
+    EXPECT_FALSE(step.close);
+    EXPECT_EQ(step.messages, std::vector<ui::Message>{ui::warning(
+                                 "The game is saved, but the entry bookmark " +
+                                 QDir::toNativeSeparators(bookmark().path()) +
+                                 " could not be written. The next game to enter is week 1, game 2.")});
+    EXPECT_EQ(store().allScores().size(), 1u);
+    EXPECT_EQ(session.game(), 2);
+}
+
+TEST_F(EntrySessionTest, AFailedPostingKeepsTheGameAndWritesNothing)
+{
+    scheduleGames(1, 15);
+    bookmark().write({1, 1});
+    EntrySession session(store(), bookmark());
+    ASSERT_FALSE(session.open().close);
+    const QString away = session.awayName();
+    const QString home = session.homeName();
+    {
+        SQLite::Database db(path(data::SeasonStore::kHistoryFile).toStdString(), SQLite::OPEN_READWRITE);
+        SQLite::Statement remove(db, "DELETE FROM " + data::quoteIdentifier(home) + " WHERE Opponent = ?");
+        remove.bind(1, away.toStdString());
+        ASSERT_EQ(remove.exec(), 1);
+    }
+    const QByteArray before = snapshotFiles();
+
+    const EntryStep step = saveGood(session);
+    EXPECT_FALSE(step.posted);
+    EXPECT_FALSE(step.close);
+    EXPECT_EQ(step.messages, std::vector<ui::Message>{ui::warning("The game could not be saved: The history of " +
+                                                                  home + " has no row for " + away +
+                                                                  ".\nNothing has been written.")});
+    EXPECT_EQ(snapshotFiles(), before);
+    EXPECT_EQ(session.game(), 1);
+    EXPECT_EQ(session.awayName(), away);
+}
+
+} // namespace
+} // namespace tv::entry
