@@ -1,0 +1,291 @@
+#include "shell/reports/report_definitions.h"
+
+#include "common/display_patterns.h"
+#include "common/league.h"
+#include "data/season_store.h"
+#include "matchup/current_statistics.h"
+#include "shell/reports/trends.h"
+
+#include <algorithm>
+#include <functional>
+
+// The six reports, each one definition: what it reads, its tables and their columns.
+namespace tv::shell {
+namespace {
+
+using data::TeamRow;
+using data::WinLossTie;
+using matchup::kNoData;
+
+QString whole(std::int64_t value)
+{
+    return QString::number(value);
+}
+
+// A rate shown with a fixed number of decimals, or "No Data" without a divisor.
+QString rate(double numerator, std::int64_t divisor, int decimals)
+{
+    if (divisor == 0)
+        return kNoData;
+    return QString::fromStdString(common::fixedDecimalText(numerator / static_cast<double>(divisor), decimals));
+}
+
+QString rate(std::int64_t numerator, std::int64_t divisor, int decimals)
+{
+    return rate(static_cast<double>(numerator), divisor, decimals);
+}
+
+ReportColumn left(const QString& heading, int widthPercent = 0)
+{
+    return {heading, Align::Left, widthPercent};
+}
+
+ReportColumn right(const QString& heading, int widthPercent = 0)
+{
+    return {heading, Align::Right, widthPercent};
+}
+
+// ---- "Schedule": every week that has games, each game away at home, with its posted score.
+
+// The posted score of a game, taken out of `scores` so that a rematch in the same week finds
+// its own row.
+std::optional<data::ScoreRow> takeScore(std::vector<data::ScoreRow>& scores, int week, const QString& away,
+                                        const QString& home)
+{
+    for (auto it = scores.begin(); it != scores.end(); ++it) {
+        if (it->week == week && it->away == away && it->home == home) {
+            data::ScoreRow found = *it;
+            scores.erase(it);
+            return found;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<ReportSection> scheduleSections(const data::SeasonStore& store)
+{
+    std::vector<data::ScoreRow> scores = store.allScores();
+    std::vector<ReportSection> sections;
+    for (const data::WeekRow& week : store.weeks()) {
+        ReportTable table{{},
+                          {right("Game", 8), left("Away", 34), right("", 8), {"", Align::Centre, 6},
+                           left("Home", 34), right("", 8)},
+                          {}};
+        for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(week.away(game)); ++game) {
+            const auto score = takeScore(scores, week.week, week.away(game), week.home(game));
+            table.rows.push_back({whole(game), week.away(game), score ? whole(score->awayScore) : QString(),
+                                  QStringLiteral("at"), week.home(game),
+                                  score ? whole(score->homeScore) : QString()});
+        }
+        if (!table.rows.empty())
+            sections.push_back({QStringLiteral("Week %1").arg(week.week), {}, {table}, {}});
+    }
+    if (sections.empty())
+        sections.push_back({{}, QStringLiteral("No games have been scheduled yet."), {}, {}});
+    return sections;
+}
+
+// ---- "Team Reports": one page per team, in division order.
+
+QString fraction(const WinLossTie& record)
+{
+    return record.games() == 0 ? kNoData
+                               : common::formatDotThree(static_cast<double>(record.wins) /
+                                                        static_cast<double>(record.games()));
+}
+
+QStringList recordRow(const QString& caption, const WinLossTie& record)
+{
+    return {caption, whole(record.wins), whole(record.losses), whole(record.ties), fraction(record)};
+}
+
+ReportTable recordTable(const QString& caption)
+{
+    return {caption, {left("", 40), right("W", 12), right("L", 12), right("T", 12), right("Pct", 24)}, {}};
+}
+
+ReportTable figureTable(const QString& caption)
+{
+    return {caption, {left("", 50), right("", 50)}, {}};
+}
+
+ReportSection teamSection(const TeamRow& team, bool first)
+{
+    ReportTable season = recordTable(QStringLiteral("This season"));
+    season.rows.push_back({QStringLiteral("Record"), whole(team.season.wins), whole(team.season.losses),
+                           whole(team.season.ties), common::formatDotThree(team.perc)});
+    season.rows.push_back(recordRow(QStringLiteral("Home"), team.home));
+    season.rows.push_back(recordRow(QStringLiteral("Away"), team.away));
+
+    ReportTable allSeasons = recordTable(QStringLiteral("All seasons"));
+    allSeasons.rows.push_back(recordRow(QStringLiteral("On grass"), team.grass));
+    allSeasons.rows.push_back(recordRow(QStringLiteral("On turf"), team.turf));
+    for (int d = 0; d < common::kDivisionCount; ++d) {
+        allSeasons.rows.push_back(recordRow(QStringLiteral("Versus %1").arg(common::kDivisionNames[d]),
+                                            team.vsDivision[static_cast<std::size_t>(d)]));
+    }
+
+    ReportTable points = figureTable(QStringLiteral("Points this season"));
+    points.rows = {{QStringLiteral("Games played"), whole(team.gamesPlayed)},
+                   {QStringLiteral("Points for"), whole(team.pointsFor)},
+                   {QStringLiteral("Points against"), whole(team.pointsAgainst)}};
+
+    const auto spreadRow = [](const QString& caption, const data::SpreadRecord& r) {
+        return QStringList{caption, whole(r.covered), whole(r.notCovered), whole(r.pushes)};
+    };
+    const ReportTable spread{QStringLiteral("Against the spread"),
+                             {left("", 34), right("Covered", 22), right("Not covered", 28), right("Push", 16)},
+                             {spreadRow(QStringLiteral("This season"), team.spreadSeason),
+                              spreadRow(QStringLiteral("All seasons"), team.spreadAllSeasons)}};
+
+    ReportTable statistics = figureTable(QStringLiteral("Current statistics"));
+    for (const matchup::CurrentStatistic& figure : matchup::currentStatistics(team))
+        statistics.rows.push_back({figure.caption, figure.text});
+
+    return {team.name, QStringLiteral("%1, home field %2").arg(team.division, team.fieldType),
+            {season, allSeasons}, {points, spread, statistics}, !first};
+}
+
+std::vector<ReportSection> teamSections(const data::SeasonStore& store)
+{
+    std::vector<TeamRow> teams = store.teams();
+    // Division order; a team of no known division comes last rather than not at all.
+    std::stable_sort(teams.begin(), teams.end(), [](const TeamRow& a, const TeamRow& b) {
+        return common::divisionIndex(a.division).value_or(common::kDivisionCount) <
+               common::divisionIndex(b.division).value_or(common::kDivisionCount);
+    });
+    std::vector<ReportSection> sections;
+    for (const TeamRow& team : teams)
+        sections.push_back(teamSection(team, sections.empty()));
+    return sections;
+}
+
+// ---- "NFL Trends": all teams ranked on one measure, the supporting totals beside it.
+
+struct TrendColumn {
+    ReportColumn column;
+    std::function<QString(const TeamRow&)> cell;
+};
+
+std::vector<ReportSection> trendSections(const data::SeasonStore& store, TrendMeasure measure, const QString& note,
+                                         const std::vector<TrendColumn>& figures)
+{
+    ReportTable table{{}, {right("Rank", 6), left("Team", 23), right("Games", 8)}, {}};
+    for (const TrendColumn& figure : figures)
+        table.columns.push_back(figure.column);
+    for (const RankedTeam& ranked : rankTeams(store.teams(), measure)) {
+        QStringList row{ranked.rank > 0 ? whole(ranked.rank) : QString(), ranked.team.name,
+                        whole(ranked.team.gamesPlayed)};
+        for (const TrendColumn& figure : figures)
+            row << figure.cell(ranked.team);
+        table.rows.push_back(row);
+    }
+    return {{{}, note, {table}, {}}};
+}
+
+ReportColumn measureColumn(const QString& heading)
+{
+    return {heading, Align::Right, 13, true};
+}
+
+std::vector<ReportSection> passingSections(const data::SeasonStore& store)
+{
+    return trendSections(
+        store, TrendMeasure::Passing, QStringLiteral("Ranked on passing yards per game, most first."),
+        {{right("Comp", 10), [](const TeamRow& t) { return whole(t.completions); }},
+         {right("Att", 10), [](const TeamRow& t) { return whole(t.attempts); }},
+         {right("Comp %", 10), [](const TeamRow& t) { return rate(100 * t.completions, t.attempts, 1); }},
+         {right("Int", 10), [](const TeamRow& t) { return whole(t.interceptions); }},
+         {right("Yards", 10), [](const TeamRow& t) { return whole(t.passing); }},
+         {measureColumn("Yards/Game"), [](const TeamRow& t) { return rate(t.passing, t.gamesPlayed, 1); }}});
+}
+
+std::vector<ReportSection> rushingSections(const data::SeasonStore& store)
+{
+    return trendSections(
+        store, TrendMeasure::Rushing, QStringLiteral("Ranked on rushing yards per game, most first."),
+        {{right("Rushes", 16), [](const TeamRow& t) { return whole(t.offensiveRushes); }},
+         {right("Yards", 17), [](const TeamRow& t) { return whole(t.offensiveRushingYards); }},
+         {right("Yards/Rush", 17),
+          [](const TeamRow& t) { return rate(t.offensiveRushingYards, t.offensiveRushes, 2); }},
+         {measureColumn("Yards/Game"),
+          [](const TeamRow& t) { return rate(t.offensiveRushingYards, t.gamesPlayed, 1); }}});
+}
+
+std::vector<ReportSection> totalOffenseSections(const data::SeasonStore& store)
+{
+    const auto yards = [](const TeamRow& t) { return t.passing + t.offensiveRushingYards; };
+    const auto plays = [](const TeamRow& t) { return t.offensiveRushes + t.attempts; };
+    return trendSections(
+        store, TrendMeasure::TotalOffense,
+        QStringLiteral("Ranked on yards gained per game, rushing and passing, most first."),
+        {{right("Yards", 9), [=](const TeamRow& t) { return whole(yards(t)); }},
+         {right("Plays", 8), [=](const TeamRow& t) { return whole(plays(t)); }},
+         {right("Yards/Play", 11), [=](const TeamRow& t) { return rate(yards(t), plays(t), 2); }},
+         {right("Points", 9), [](const TeamRow& t) { return whole(t.pointsFor); }},
+         {right("Points/Game", 13), [](const TeamRow& t) { return rate(t.pointsFor, t.gamesPlayed, 1); }},
+         {measureColumn("Yards/Game"), [=](const TeamRow& t) { return rate(yards(t), t.gamesPlayed, 1); }}});
+}
+
+std::vector<ReportSection> totalDefenseSections(const data::SeasonStore& store)
+{
+    const auto yards = [](const TeamRow& t) { return t.passingAgainst + t.defensiveRushingYards; };
+    return trendSections(
+        store, TrendMeasure::TotalDefense,
+        QStringLiteral("Ranked on yards allowed per game, rushing and passing, fewest first."),
+        {{right("Rushing", 9), [](const TeamRow& t) { return whole(t.defensiveRushingYards); }},
+         {right("Passing", 9), [](const TeamRow& t) { return whole(t.passingAgainst); }},
+         {right("Yards", 9), [=](const TeamRow& t) { return whole(yards(t)); }},
+         {right("Points", 10), [](const TeamRow& t) { return whole(t.pointsAgainst); }},
+         {right("Points/Game", 13), [](const TeamRow& t) { return rate(t.pointsAgainst, t.gamesPlayed, 1); }},
+         {measureColumn("Yards/Game"), [=](const TeamRow& t) { return rate(yards(t), t.gamesPlayed, 1); }}});
+}
+
+} // namespace
+
+QString reportTitle(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::Schedule:
+        return QStringLiteral("Schedule");
+    case ReportKind::TeamReports:
+        return QStringLiteral("Team Reports");
+    case ReportKind::Passing:
+        return QStringLiteral("NFL Trends: Passing");
+    case ReportKind::Rushing:
+        return QStringLiteral("NFL Trends: Rushing");
+    case ReportKind::TotalOffense:
+        return QStringLiteral("NFL Trends: Total Offense");
+    case ReportKind::TotalDefense:
+        return QStringLiteral("NFL Trends: Total Defense");
+    }
+    return {};
+}
+
+Report buildReport(ReportKind kind, const data::SeasonStore& store, const QDate& produced)
+{
+    Report report{reportTitle(kind), produced, {}};
+    switch (kind) {
+    case ReportKind::Schedule:
+        report.sections = scheduleSections(store);
+        break;
+    case ReportKind::TeamReports:
+        report.sections = teamSections(store);
+        break;
+    case ReportKind::Passing:
+        report.sections = passingSections(store);
+        break;
+    case ReportKind::Rushing:
+        report.sections = rushingSections(store);
+        break;
+    case ReportKind::TotalOffense:
+        report.sections = totalOffenseSections(store);
+        break;
+    case ReportKind::TotalDefense:
+        report.sections = totalDefenseSections(store);
+        break;
+    }
+    return report;
+}
+
+} // namespace tv::shell
