@@ -11,4 +11,13 @@ QString slotColumnName(int ordinal)
     return name;
 }
 
+int slotOrdinal(const QString& columnName)
+{
+    for (int ordinal = 1; ordinal <= kSlotsPerWeek; ++ordinal) {
+        if (slotColumnName(ordinal).compare(columnName, Qt::CaseInsensitive) == 0)
+            return ordinal;
+    }
+    return 0;
+}
+
 } // namespace tv::common

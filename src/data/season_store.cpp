@@ -315,10 +315,7 @@ void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QStrin
         return;
     std::string sql = "UPDATE Schedule SET ";
     for (const auto& [column, value] : columnValues) {
-        bool known = false;
-        for (int ordinal = 1; ordinal <= common::kSlotsPerWeek && !known; ++ordinal)
-            known = common::slotColumnName(ordinal).compare(column, Qt::CaseInsensitive) == 0;
-        if (!known)
+        if (common::slotOrdinal(column) == 0)
             throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(column).toStdString());
         sql += utf8(column) + " = ?, ";
     }

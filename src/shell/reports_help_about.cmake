@@ -1,9 +1,6 @@
-# Reports, help, about box, patch notice and the placement settings.
+# Reports, help, about box, patch notice and the placement settings, added to the shell's two
+# libraries (included at the end of CMakeLists.txt).
 # Rules (report content, trends ranking, settings arithmetic, system-information choice): Qt Core.
-if(NOT TARGET tv_shell)
-    add_library(tv_shell STATIC)
-    target_link_libraries(tv_shell PRIVATE tv_build_options)
-endif()
 target_sources(tv_shell PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/about/system_info.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reports/report_definitions.cpp
@@ -15,10 +12,6 @@ target_sources(tv_shell PRIVATE
 target_link_libraries(tv_shell PUBLIC tv_matchup tv_data tv_common Qt6::Core)
 
 # Windows: the report printer, preview and runner, the help window, the about box.
-if(NOT TARGET tv_shell_ui)
-    add_library(tv_shell_ui STATIC)
-    target_link_libraries(tv_shell_ui PRIVATE tv_build_options)
-endif()
 target_sources(tv_shell_ui PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/about/about_box.cpp
     ${CMAKE_CURRENT_LIST_DIR}/about/patch_notice.cpp

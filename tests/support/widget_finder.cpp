@@ -7,21 +7,15 @@
 
 namespace tv::test {
 
-QObject* findObjectAnywhere(const QString& name)
-{
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == name)
-            return window;
-        if (QObject* child = window->findChild<QObject*>(name))
-            return child;
-    }
-    return nullptr;
-}
-
 void failMissing(const QString& name, const char* type)
 {
     ADD_FAILURE() << "no " << type << " named \"" << name.toStdString() << "\"";
     throw std::runtime_error("missing widget " + name.toStdString());
+}
+
+void processDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void showActive(QWidget* window)

@@ -1,0 +1,35 @@
+#include "common/desktop.h"
+#include "common/messenger.h"
+#include "data/bookmark_file.h"
+#include "data/season_store.h"
+#include "shell/main_window.h"
+#include "shell/season_data.h"
+
+#include <QApplication>
+#include <QDir>
+
+// Start-up only: the data in the working directory, the real message boxes and desktop, and
+// the main window. Everything else is opened from there.
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Tallyvane"));
+    QApplication::setApplicationName(QStringLiteral("Tallyvane 2.0"));
+
+    tv::ui::MessageBoxMessenger messenger;
+    tv::ui::SystemDesktop desktop;
+    const QString folder = QDir::currentPath();
+    tv::shell::SeasonData data = tv::shell::openSeasonData(folder);
+    if (!data.store) {
+        messenger.show({QStringLiteral("Tallyvane 2.0"), data.error, tv::ui::MessageIcon::Critical});
+        return 1;
+    }
+    if (!data.error.isEmpty())
+        messenger.show(tv::ui::warning(data.error));
+
+    const tv::data::BookmarkFile bookmark(QDir(folder).filePath(tv::data::BookmarkFile::kFileName));
+    tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop);
+    QObject::connect(&window, &tv::shell::MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
+    window.show();
+    return QApplication::exec();
+}

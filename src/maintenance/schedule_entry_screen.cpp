@@ -1,0 +1,246 @@
+#include "maintenance/schedule_entry_screen.h"
+
+#include "common/league.h"
+#include "common/messenger.h"
+#include "common/placement.h"
+#include "data/season_store.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tv::maintenance {
+namespace {
+
+constexpr int kFirstWeek = 1;
+constexpr int kLastWeek = 24;
+
+QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+ScheduleEntryScreen::ScheduleEntryScreen(data::SeasonStore& store, ui::Messenger& messenger, QWidget* parent)
+    : QWidget(parent), m_store(store), m_messenger(messenger)
+{
+    setObjectName(QStringLiteral("Schedule_input"));
+    setWindowTitle(QStringLiteral("Schedule Entry"));
+    m_teamNames = m_store.teamNames();
+    m_weekCount = m_store.weekCount();
+    buildControls();
+    ui::placeCentred(this, 4596, 6336);
+    ui::makeFixedDialog(this);
+    showWeek(1);
+    m_boxes[0]->setFocus();
+}
+
+void ScheduleEntryScreen::buildControls()
+{
+    m_previous = new QPushButton(QStringLiteral("<"), this);
+    m_previous->setObjectName(QStringLiteral("SSCommand2"));
+    m_next = new QPushButton(QStringLiteral(">"), this);
+    m_next->setObjectName(QStringLiteral("SSCommand1"));
+    auto* saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton->setObjectName(QStringLiteral("SSCommand3"));
+    auto* cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton->setObjectName(QStringLiteral("SSCommand4"));
+    for (QPushButton* arrow : {m_previous, m_next})
+        arrow->setFixedWidth(ui::twips(492));
+
+    m_weekBox = new QLineEdit(this);
+    m_weekBox->setObjectName(QStringLiteral("Text1"));
+    m_weekBox->setReadOnly(true);
+    m_weekBox->setFocusPolicy(Qt::NoFocus);
+    m_weekBox->setAlignment(Qt::AlignCenter);
+    m_weekBox->setFixedWidth(ui::twips(600));
+    auto* weekCaption = boldLabel(QStringLiteral("Week"), QStringLiteral("Label1"), this);
+    weekCaption->setAlignment(Qt::AlignCenter);
+    auto* weekColumn = new QVBoxLayout;
+    weekColumn->setSpacing(0);
+    weekColumn->addWidget(m_weekBox);
+    weekColumn->addWidget(weekCaption);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(m_previous, 0, Qt::AlignTop);
+    top->addLayout(weekColumn);
+    top->addWidget(m_next, 0, Qt::AlignTop);
+    top->addStretch();
+    top->addWidget(saveButton, 0, Qt::AlignTop);
+    top->addWidget(cancelButton, 0, Qt::AlignTop);
+
+    auto* instructions = new QLabel(
+        QStringLiteral("Use Up and Down arrows on your keyboard to change teams, Hit the tab key to andvance to next "
+                       "team. If it is a bye week simply leave the game as \"No Game\" or blank! Be Careful not to "
+                       "duplicate teams!"),
+        this);
+    instructions->setObjectName(QStringLiteral("Label5"));
+    instructions->setWordWrap(true);
+    instructions->setAlignment(Qt::AlignCenter);
+    instructions->setForegroundRole(QPalette::Highlight);
+
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setFixedHeight(4);
+    rule->setAutoFillBackground(true);
+    QPalette rulePalette = rule->palette();
+    rulePalette.setColor(QPalette::Window, QColor(0, 128, 0));
+    rule->setPalette(rulePalette);
+
+    auto* games = new QGridLayout;
+    games->setVerticalSpacing(2);
+    games->addWidget(boldLabel(QStringLiteral("Away"), QStringLiteral("Label2"), this), 0, 0, Qt::AlignCenter);
+    games->addWidget(boldLabel(QStringLiteral("Home"), QStringLiteral("Label3"), this), 0, 2, Qt::AlignCenter);
+    QStringList choices = m_teamNames;
+    choices.prepend(common::kNoGame);
+    std::array<QWidget*, kScheduleBoxes> onScreen{};
+    for (int box = 0; box < kScheduleBoxes; ++box) {
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(QStringLiteral("DBCombo1(%1)").arg(box));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(choices);
+        combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        combo->setMaxVisibleItems(16);
+        for (QObject* part : {static_cast<QObject*>(combo), static_cast<QObject*>(combo->lineEdit()),
+                              static_cast<QObject*>(combo->view()->viewport())})
+            part->installEventFilter(this);
+        m_boxes[static_cast<std::size_t>(box)] = combo;
+        const int game = scheduleBoxGame(box);
+        const int column = scheduleBoxIsAway(box) ? 0 : 2;
+        games->addWidget(combo, game, column);
+        onScreen[static_cast<std::size_t>(2 * (game - 1) + column / 2)] = combo;
+    }
+    for (int game = 1; game <= common::kGamesPerWeek; ++game) {
+        auto* vs = new QLabel(QStringLiteral("VS"), this);
+        vs->setObjectName(QStringLiteral("Label4(%1)").arg(game - 1));
+        vs->setAlignment(Qt::AlignCenter);
+        QPalette palette = vs->palette();
+        palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
+        vs->setPalette(palette);
+        games->addWidget(vs, game, 1);
+    }
+    games->setColumnStretch(0, 1);
+    games->setColumnStretch(2, 1);
+    // Tab walks the games as they stand on screen, away then home.
+    for (std::size_t i = 1; i < onScreen.size(); ++i)
+        setTabOrder(onScreen[i - 1], onScreen[i]);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(instructions);
+    layout->addWidget(rule);
+    layout->addLayout(games);
+    layout->addStretch();
+
+    connect(m_previous, &QPushButton::clicked, this, &ScheduleEntryScreen::previousWeek);
+    connect(m_next, &QPushButton::clicked, this, &ScheduleEntryScreen::nextWeek);
+    connect(saveButton, &QPushButton::clicked, this, &ScheduleEntryScreen::save);
+    connect(cancelButton, &QPushButton::clicked, this, &ScheduleEntryScreen::cancel);
+}
+
+void ScheduleEntryScreen::showWeek(int position)
+{
+    const auto week = m_store.week(position);
+    if (!week)
+        return;
+    m_position = position;
+    m_weekBox->setText(QString::number(week->week));
+    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal) {
+        QComboBox* box = m_boxes[static_cast<std::size_t>(scheduleBoxOfOrdinal(ordinal))];
+        const QString& slot = week->slot(ordinal);
+        const int index = box->findText(slot, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        box->setCurrentIndex(index);
+        box->setEditText(slot);
+    }
+    applyWeekRule();
+}
+
+void ScheduleEntryScreen::applyWeekRule()
+{
+    const int week = m_weekBox->text().toInt();
+    m_previous->setEnabled(week > kFirstWeek && m_position > 1);
+    m_next->setEnabled(week < kLastWeek && m_position < m_weekCount);
+}
+
+bool ScheduleEntryScreen::storeWeek()
+{
+    BoxTexts texts;
+    for (int box = 0; box < kScheduleBoxes; ++box)
+        texts[static_cast<std::size_t>(box)] = m_boxes[static_cast<std::size_t>(box)]->currentText();
+    fillBlanks(texts);
+    for (int box = 0; box < kScheduleBoxes; ++box)
+        m_boxes[static_cast<std::size_t>(box)]->setEditText(texts[static_cast<std::size_t>(box)]);
+
+    const CheckedWeek checked = checkWeek(texts, m_teamNames);
+    if (checked.problem) {
+        m_messenger.show(ui::warning(checked.problem->message), this);
+        m_boxes[static_cast<std::size_t>(checked.problem->box)]->setFocus();
+        return false;
+    }
+    try {
+        m_store.saveWeekSlots(m_position, checked.columnValues);
+    } catch (const std::exception& e) {
+        m_messenger.show(ui::warning(QStringLiteral("Week %1 could not be saved: %2")
+                                         .arg(m_weekBox->text(), QString::fromUtf8(e.what()))),
+                         this);
+        return false;
+    }
+    return true;
+}
+
+void ScheduleEntryScreen::previousWeek()
+{
+    if (storeWeek())
+        showWeek(m_position - 1);
+}
+
+void ScheduleEntryScreen::nextWeek()
+{
+    if (storeWeek())
+        showWeek(m_position + 1);
+}
+
+void ScheduleEntryScreen::save()
+{
+    if (!storeWeek())
+        return;
+    if (m_position < m_weekCount && m_weekBox->text().toInt() < kLastWeek)
+        showWeek(m_position + 1);
+    else
+        showWeek(m_position);
+    m_boxes[0]->setFocus();
+}
+
+void ScheduleEntryScreen::cancel()
+{
+    m_messenger.show(ui::information(QStringLiteral("Some schedule inputs may be retained!"), QStringLiteral("Tallyvane!")),
+                     this);
+    close();
+}
+
+bool ScheduleEntryScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once a team is picked with the mouse, the week must be saved before the arrows work again.
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_previous->setEnabled(false);
+        m_next->setEnabled(false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tv::maintenance

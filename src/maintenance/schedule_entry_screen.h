@@ -1,0 +1,55 @@
+#pragma once
+
+#include "maintenance/schedule_week.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tv::data {
+class SeasonStore;
+}
+namespace tv::ui {
+class Messenger;
+}
+
+namespace tv::maintenance {
+
+// Schedule_input: keys in one week's fifteen pairings at a time and stores them in Schedule.
+// Holds the position of the week on screen; the slots themselves live only in the boxes until
+// stored, and edits not stored when the window closes are dropped.
+class ScheduleEntryScreen final : public QWidget {
+    Q_OBJECT
+public:
+    ScheduleEntryScreen(data::SeasonStore& store, ui::Messenger& messenger, QWidget* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void showWeek(int position);
+    void applyWeekRule();
+    // Blank fill, check, store; false (with a message, nothing written) when a box names no team.
+    bool storeWeek();
+    void previousWeek();
+    void nextWeek();
+    void save();
+    void cancel();
+
+    data::SeasonStore& m_store;
+    ui::Messenger& m_messenger;
+    QStringList m_teamNames;
+    int m_position = 1;
+    int m_weekCount = 0;
+    std::array<QComboBox*, kScheduleBoxes> m_boxes{};
+    QLineEdit* m_weekBox = nullptr;
+    QPushButton* m_previous = nullptr;
+    QPushButton* m_next = nullptr;
+};
+
+} // namespace tv::maintenance

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "common/slots.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tv::maintenance {
+
+inline constexpr int kScheduleBoxes = common::kSlotsPerWeek;
+using BoxTexts = std::array<QString, kScheduleBoxes>;
+
+// The schedule column each team box DBCombo1(i) is bound to. Boxes 8 to 25 stand on screen
+// with the home box first in its number, so the binding is by name, never by position.
+const std::array<const char*, kScheduleBoxes>& scheduleBoxColumns();
+
+// Screen row (game, 1 to 15) and side of box i.
+int scheduleBoxGame(int box);
+bool scheduleBoxIsAway(int box);
+
+// The box bound to a slot ordinal (1 to 30).
+int scheduleBoxOfOrdinal(int ordinal);
+
+// An exactly empty box stands for "No Game"; anything else, spaces included, is kept.
+void fillBlanks(BoxTexts& boxes);
+
+struct ScheduleProblem {
+    int box;
+    QString message;
+};
+
+// Every box must name a listed team or "No Game". A name typed in another case, or with
+// spaces around it, is taken as the listed spelling. Returns the column values to store, or
+// the first box that names no team.
+struct CheckedWeek {
+    std::vector<std::pair<QString, QString>> columnValues;
+    std::optional<ScheduleProblem> problem;
+};
+CheckedWeek checkWeek(const BoxTexts& boxes, const QStringList& teamNames);
+
+} // namespace tv::maintenance

@@ -1,0 +1,204 @@
+#include "shell/main_window.h"
+
+#include "common/messenger.h"
+#include "common/placement.h"
+#include "maintenance/schedule_entry_screen.h"
+#include "shell/exit_shortcut.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace tv::shell {
+
+MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
+                       ui::Desktop& desktop, QWidget* parent)
+    : QMainWindow(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Tallyvane 2.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tallyvane.png")));
+    m_mdi = new QMdiArea(this);
+    m_mdi->setObjectName(QStringLiteral("MDIArea"));
+    setCentralWidget(m_mdi);
+    buildMenus();
+    buildToolbar();
+    ui::placeCentred(this, 9360, 6444);
+}
+
+QAction* MainWindow::command(const char* objectName, const QString& caption)
+{
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QLatin1String(objectName));
+    return action;
+}
+
+void MainWindow::buildMenus()
+{
+    // A submenu's own action carries the menu object's name, so every menu object is a QAction.
+    auto submenu = [this](QMenu* parentMenu, const char* objectName, const QString& caption) {
+        QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
+        menu->menuAction()->setObjectName(QLatin1String(objectName));
+        menu->menuAction()->setParent(this);
+        return menu;
+    };
+    auto item = [this](QMenu* menu, const char* objectName, const QString& caption) {
+        QAction* action = command(objectName, caption);
+        menu->addAction(action);
+        return action;
+    };
+
+    QMenu* file = submenu(nullptr, "file", QStringLiteral("&File"));
+    connect(item(file, "reset", QStringLiteral("Reset Data for New Season")), &QAction::triggered, this,
+            &MainWindow::confirmReset);
+    QAction* exit = item(file, "exit", QStringLiteral("&Exit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(exit, &QAction::triggered, this, &MainWindow::exitRequested);
+    new ExitShortcut(this, exit);
+
+    QMenu* main = submenu(nullptr, "Menu", QStringLiteral("&Menu"));
+    m_mainMenu = main->menuAction();
+    item(main, "EnterStats", QStringLiteral("Enter Statistics"))->setEnabled(false);
+    item(main, "Matchups", QStringLiteral("View Team Matchups"))->setEnabled(false);
+    item(main, "Records", QStringLiteral("View Records"))->setEnabled(false);
+    item(main, "Scores", QStringLiteral("View Scores"))->setEnabled(false);
+
+    QMenu* maintenance = submenu(nullptr, "Maintainance", QStringLiteral("M&aintainance"));
+    connect(item(maintenance, "Schedule", QStringLiteral("Input Schedule")), &QAction::triggered, this, [this] {
+        openWindow(Screen::ScheduleEntry,
+                   [this] { return new maintenance::ScheduleEntryScreen(m_store, m_messenger); });
+    });
+    item(maintenance, "Weather", QStringLiteral("Weather Manager"))->setEnabled(false);
+    item(maintenance, "Line", QStringLiteral("Line Manager"))->setEnabled(false);
+
+    QMenu* print = submenu(nullptr, "print", QStringLiteral("&Print"));
+    QMenu* printTo = submenu(print, "pt", QStringLiteral("Print to:"));
+    QMenu* printer = submenu(printTo, "p", QStringLiteral("Printer"));
+    item(printer, "treports", QStringLiteral("Team Reports"))->setEnabled(false);
+    item(printer, "Scheduledgames", QStringLiteral("Schedule"))->setEnabled(false);
+    QMenu* printerTrends = submenu(printer, "Trends", QStringLiteral("NFL Trends"));
+    item(printerTrends, "Pass", QStringLiteral("Passing"))->setEnabled(false);
+    item(printerTrends, "rush", QStringLiteral("Rushing"))->setEnabled(false);
+    item(printerTrends, "pto", QStringLiteral("Total Offense"))->setEnabled(false);
+    item(printerTrends, "ptd", QStringLiteral("Total Defense"))->setEnabled(false);
+    QMenu* window = submenu(printTo, "w", QStringLiteral("Window"));
+    item(window, "wteamreports", QStringLiteral("Team Reports"))->setEnabled(false);
+    item(window, "wschedule", QStringLiteral("Schedule"))->setEnabled(false);
+    QMenu* windowTrends = submenu(window, "Wnfltrens", QStringLiteral("NFL Trends"));
+    item(windowTrends, "ptow", QStringLiteral("Passing"))->setEnabled(false);
+    item(windowTrends, "rtow", QStringLiteral("Rushing"))->setEnabled(false);
+    item(windowTrends, "wto", QStringLiteral("Total Offense"))->setEnabled(false);
+    item(windowTrends, "wtd", QStringLiteral("Total Defense"))->setEnabled(false);
+
+    QMenu* help = submenu(nullptr, "help", QStringLiteral("&Help"));
+    item(help, "hlp", QStringLiteral("Help"))->setEnabled(false);
+    item(help, "checkforpatch", QStringLiteral("Check for Patch or Upgrade"))->setEnabled(false);
+    item(help, "About", QStringLiteral("About"))->setEnabled(false);
+}
+
+void MainWindow::buildToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("Toolbar1"));
+    m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
+    m_toolbar->setIconSize(QSize(32, 32));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->toggleViewAction()->setEnabled(false);
+    auto button = [this](const char* icon, const QString& text, const char* sameAs) {
+        QAction* action = m_toolbar->addAction(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon))), text);
+        action->setToolTip(text);
+        // A button does what its menu command does, and is usable exactly when that is.
+        QAction* menuCommand = findChild<QAction*>(QLatin1String(sameAs));
+        connect(action, &QAction::triggered, menuCommand, &QAction::trigger);
+        action->setEnabled(menuCommand->isEnabled());
+        connect(menuCommand, &QAction::changed, action, [action, menuCommand] { action->setEnabled(menuCommand->isEnabled()); });
+    };
+    button("enter_statistics", QStringLiteral("Enter Statistics"), "EnterStats");
+    button("matchup", QStringLiteral("Head to Head Matchup"), "Matchups");
+    button("standings", QStringLiteral("Standings"), "Records");
+    button("scores", QStringLiteral("View Scores"), "Scores");
+    m_toolbar->addSeparator();
+    button("help", QStringLiteral("Help"), "hlp");
+}
+
+QWidget* MainWindow::openScreen(Screen screen) const
+{
+    const auto open = m_open.find(screen);
+    return open == m_open.end() ? nullptr : open->second.data();
+}
+
+void MainWindow::setMainCommandsEnabled(bool enabled)
+{
+    m_mainMenu->setEnabled(enabled);
+    m_toolbar->setEnabled(enabled);
+}
+
+template <typename ScreenWidget, typename Make>
+void MainWindow::openChild(Screen screen, Make make)
+{
+    if (QWidget* open = openScreen(screen)) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
+            m_mdi->setActiveSubWindow(frame);
+        return;
+    }
+    setMainCommandsEnabled(false);
+    ScreenWidget* widget = make();
+    if (!widget->open()) {
+        delete widget;
+        setMainCommandsEnabled(true);
+        return;
+    }
+    QMdiSubWindow* frame = m_mdi->addSubWindow(widget);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWindowTitle(widget->windowTitle());
+    connect(widget, &ScreenWidget::closeRequested, frame, &QWidget::close);
+    connect(widget, &QObject::destroyed, this, [this] { setMainCommandsEnabled(true); });
+    m_open[screen] = widget;
+    frame->showMaximized();
+    widget->setFocus();
+}
+
+template <typename Make>
+void MainWindow::openWindow(Screen screen, Make make)
+{
+    if (QWidget* open = openScreen(screen)) {
+        if (open->isMinimized())
+            open->showNormal();
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QWidget* window = make();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    m_open[screen] = window;
+    window->show();
+    window->activateWindow();
+}
+
+void MainWindow::confirmReset()
+{
+    const auto answer = m_messenger.show({ui::kMessageTitle,
+                                          QStringLiteral("Are You Sure you want to reset all Data for a new Season!"),
+                                          ui::MessageIcon::Warning, ui::MessageButtons::YesNo},
+                                         this);
+    if (answer != ui::MessageAnswer::Yes)
+        return;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // The frame children close first, each running its own closing steps.
+    m_mdi->closeAllSubWindows();
+    if (!m_mdi->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace tv::shell

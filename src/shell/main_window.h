@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <map>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+
+namespace tv::data {
+class BookmarkFile;
+class SeasonStore;
+} // namespace tv::data
+namespace tv::ui {
+class Desktop;
+class Messenger;
+} // namespace tv::ui
+
+namespace tv::shell {
+
+// frmMain: the frame and the only way in to every screen. Owns the menus and toolbar, opens
+// each screen once (bringing an open one to the front), keeps Enter Statistics and Team
+// Matchup inside the frame and every other screen a separate window, and disables the main
+// commands while one of the two frame children is open. Holds no season data of its own.
+class MainWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Screen {
+        EnterStatistics,
+        Matchup,
+        Standings,
+        WeeklyScores,
+        ScheduleEntry,
+        WeatherManager,
+        LineManager,
+        ResetStats,
+        About,
+    };
+
+    MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
+               ui::Desktop& desktop, QWidget* parent = nullptr);
+
+    // The open instance of a screen, if any (the frame children's own widgets, not their frames).
+    QWidget* openScreen(Screen screen) const;
+
+Q_SIGNALS:
+    // "&Exit": the program is to end at once, without any closing steps.
+    void exitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    QAction* command(const char* objectName, const QString& caption);
+    void setMainCommandsEnabled(bool enabled);
+    void confirmReset();
+
+    template <typename ScreenWidget, typename Make>
+    void openChild(Screen screen, Make make);
+    template <typename Make>
+    void openWindow(Screen screen, Make make);
+
+    data::SeasonStore& m_store;
+    const data::BookmarkFile& m_bookmark;
+    ui::Messenger& m_messenger;
+    ui::Desktop& m_desktop;
+    QMdiArea* m_mdi = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QAction* m_mainMenu = nullptr;
+    std::map<Screen, QPointer<QWidget>> m_open;
+};
+
+} // namespace tv::shell

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace tv::data {
+class SeasonStore;
+}
+
+namespace tv::shell {
+
+struct SeasonData {
+    std::unique_ptr<data::SeasonStore> store; // null when the files cannot be used
+    QString error;                            // why, worded for the user
+};
+
+// Opens the data files in `folder`. A fresh installation (neither database there) gets both
+// databases and a bookmark at week 1, game 1; anything else is used as it is or refused.
+SeasonData openSeasonData(const QString& folder);
+
+} // namespace tv::shell

@@ -1,0 +1,173 @@
+#include "shell/main_window.h"
+
+#include "common/placement.h"
+#include "support/recording_desktop.h"
+#include "support/recording_messenger.h"
+#include "support/temp_folder.h"
+#include "support/widget_finder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QScreen>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+namespace tv::shell {
+namespace {
+
+using test::find;
+
+class MainWindowTest : public test::DataFolderTest {
+protected:
+    MainWindowTest() : window(store(), bookmark(), messenger, desktop) { test::showActive(&window); }
+    ~MainWindowTest() override
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top != &window && !top->parent())
+                delete top;
+        }
+    }
+
+    QAction* action(const char* name) { return find<QAction>(&window, QLatin1String(name)); }
+    int windowsNamed(const QString& name)
+    {
+        int count = 0;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            count += top->objectName() == name && top->isVisible();
+        return count;
+    }
+
+    test::RecordingMessenger messenger;
+    test::RecordingDesktop desktop;
+    MainWindow window;
+};
+
+TEST_F(MainWindowTest, EveryMenuObjectCarriesItsNameAndCaption)
+{
+    const std::pair<const char*, const char*> menu[] = {
+        {"file", "&File"},
+        {"reset", "Reset Data for New Season"},
+        {"exit", "&Exit"},
+        {"Menu", "&Menu"},
+        {"EnterStats", "Enter Statistics"},
+        {"Matchups", "View Team Matchups"},
+        {"Records", "View Records"},
+        {"Scores", "View Scores"},
+        {"Maintainance", "M&aintainance"},
+        {"Schedule", "Input Schedule"},
+        {"Weather", "Weather Manager"},
+        {"Line", "Line Manager"},
+        {"print", "&Print"},
+        {"pt", "Print to:"},
+        {"p", "Printer"},
+        {"treports", "Team Reports"},
+        {"Scheduledgames", "Schedule"},
+        {"Trends", "NFL Trends"},
+        {"Pass", "Passing"},
+        {"rush", "Rushing"},
+        {"pto", "Total Offense"},
+        {"ptd", "Total Defense"},
+        {"w", "Window"},
+        {"wteamreports", "Team Reports"},
+        {"wschedule", "Schedule"},
+        {"Wnfltrens", "NFL Trends"},
+        {"ptow", "Passing"},
+        {"rtow", "Rushing"},
+        {"wto", "Total Offense"},
+        {"wtd", "Total Defense"},
+        {"help", "&Help"},
+        {"hlp", "Help"},
+        {"checkforpatch", "Check for Patch or Upgrade"},
+        {"About", "About"},
+    };
+    for (const auto& [name, caption] : menu) {
+        QAction* a = action(name);
+        EXPECT_EQ(a->text(), caption) << name;
+        EXPECT_EQ(a->shortcut(), QString(name) == "exit" ? QKeySequence(Qt::CTRL | Qt::Key_X) : QKeySequence())
+            << name;
+    }
+    EXPECT_EQ(window.windowTitle(), "Tallyvane 2.0");
+}
+
+TEST_F(MainWindowTest, ToolbarHasFourButtonsAGapAndHelp)
+{
+    auto* toolbar = find<QToolBar>(&window, "Toolbar1");
+    EXPECT_EQ(toolbar->iconSize(), QSize(32, 32));
+    const auto actions = toolbar->actions();
+    ASSERT_EQ(actions.size(), 6);
+    const char* texts[] = {"Enter Statistics", "Head to Head Matchup", "Standings", "View Scores", "", "Help"};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(actions[i]->isSeparator(), i == 4) << i;
+        EXPECT_EQ(actions[i]->toolTip().isEmpty() ? QString() : actions[i]->text(), texts[i]) << i;
+        if (i != 4) {
+            EXPECT_EQ(actions[i]->icon().availableSizes(), QList<QSize>{QSize(32, 32)}) << i;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, StartsCentredAtItsDesignedSize)
+{
+    EXPECT_EQ(window.size(), ui::twipsSize(9360, 6444));
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(window.x(), (display.width() - window.width()) / 2);
+    EXPECT_EQ(window.y(), (display.height() - window.height()) / 2);
+}
+
+TEST_F(MainWindowTest, ASecondChoiceBringsTheOpenScreenToTheFront)
+{
+    action("Schedule")->trigger();
+    QWidget* first = window.openScreen(MainWindow::Screen::ScheduleEntry);
+    ASSERT_NE(first, nullptr);
+    action("Schedule")->trigger();
+    EXPECT_EQ(window.openScreen(MainWindow::Screen::ScheduleEntry), first);
+    EXPECT_EQ(windowsNamed("Schedule_input"), 1);
+    EXPECT_TRUE(first->isWindow()) << "a separate window, not a child of the frame";
+}
+
+TEST_F(MainWindowTest, AnsweringNoToTheResetQuestionChangesNothing)
+{
+    const QByteArray before = snapshotFiles();
+    messenger.answerNext(ui::MessageAnswer::No);
+    action("reset")->trigger();
+    EXPECT_EQ(messenger.last(), (ui::Message{"Tallyvane", "Are You Sure you want to reset all Data for a new Season!",
+                                             ui::MessageIcon::Warning, ui::MessageButtons::YesNo}));
+    EXPECT_EQ(window.openScreen(MainWindow::Screen::ResetStats), nullptr);
+    EXPECT_EQ(windowsNamed("ResetStats"), 0);
+    EXPECT_EQ(snapshotFiles(), before);
+}
+
+TEST_F(MainWindowTest, CtrlXEndsTheProgramEvenFromATextBoxInsideTheFrame)
+{
+    QSignalSpy exits(&window, &MainWindow::exitRequested);
+    QTest::keyClick(&window, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(exits.count(), 1);
+
+    auto* box = new QLineEdit(QStringLiteral("typed"));
+    QMdiSubWindow* frame = find<QMdiArea>(&window, "MDIArea")->addSubWindow(box);
+    frame->show();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(exits.count(), 2);
+    EXPECT_EQ(box->text(), "typed") << "Ctrl+X must not cut the text";
+}
+
+TEST_F(MainWindowTest, ClosingTheFrameLeavesSeparateWindowsOpen)
+{
+    action("Schedule")->trigger();
+    QPointer<QWidget> schedule = window.openScreen(MainWindow::Screen::ScheduleEntry);
+    window.close();
+    test::processDeferredDeletes();
+    EXPECT_FALSE(window.isVisible());
+    ASSERT_FALSE(schedule.isNull());
+    EXPECT_TRUE(schedule->isVisible());
+}
+
+} // namespace
+} // namespace tv::shell

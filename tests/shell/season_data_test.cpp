@@ -1,0 +1,47 @@
+#include "shell/season_data.h"
+
+#include "data/bookmark_file.h"
+#include "data/season_store.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tv::shell {
+namespace {
+
+TEST(SeasonData, AFreshInstallationStartsAtWeekOneGameOne)
+{
+    QTemporaryDir dir;
+    const SeasonData opened = openSeasonData(dir.path());
+    ASSERT_TRUE(opened.store) << opened.error.toStdString();
+    EXPECT_TRUE(opened.error.isEmpty());
+    EXPECT_EQ(test::readFile(dir.filePath("GTL.tv")), QByteArray("1\r\n1\r\n"));
+}
+
+TEST(SeasonData, AnExistingSeasonKeepsItsBookmarkEvenWhenItIsMissing)
+{
+    QTemporaryDir dir;
+    { data::SeasonStore created(dir.path()); }
+    const SeasonData opened = openSeasonData(dir.path());
+    ASSERT_TRUE(opened.store);
+    EXPECT_FALSE(QFile::exists(dir.filePath("GTL.tv")));
+}
+
+TEST(SeasonData, UnusableFilesGiveAMessageAndNoStore)
+{
+    QTemporaryDir dir;
+    QFile season(dir.filePath("tv.db"));
+    ASSERT_TRUE(season.open(QIODevice::WriteOnly));
+    season.write("not a database");
+    season.close();
+    const SeasonData opened = openSeasonData(dir.path());
+    EXPECT_FALSE(opened.store);
+    EXPECT_TRUE(opened.error.contains("Teamhist.db is missing")) << opened.error.toStdString();
+    EXPECT_EQ(test::readFile(dir.filePath("tv.db")), QByteArray("not a database"));
+}
+
+} // namespace
+} // namespace tv::shell
