@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QScreen>
@@ -25,7 +26,7 @@ using test::find;
 
 class MainWindowTest : public test::DataFolderTest {
 protected:
-    MainWindowTest() : window(store(), bookmark(), messenger, desktop) { test::showActive(&window); }
+    MainWindowTest() : window(store(), bookmark(), messenger, desktop, settings) { test::showActive(&window); }
     ~MainWindowTest() override
     {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -45,6 +46,7 @@ protected:
 
     test::RecordingMessenger messenger;
     test::RecordingDesktop desktop;
+    QSettings settings{path(QStringLiteral("settings.ini")), QSettings::IniFormat};
     MainWindow window;
 };
 

@@ -2,10 +2,11 @@
 
 #include "shell/reports/report_kind.h"
 
+#include <QPrinter>
+
 #include <functional>
 #include <memory>
 
-class QPrinter;
 class QWidget;
 
 namespace tv::data {
