@@ -8,6 +8,19 @@
 #include <QRegularExpression>
 
 namespace tv::test {
+namespace {
+
+QString lineAt(const QString& text, const QString& needle, int offset)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].contains(needle))
+            return lines.value(i + offset);
+    }
+    return {};
+}
+
+} // namespace
 
 ReportSeasonTest::ReportSeasonTest()
 {
@@ -98,13 +111,19 @@ QStringList cells(const QString& line)
     return line.trimmed().split(gap, Qt::SkipEmptyParts);
 }
 
+std::string row(const QString& text, const QString& needle)
+{
+    return cells(lineWith(text, needle)).join(QStringLiteral(" | ")).toStdString();
+}
+
 QString lineWith(const QString& text, const QString& needle)
 {
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        if (line.contains(needle))
-            return line;
-    }
-    return {};
+    return lineAt(text, needle, 0);
+}
+
+QString lineAfter(const QString& text, const QString& needle)
+{
+    return lineAt(text, needle, 1);
 }
 
 } // namespace tv::test

@@ -26,7 +26,10 @@ protected:
 
 // Splits one line of a laid-out table into its cells (cells stand two or more spaces apart).
 QStringList cells(const QString& line);
-// The first line of `text` that holds `needle`, or an empty text.
+// The cells of the first line of `text` that holds `needle`, joined by " | ", for comparing.
+std::string row(const QString& text, const QString& needle);
+// The first line of `text` that holds `needle`, or an empty text; and the line after it.
 QString lineWith(const QString& text, const QString& needle);
+QString lineAfter(const QString& text, const QString& needle);
 
 } // namespace tv::test

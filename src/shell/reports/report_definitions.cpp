@@ -40,6 +40,11 @@ ReportColumn left(const QString& heading, int widthPercent = 0)
     return {heading, Align::Left, widthPercent};
 }
 
+ReportColumn centre(const QString& heading, int widthPercent = 0)
+{
+    return {heading, Align::Centre, widthPercent};
+}
+
 ReportColumn right(const QString& heading, int widthPercent = 0)
 {
     return {heading, Align::Right, widthPercent};
@@ -68,7 +73,7 @@ std::vector<ReportSection> scheduleSections(const data::SeasonStore& store)
     std::vector<ReportSection> sections;
     for (const data::WeekRow& week : store.weeks()) {
         ReportTable table{{},
-                          {right("Game", 8), left("Away", 34), right("", 8), {"", Align::Centre, 6},
+                          {centre("Game", 8), left("Away", 34), right("", 8), centre("", 6),
                            left("Home", 34), right("", 8)},
                           {}};
         for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(week.away(game)); ++game) {
@@ -170,7 +175,7 @@ struct TrendColumn {
 std::vector<ReportSection> trendSections(const data::SeasonStore& store, TrendMeasure measure, const QString& note,
                                          const std::vector<TrendColumn>& figures)
 {
-    ReportTable table{{}, {right("Rank", 6), left("Team", 23), right("Games", 8)}, {}};
+    ReportTable table{{}, {centre("Rank", 7), left("Team", 27), right("G", 6)}, {}};
     for (const TrendColumn& figure : figures)
         table.columns.push_back(figure.column);
     for (const RankedTeam& ranked : rankTeams(store.teams(), measure)) {
@@ -183,32 +188,35 @@ std::vector<ReportSection> trendSections(const data::SeasonStore& store, TrendMe
     return {{{}, note, {table}, {}}};
 }
 
-ReportColumn measureColumn(const QString& heading)
+ReportColumn measureColumn(const QString& heading, int widthPercent)
 {
-    return {heading, Align::Right, 13, true};
+    return {heading, Align::Right, widthPercent, true};
 }
 
 std::vector<ReportSection> passingSections(const data::SeasonStore& store)
 {
     return trendSections(
-        store, TrendMeasure::Passing, QStringLiteral("Ranked on passing yards per game, most first."),
+        store, TrendMeasure::Passing,
+        QStringLiteral("Ranked on passing yards per game (Yds/G), most first. G: games played; Comp, Att, Int: "
+                       "passes completed, attempted, intercepted; Pct: completion percentage."),
         {{right("Comp", 10), [](const TeamRow& t) { return whole(t.completions); }},
          {right("Att", 10), [](const TeamRow& t) { return whole(t.attempts); }},
-         {right("Comp %", 10), [](const TeamRow& t) { return rate(100 * t.completions, t.attempts, 1); }},
-         {right("Int", 10), [](const TeamRow& t) { return whole(t.interceptions); }},
-         {right("Yards", 10), [](const TeamRow& t) { return whole(t.passing); }},
-         {measureColumn("Yards/Game"), [](const TeamRow& t) { return rate(t.passing, t.gamesPlayed, 1); }}});
+         {right("Pct", 10), [](const TeamRow& t) { return rate(100 * t.completions, t.attempts, 1); }},
+         {right("Int", 8), [](const TeamRow& t) { return whole(t.interceptions); }},
+         {right("Yds", 10), [](const TeamRow& t) { return whole(t.passing); }},
+         {measureColumn("Yds/G", 12), [](const TeamRow& t) { return rate(t.passing, t.gamesPlayed, 1); }}});
 }
 
 std::vector<ReportSection> rushingSections(const data::SeasonStore& store)
 {
     return trendSections(
-        store, TrendMeasure::Rushing, QStringLiteral("Ranked on rushing yards per game, most first."),
-        {{right("Rushes", 16), [](const TeamRow& t) { return whole(t.offensiveRushes); }},
-         {right("Yards", 17), [](const TeamRow& t) { return whole(t.offensiveRushingYards); }},
-         {right("Yards/Rush", 17),
+        store, TrendMeasure::Rushing,
+        QStringLiteral("Ranked on rushing yards per game (Yds/G), most first. G: games played."),
+        {{right("Rushes", 15), [](const TeamRow& t) { return whole(t.offensiveRushes); }},
+         {right("Yds", 15), [](const TeamRow& t) { return whole(t.offensiveRushingYards); }},
+         {right("Yds/Rush", 15),
           [](const TeamRow& t) { return rate(t.offensiveRushingYards, t.offensiveRushes, 2); }},
-         {measureColumn("Yards/Game"),
+         {measureColumn("Yds/G", 15),
           [](const TeamRow& t) { return rate(t.offensiveRushingYards, t.gamesPlayed, 1); }}});
 }
 
@@ -218,13 +226,14 @@ std::vector<ReportSection> totalOffenseSections(const data::SeasonStore& store)
     const auto plays = [](const TeamRow& t) { return t.offensiveRushes + t.attempts; };
     return trendSections(
         store, TrendMeasure::TotalOffense,
-        QStringLiteral("Ranked on yards gained per game, rushing and passing, most first."),
-        {{right("Yards", 9), [=](const TeamRow& t) { return whole(yards(t)); }},
-         {right("Plays", 8), [=](const TeamRow& t) { return whole(plays(t)); }},
-         {right("Yards/Play", 11), [=](const TeamRow& t) { return rate(yards(t), plays(t), 2); }},
-         {right("Points", 9), [](const TeamRow& t) { return whole(t.pointsFor); }},
-         {right("Points/Game", 13), [](const TeamRow& t) { return rate(t.pointsFor, t.gamesPlayed, 1); }},
-         {measureColumn("Yards/Game"), [=](const TeamRow& t) { return rate(yards(t), t.gamesPlayed, 1); }}});
+        QStringLiteral("Ranked on yards gained per game (Yds/G), rushing and passing, most first. G: games "
+                       "played; Plays: rushes and pass attempts; Pts: points scored."),
+        {{right("Yds", 9), [=](const TeamRow& t) { return whole(yards(t)); }},
+         {right("Plays", 9), [=](const TeamRow& t) { return whole(plays(t)); }},
+         {right("Yds/Play", 12), [=](const TeamRow& t) { return rate(yards(t), plays(t), 2); }},
+         {right("Pts", 8), [](const TeamRow& t) { return whole(t.pointsFor); }},
+         {right("Pts/G", 10), [](const TeamRow& t) { return rate(t.pointsFor, t.gamesPlayed, 1); }},
+         {measureColumn("Yds/G", 12), [=](const TeamRow& t) { return rate(yards(t), t.gamesPlayed, 1); }}});
 }
 
 std::vector<ReportSection> totalDefenseSections(const data::SeasonStore& store)
@@ -232,13 +241,14 @@ std::vector<ReportSection> totalDefenseSections(const data::SeasonStore& store)
     const auto yards = [](const TeamRow& t) { return t.passingAgainst + t.defensiveRushingYards; };
     return trendSections(
         store, TrendMeasure::TotalDefense,
-        QStringLiteral("Ranked on yards allowed per game, rushing and passing, fewest first."),
-        {{right("Rushing", 9), [](const TeamRow& t) { return whole(t.defensiveRushingYards); }},
-         {right("Passing", 9), [](const TeamRow& t) { return whole(t.passingAgainst); }},
-         {right("Yards", 9), [=](const TeamRow& t) { return whole(yards(t)); }},
-         {right("Points", 10), [](const TeamRow& t) { return whole(t.pointsAgainst); }},
-         {right("Points/Game", 13), [](const TeamRow& t) { return rate(t.pointsAgainst, t.gamesPlayed, 1); }},
-         {measureColumn("Yards/Game"), [=](const TeamRow& t) { return rate(yards(t), t.gamesPlayed, 1); }}});
+        QStringLiteral("Ranked on yards allowed per game (Yds/G), rushing and passing, fewest first. G: games "
+                       "played; every other figure is the opponents'."),
+        {{right("Rush Yds", 11), [](const TeamRow& t) { return whole(t.defensiveRushingYards); }},
+         {right("Pass Yds", 11), [](const TeamRow& t) { return whole(t.passingAgainst); }},
+         {right("Yds", 9), [=](const TeamRow& t) { return whole(yards(t)); }},
+         {right("Pts", 8), [](const TeamRow& t) { return whole(t.pointsAgainst); }},
+         {right("Pts/G", 9), [](const TeamRow& t) { return rate(t.pointsAgainst, t.gamesPlayed, 1); }},
+         {measureColumn("Yds/G", 12), [=](const TeamRow& t) { return rate(yards(t), t.gamesPlayed, 1); }}});
 }
 
 } // namespace
