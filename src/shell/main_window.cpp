@@ -2,12 +2,17 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "maintenance/line_manager_screen.h"
+#include "maintenance/reset_stats_screen.h"
 #include "maintenance/schedule_entry_screen.h"
+#include "maintenance/weather_manager_screen.h"
 #include "shell/about/about_box.h"
 #include "shell/about/patch_notice.h"
 #include "shell/exit_shortcut.h"
 #include "shell/help/help_window.h"
 #include "shell/settings/placement_saver.h"
+#include "views/standings_screen.h"
+#include "views/weekly_scores_screen.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,16 +75,25 @@ void MainWindow::buildMenus()
     m_mainMenu = main->menuAction();
     item(main, "EnterStats", QStringLiteral("Enter Statistics"))->setEnabled(false);
     item(main, "Matchups", QStringLiteral("View Team Matchups"))->setEnabled(false);
-    item(main, "Records", QStringLiteral("View Records"))->setEnabled(false);
-    item(main, "Scores", QStringLiteral("View Scores"))->setEnabled(false);
+    connect(item(main, "Records", QStringLiteral("View Records")), &QAction::triggered, this, [this] {
+        openWindow(Screen::Standings, [this] { return new views::StandingsScreen(m_store, m_messenger); });
+    });
+    connect(item(main, "Scores", QStringLiteral("View Scores")), &QAction::triggered, this, [this] {
+        openWindow(Screen::WeeklyScores, [this] { return new views::WeeklyScoresScreen(m_store, m_messenger); });
+    });
 
     QMenu* maintenance = submenu(nullptr, "Maintainance", QStringLiteral("M&aintainance"));
     connect(item(maintenance, "Schedule", QStringLiteral("Input Schedule")), &QAction::triggered, this, [this] {
         openWindow(Screen::ScheduleEntry,
                    [this] { return new maintenance::ScheduleEntryScreen(m_store, m_messenger); });
     });
-    item(maintenance, "Weather", QStringLiteral("Weather Manager"))->setEnabled(false);
-    item(maintenance, "Line", QStringLiteral("Line Manager"))->setEnabled(false);
+    connect(item(maintenance, "Weather", QStringLiteral("Weather Manager")), &QAction::triggered, this, [this] {
+        openWindow(Screen::WeatherManager,
+                   [this] { return new maintenance::WeatherManagerScreen(m_store, m_messenger); });
+    });
+    connect(item(maintenance, "Line", QStringLiteral("Line Manager")), &QAction::triggered, this, [this] {
+        openWindow(Screen::LineManager, [this] { return new maintenance::LineManagerScreen(m_store, m_messenger); });
+    });
 
     QMenu* print = submenu(nullptr, "print", QStringLiteral("&Print"));
     QMenu* printTo = submenu(print, "pt", QStringLiteral("Print to:"));
@@ -212,6 +226,8 @@ void MainWindow::confirmReset()
                                          this);
     if (answer != ui::MessageAnswer::Yes)
         return;
+    openWindow(Screen::ResetStats,
+               [this] { return new maintenance::ResetStatsScreen(m_store, m_bookmark, m_messenger); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -171,5 +171,45 @@ TEST_F(MainWindowTest, ClosingTheFrameLeavesSeparateWindowsOpen)
     EXPECT_TRUE(schedule->isVisible());
 }
 
+TEST_F(MainWindowTest, AnsweringYesOpensTheResetScreenWhichChangesNothingYet)
+{
+    const QByteArray before = snapshotFiles();
+    messenger.answerNext(ui::MessageAnswer::Yes);
+    action("reset")->trigger();
+    QWidget* reset = window.openScreen(MainWindow::Screen::ResetStats);
+    ASSERT_NE(reset, nullptr);
+    EXPECT_EQ(reset->objectName(), "ResetStats");
+    EXPECT_EQ(windowsNamed("ResetStats"), 1);
+    EXPECT_EQ(snapshotFiles(), before);
+}
+
+struct WindowCommand {
+    const char* action;
+    MainWindow::Screen screen;
+    const char* objectName;
+};
+
+class SeparateWindowCommand : public MainWindowTest, public ::testing::WithParamInterface<WindowCommand> {};
+
+TEST_P(SeparateWindowCommand, OpensItsWindowOnce)
+{
+    action(GetParam().action)->trigger();
+    QWidget* first = window.openScreen(GetParam().screen);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->objectName(), GetParam().objectName);
+    EXPECT_TRUE(first->isWindow());
+    action(GetParam().action)->trigger();
+    EXPECT_EQ(window.openScreen(GetParam().screen), first);
+    EXPECT_EQ(windowsNamed(GetParam().objectName), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SeparateWindowCommand,
+                         ::testing::Values(WindowCommand{"Records", MainWindow::Screen::Standings, "Standings"},
+                                           WindowCommand{"Scores", MainWindow::Screen::WeeklyScores, "Scoresweekly"},
+                                           WindowCommand{"Weather", MainWindow::Screen::WeatherManager,
+                                                         "Weather_Manager"},
+                                           WindowCommand{"Line", MainWindow::Screen::LineManager, "Line_Manager"}),
+                         [](const auto& info) { return std::string(info.param.objectName); });
+
 } // namespace
 } // namespace tv::shell

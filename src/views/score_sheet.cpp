@@ -1,0 +1,19 @@
+#include "views/score_sheet.h"
+
+#include <algorithm>
+
+namespace tv::views {
+
+ScoreSheet scoreSheet(const std::vector<data::ScoreRow>& scores)
+{
+    ScoreSheet sheet{};
+    const std::size_t shown = std::min(scores.size(), sheet.size() - 1);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const data::ScoreRow& game = scores[i];
+        sheet[i + 1] = {game.away, QString::number(game.awayScore), QString(), game.home,
+                        QString::number(game.homeScore)};
+    }
+    return sheet;
+}
+
+} // namespace tv::views

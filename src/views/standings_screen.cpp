@@ -1,0 +1,161 @@
+#include "views/standings_screen.h"
+
+#include "common/messenger.h"
+#include "common/placement.h"
+#include "data/season_store.h"
+#include "views/cell_grid.h"
+#include "views/cell_lines_delegate.h"
+#include "views/division_table.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <exception>
+
+namespace tv::views {
+namespace {
+
+// Grid n shows division n; the three NFC divisions come first. The two conferences' panels
+// share their places, East at the top (a little lower for the AFC), West at the bottom.
+struct PanelPlace {
+    const char* division;
+    double top;
+};
+constexpr PanelPlace kPanels[] = {
+    {"NFC East", 504}, {"NFC Central", 2232}, {"NFC West", 3960},
+    {"AFC East", 528}, {"AFC Central", 2256}, {"AFC West", 3960},
+};
+constexpr int kNfcGrids = 3;
+
+constexpr double kTeamColumnTwips = 1900;
+
+// Dark grey shows only where the grid runs past its cells. The cells paint their own colours,
+// which keeps them readable in the disabled panel; the lines are black round the header cells
+// and light grey between the others.
+void styleGrid(QTableWidget* grid)
+{
+    QFont font = grid->font();
+    font.setPointSizeF(7.8);
+    grid->setFont(font);
+    QPalette palette = grid->palette();
+    palette.setColor(QPalette::Base, QColor(128, 128, 128));
+    grid->setPalette(palette);
+    grid->setShowGrid(false);
+    grid->setItemDelegate(new CellLinesDelegate(Qt::black, QColor(192, 192, 192), grid));
+}
+
+QTableWidgetItem* makeCell(const DivisionTable& table, int row, int column)
+{
+    const QPalette system;
+    const bool header = row == 0;
+    auto* cell = new QTableWidgetItem(table[row][column]);
+    cell->setTextAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cell->setBackground(system.brush(header ? QPalette::Button : QPalette::Base));
+    cell->setForeground(system.brush(header ? QPalette::ButtonText : QPalette::Text));
+    return cell;
+}
+
+// Column 0 has its fixed width; the six figure columns share the rest, so the grid shows no
+// empty area and needs no scroll bar.
+void sizeColumns(QTableWidget* grid, int width)
+{
+    const int teamWidth = ui::twips(kTeamColumnTwips);
+    grid->setColumnWidth(0, teamWidth);
+    const int figures = grid->columnCount() - 1;
+    const int rest = width - teamWidth;
+    for (int i = 0; i < figures; ++i)
+        grid->setColumnWidth(i + 1, rest * (i + 1) / figures - rest * i / figures);
+}
+
+} // namespace
+
+StandingsScreen::StandingsScreen(data::SeasonStore& store, ui::Messenger& messenger, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Standings"));
+    setWindowTitle(QStringLiteral("Standings"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0, 64, 0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    ui::placeCentred(this, 7800, 5748);
+    ui::makeFixedDialog(this);
+
+    buildControls(readTables(store, messenger));
+    showConference(Conference::Nfc);
+}
+
+void StandingsScreen::buildControls(const DivisionTables& tables)
+{
+    m_nfcButton = new QPushButton(this);
+    m_nfcButton->setObjectName(QStringLiteral("SSCommand1"));
+    m_nfcButton->setIcon(QIcon(QStringLiteral(":/views/nfc.png")));
+    m_nfcButton->setAccessibleName(QStringLiteral("NFC"));
+    placeInTwips(m_nfcButton, 3072, 24, 828, 468);
+
+    m_afcButton = new QPushButton(this);
+    m_afcButton->setObjectName(QStringLiteral("SSCommand2"));
+    m_afcButton->setIcon(QIcon(QStringLiteral(":/views/afc.png")));
+    m_afcButton->setAccessibleName(QStringLiteral("AFC"));
+    placeInTwips(m_afcButton, 3888, 24, 828, 468);
+
+    for (QPushButton* button : {m_nfcButton, m_afcButton})
+        button->setIconSize(ui::twipsSize(720, 390));
+    connect(m_nfcButton, &QPushButton::clicked, this, [this] { showConference(Conference::Nfc); });
+    connect(m_afcButton, &QPushButton::clicked, this, [this] { showConference(Conference::Afc); });
+
+    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+        const QString number = QString::number(i + 1);
+        auto* panel = new QLabel(this);
+        panel->setObjectName(QStringLiteral("Grid") + number);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        QPalette white = panel->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(white);
+        panel->setAutoFillBackground(true);
+        placeInTwips(panel, 168, kPanels[i].top, 7500, 1596);
+        // A disabled panel keeps every mouse and key away from its grid.
+        panel->setEnabled(false);
+
+        auto* grid = new QTableWidget(panel);
+        grid->setObjectName(QStringLiteral("MSFlexGrid") + number);
+        styleGrid(grid);
+        setUpCellGrid(grid, kDivisionTableRows, kDivisionTableColumns,
+                      [&table = tables[i]](int row, int column) { return makeCell(table, row, column); });
+        grid->setGeometry(panel->contentsRect());
+        fillRowsToHeight(grid, grid->height());
+        sizeColumns(grid, grid->width());
+
+        m_panels[i] = panel;
+        m_grids[i] = grid;
+    }
+}
+
+StandingsScreen::DivisionTables StandingsScreen::readTables(data::SeasonStore& store, ui::Messenger& messenger)
+{
+    DivisionTables tables;
+    tables.fill(divisionTable({}));
+    try {
+        for (std::size_t i = 0; i < tables.size(); ++i)
+            tables[i] = divisionTable(store.standings(QString::fromLatin1(kPanels[i].division)));
+    } catch (const std::exception& e) {
+        messenger.show(ui::warning(QStringLiteral("The standings could not be read: %1").arg(QString::fromUtf8(e.what()))),
+                       this);
+    }
+    return tables;
+}
+
+void StandingsScreen::showConference(Conference conference)
+{
+    const bool nfc = conference == Conference::Nfc;
+    for (std::size_t i = 0; i < m_panels.size(); ++i)
+        m_panels[i]->setVisible((i < kNfcGrids) == nfc);
+    m_nfcButton->setEnabled(!nfc);
+    m_afcButton->setEnabled(nfc);
+    // The focus goes to the button that switches back.
+    (nfc ? m_afcButton : m_nfcButton)->setFocus();
+}
+
+} // namespace tv::views

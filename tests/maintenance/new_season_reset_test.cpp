@@ -1,0 +1,189 @@
+#include "maintenance/new_season_reset.h"
+
+#include "common/league.h"
+#include "data/team_columns.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <SQLiteCpp/Database.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tv::maintenance {
+namespace {
+
+using test::readFile;
+
+const QByteArray kWeekOneGameOne = QByteArray::fromHex("310D0A310D0A");
+
+// A data folder in the middle of a season: every figure of every team set, three weeks
+// scheduled and partly played, history and addresses changed, the bookmark at week 7, game 3.
+class PlayedSeasonTest : public test::DataFolderTest {
+protected:
+    void playSeason()
+    {
+        std::int64_t value = 1;
+        for (data::TeamRow team : store().teams()) {
+            for (const data::TeamColumn& column : data::teamColumns()) {
+                if (column.integer)
+                    column.integer(team) = value++;
+                else
+                    column.real(team) = 0.25 + static_cast<double>(value++);
+            }
+            store().saveTeam(team);
+        }
+        const QStringList teams = store().teamNames();
+        for (int week = 1; week <= 3; ++week) {
+            std::vector<std::pair<QString, QString>> games;
+            for (int game = 0; game < 15; ++game)
+                games.emplace_back(teams[2 * game], teams[2 * game + 1]);
+            scheduleWeek(week, games);
+        }
+        for (int game = 0; game < 5; ++game)
+            store().appendScore({1, teams[2 * game], 20 + game, teams[2 * game + 1], 10 + game});
+        store().addToHistory("Dallas Cowboys", "New York Giants", {3, 1, 1});
+        store().setWeatherUrl("Dallas Cowboys", "https://example.org/dallas");
+        store().setLineUrl("https://example.org/lines");
+        ASSERT_TRUE(bookmark().write({7, 3}));
+    }
+
+    // Remembers the steps announced, in order.
+    std::function<void(ResetStep)> recordSteps()
+    {
+        return [this](ResetStep step) { m_steps.push_back(step); };
+    }
+
+    // Makes deleting from the scores log fail inside the reset's transaction, after the
+    // schedule and the team figures have been written.
+    void lockScores()
+    {
+        SQLite::Database db(path(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("CREATE TRIGGER scores_locked BEFORE DELETE ON scores BEGIN SELECT RAISE(ABORT, 'scores locked'); END");
+    }
+
+    std::vector<ResetStep> m_steps;
+};
+
+// A team's row as a reset must leave it: identity and all-seasons figures kept, the rest 0.
+data::TeamRow afterReset(const data::TeamRow& before)
+{
+    data::TeamRow row{.name = before.name, .division = before.division, .fieldType = before.fieldType};
+    row.totalGames = before.totalGames;
+    row.spreadAllSeasons = before.spreadAllSeasons;
+    row.grass = before.grass;
+    row.turf = before.turf;
+    row.vsDivision = before.vsDivision;
+    return row;
+}
+
+TEST_F(PlayedSeasonTest, ResetClearsTheSeasonAndKeepsWhatIsKeptOverAllSeasons)
+{
+    playSeason();
+    const auto teamsBefore = store().teams();
+    const QByteArray historyBefore = readFile(path(data::SeasonStore::kHistoryFile));
+    const auto urlsBefore = store().teamUrls();
+
+    resetSeason(store(), bookmark(), recordSteps());
+    reopenStore();
+
+    EXPECT_EQ(m_steps, (std::vector<ResetStep>{ResetStep::Schedule, ResetStep::TeamInformation, ResetStep::Scores,
+                                               ResetStep::Bookmark}));
+    const auto teamsAfter = store().teams();
+    ASSERT_EQ(teamsAfter.size(), teamsBefore.size());
+    for (std::size_t i = 0; i < teamsBefore.size(); ++i) {
+        EXPECT_EQ(teamsAfter[i], afterReset(teamsBefore[i])) << teamsBefore[i].name.toStdString();
+        EXPECT_NE(teamsBefore[i].totalGames, 0);
+    }
+    const auto weeks = store().weeks();
+    ASSERT_EQ(weeks.size(), 24u);
+    for (const data::WeekRow& week : weeks) {
+        EXPECT_EQ(week.week, week.position);
+        for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
+            EXPECT_EQ(week.slot(ordinal), common::kNoGame) << "week " << week.week << ", ordinal " << ordinal;
+    }
+    EXPECT_TRUE(store().allScores().empty());
+    EXPECT_EQ(readFile(path(data::SeasonStore::kHistoryFile)), historyBefore);
+    EXPECT_EQ(store().history("Dallas Cowboys", "New York Giants"), (data::HistoryRow{3, 1, 1}));
+    const auto urlsAfter = store().teamUrls();
+    ASSERT_EQ(urlsAfter.size(), urlsBefore.size());
+    for (std::size_t i = 0; i < urlsBefore.size(); ++i)
+        EXPECT_EQ(urlsAfter[i].url, urlsBefore[i].url);
+    EXPECT_EQ(store().lineUrl(), "https://example.org/lines");
+    EXPECT_EQ(readFile(bookmark().path()), kWeekOneGameOne);
+}
+
+struct BookmarkCase {
+    const char* name;
+    QByteArray before; // empty: no file at all
+};
+
+class ResetBookmark : public PlayedSeasonTest, public ::testing::WithParamInterface<BookmarkCase> {};
+
+TEST_P(ResetBookmark, IsWeekOneGameOneExactly)
+{
+    if (GetParam().before.isEmpty()) {
+        QFile::remove(bookmark().path());
+    } else {
+        QFile file(bookmark().path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().before);
+    }
+    resetSeason(store(), bookmark(), recordSteps());
+    EXPECT_EQ(readFile(bookmark().path()), kWeekOneGameOne);
+}
+
+INSTANTIATE_TEST_SUITE_P(Before, ResetBookmark,
+                         ::testing::Values(BookmarkCase{"missing", {}}, BookmarkCase{"later_game", "12\r\n3\r\n"},
+                                           BookmarkCase{"one_line_with_comma", "5,4"},
+                                           BookmarkCase{"unreadable", "week seven"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayedSeasonTest, ResetOfAnEmptySeasonCompletes)
+{
+    const auto teamsBefore = store().teams();
+    resetSeason(store(), bookmark(), recordSteps());
+    EXPECT_EQ(m_steps.size(), 4u);
+    EXPECT_EQ(store().teams(), teamsBefore);
+    EXPECT_EQ(readFile(bookmark().path()), kWeekOneGameOne);
+}
+
+TEST_F(PlayedSeasonTest, FailurePartWayLeavesEveryFileAsItWas)
+{
+    playSeason();
+    lockScores();
+    const QByteArray before = snapshotFiles();
+    try {
+        resetSeason(store(), bookmark(), recordSteps());
+        ADD_FAILURE() << "the reset went through";
+    } catch (const ResetError& e) {
+        const QString text = QString::fromUtf8(e.what());
+        EXPECT_TRUE(text.startsWith("The season could not be reset: ")) << e.what();
+        EXPECT_TRUE(text.endsWith("Nothing has been changed.")) << e.what();
+    }
+    // It failed at the third step, after the schedule and the team figures had been written.
+    EXPECT_EQ(m_steps, (std::vector<ResetStep>{ResetStep::Schedule, ResetStep::TeamInformation, ResetStep::Scores}));
+    EXPECT_EQ(snapshotFiles(), before);
+    EXPECT_FALSE(QFile::exists(path("tv.db-journal")));
+}
+
+TEST_F(PlayedSeasonTest, BookmarkThatCannotBeWrittenIsReportedAfterTheTablesAreReset)
+{
+    playSeason();
+    QFile::remove(bookmark().path());
+    ASSERT_TRUE(QDir(folder()).mkdir(data::BookmarkFile::kFileName));
+    try {
+        resetSeason(store(), bookmark(), recordSteps());
+        ADD_FAILURE() << "the bookmark was written";
+    } catch (const ResetError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("could not be written")) << e.what();
+    }
+    EXPECT_TRUE(store().allScores().empty());
+    EXPECT_EQ(store().team("Dallas Cowboys")->season, data::WinLossTie{});
+}
+
+} // namespace
+} // namespace tv::maintenance
