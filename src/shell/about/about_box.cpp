@@ -81,7 +81,7 @@ AboutBox::AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenge
     auto* updates = place(new QLabel(this), "Label1", 1050, 1125, 4400, 1035);
     updates->setWordWrap(true);
     updates->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    updates->setText(QStringLiteral("Updates and fixes for this program are found on its web page, %1. If the page "
+    updates->setText(QStringLiteral("Updates and fixes for this program are found on its web page:\n%1\nIf the page "
                                     "has moved, search the web for \"Tallyvane\" to find its new address.")
                          .arg(productWebPage(m_settings)));
 

@@ -37,6 +37,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent), m_browser(new QTextBr
 
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
     m_browser->document()->setDefaultStyleSheet(QString::fromLatin1(kPageStyle));
+    m_browser->document()->setDocumentMargin(12);
     m_browser->setOpenExternalLinks(false);
 
     auto* toolBar = new QToolBar(this);
