@@ -28,9 +28,9 @@ struct SpreadRecord {
 // over all seasons. Field names follow the columns (team_columns.cpp maps them).
 struct TeamRow {
     // Identity: only read by the program.
-    QString name;
-    QString division;
-    QString fieldType;
+    QString name{};
+    QString division{};
+    QString fieldType{};
 
     // This season: cleared by the new-season reset.
     WinLossTie season{};

@@ -6,6 +6,7 @@
 #include "maintenance/reset_stats_screen.h"
 #include "maintenance/schedule_entry_screen.h"
 #include "maintenance/weather_manager_screen.h"
+#include "matchup/matchup_screen.h"
 #include "shell/about/about_box.h"
 #include "shell/about/patch_notice.h"
 #include "shell/exit_shortcut.h"
@@ -74,7 +75,11 @@ void MainWindow::buildMenus()
     QMenu* main = submenu(nullptr, "Menu", QStringLiteral("&Menu"));
     m_mainMenu = main->menuAction();
     item(main, "EnterStats", QStringLiteral("Enter Statistics"))->setEnabled(false);
-    item(main, "Matchups", QStringLiteral("View Team Matchups"))->setEnabled(false);
+    connect(item(main, "Matchups", QStringLiteral("View Team Matchups")), &QAction::triggered, this, [this] {
+        openChild<matchup::MatchupScreen>(Screen::Matchup, [this] {
+            return new matchup::MatchupScreen(m_store, m_bookmark, m_messenger, m_desktop);
+        });
+    });
     connect(item(main, "Records", QStringLiteral("View Records")), &QAction::triggered, this, [this] {
         openWindow(Screen::Standings, [this] { return new views::StandingsScreen(m_store, m_messenger); });
     });

@@ -1,7 +1,7 @@
 #include "report_fixture.h"
 
 #include "common/league.h"
-#include "matchup/current_statistics.h"
+#include "matchup/statistics_figures.h"
 #include "shell/reports/report_definitions.h"
 
 #include <gtest/gtest.h>
@@ -96,9 +96,11 @@ TEST_F(ReportPdfTest, TeamReportsGiveEachTeamAPageInDivisionOrder)
                       team.name.toStdString());
             EXPECT_TRUE(page.contains(QStringLiteral("%1, home field %2").arg(team.division, team.fieldType)));
             // The figures the Team Matchup screen's Current Statistics tab shows, row for row.
-            for (const matchup::CurrentStatistic& figure : matchup::currentStatistics(team)) {
-                EXPECT_EQ(cells(lineWith(page, figure.caption)).last().toStdString(), figure.text.toStdString())
-                    << figure.caption.toStdString();
+            const matchup::StatisticsTexts texts = matchup::statisticsTexts(team);
+            for (std::size_t row = 0; row < texts.size(); ++row) {
+                const QString& caption = matchup::kStatisticsCaptions[row];
+                EXPECT_EQ(cells(lineWith(page, caption)).last().toStdString(), texts[row].toStdString())
+                    << caption.toStdString();
             }
         }
     }

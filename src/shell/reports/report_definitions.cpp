@@ -3,7 +3,8 @@
 #include "common/display_patterns.h"
 #include "common/league.h"
 #include "data/season_store.h"
-#include "matchup/current_statistics.h"
+#include "matchup/figure_text.h"
+#include "matchup/statistics_figures.h"
 #include "shell/reports/trends.h"
 
 #include <algorithm>
@@ -144,8 +145,9 @@ ReportSection teamSection(const TeamRow& team, bool first)
                               spreadRow(QStringLiteral("All seasons"), team.spreadAllSeasons)}};
 
     ReportTable statistics = figureTable(QStringLiteral("Current statistics"));
-    for (const matchup::CurrentStatistic& figure : matchup::currentStatistics(team))
-        statistics.rows.push_back({figure.caption, figure.text});
+    const matchup::StatisticsTexts texts = matchup::statisticsTexts(team);
+    for (std::size_t row = 0; row < texts.size(); ++row)
+        statistics.rows.push_back({matchup::kStatisticsCaptions[row], texts[row]});
 
     return {team.name, QStringLiteral("%1, home field %2").arg(team.division, team.fieldType),
             {season, allSeasons}, {points, spread, statistics}, !first};

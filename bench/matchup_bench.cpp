@@ -1,0 +1,164 @@
+// One matchup step on a full season of data, beside the 60 Hz frame it must stay far below.
+#include "common/desktop.h"
+#include "common/messenger.h"
+#include "data/bookmark_file.h"
+#include "data/season_store.h"
+#include "matchup/matchup_figures.h"
+#include "matchup/matchup_screen.h"
+#include "season_totals.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+constexpr int kWeek = 12;
+
+// Answers every message at once, so that a run never waits for a person.
+class SilentMessenger final : public tv::ui::Messenger {
+public:
+    tv::ui::MessageAnswer show(const tv::ui::Message&, QWidget*) override
+    {
+        return tv::ui::MessageAnswer::Ok;
+    }
+};
+
+class NoDesktop final : public tv::ui::Desktop {
+public:
+    bool openUrl(const QUrl&) override { return true; }
+    bool startProgram(const QString&, const QStringList&) override { return true; }
+};
+
+// A season posted up to week 12, whose fifteen games of week 12 are scheduled.
+struct Season {
+    QTemporaryDir folder;
+    tv::data::SeasonStore store{folder.path()};
+    tv::data::BookmarkFile bookmark{QDir(folder.path()).filePath(tv::data::BookmarkFile::kFileName)};
+    SilentMessenger messenger;
+    NoDesktop desktop;
+
+    Season()
+    {
+        tv::test::postSeason(store, kWeek - 1);
+        const QStringList teams = store.teamNames();
+        std::vector<std::pair<QString, QString>> slots;
+        for (int game = 1; game <= tv::common::kGamesPerWeek; ++game) {
+            slots.emplace_back(tv::common::slotColumnName(tv::common::awayOrdinal(game)),
+                               teams[2 * game - 2]);
+            slots.emplace_back(tv::common::slotColumnName(tv::common::homeOrdinal(game)),
+                               teams[2 * game - 1]);
+        }
+        store.saveWeekSlots(kWeek, slots);
+        bookmark.write({kWeek, 1});
+    }
+
+    std::unique_ptr<tv::matchup::MatchupScreen> openScreen()
+    {
+        auto screen = std::make_unique<tv::matchup::MatchupScreen>(store, bookmark, messenger, desktop);
+        screen->open();
+        // The size the screen has maximised in the main window at its designed size.
+        screen->resize(622, 350);
+        return screen;
+    }
+};
+
+Season* g_season = nullptr;
+
+void reportFrameShare(benchmark::State& state, double seconds)
+{
+    state.counters["share_of_60Hz_frame"] = seconds / static_cast<double>(state.iterations()) / kFrameSeconds;
+}
+
+// Steps ">" and "<" in turn: each runs the whole matchup routine (both teams' rows and
+// history read, every figure worked out, the three tabs filled) and draws yards per play.
+void stepBackAndForth(benchmark::State& state, tv::matchup::MatchupScreen& screen, bool paint)
+{
+    auto* next = screen.findChild<QPushButton*>("SSCommand2");
+    auto* previous = screen.findChild<QPushButton*>("SSCommand1");
+    double seconds = 0;
+    bool forward = true;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        (forward ? next : previous)->click();
+        if (paint)
+            QApplication::processEvents();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        forward = !forward;
+    }
+    reportFrameShare(state, seconds);
+}
+
+void BM_MatchupStep(benchmark::State& state)
+{
+    auto screen = g_season->openScreen();
+    stepBackAndForth(state, *screen, false);
+}
+BENCHMARK(BM_MatchupStep)->Unit(benchmark::kMicrosecond);
+
+// The same step with the screen shown and repainted, on the Overview tab and on the graph tab.
+void BM_MatchupStepPainted(benchmark::State& state)
+{
+    auto screen = g_season->openScreen();
+    screen->findChild<QTabWidget*>("SSTab1")->setCurrentIndex(static_cast<int>(state.range(0)));
+    screen->show();
+    QApplication::processEvents();
+    stepBackAndForth(state, *screen, true);
+}
+BENCHMARK(BM_MatchupStepPainted)->ArgName("tab")->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// Only the reads and the figures, without widgets.
+void BM_MatchupFigures(benchmark::State& state)
+{
+    const QStringList teams = g_season->store.teamNames();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        auto figures =
+            tv::matchup::matchupFigures(tv::matchup::readMatchupTeams(g_season->store, teams[0], teams[1]));
+        benchmark::DoNotOptimize(figures);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    reportFrameShare(state, seconds);
+}
+BENCHMARK(BM_MatchupFigures)->Unit(benchmark::kMicrosecond);
+
+// Creating the screen and running its opening steps, then showing it once.
+void BM_OpenScreen(benchmark::State& state)
+{
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        auto screen = g_season->openScreen();
+        screen->show();
+        QApplication::processEvents();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        state.PauseTiming();
+        screen.reset();
+        state.ResumeTiming();
+    }
+    reportFrameShare(state, seconds);
+}
+BENCHMARK(BM_OpenScreen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Season season;
+    g_season = &season;
+    ::benchmark::Initialize(&argc, argv);
+    ::benchmark::RunSpecifiedBenchmarks();
+    ::benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,186 @@
+#include "matchup/overview_tab.h"
+
+#include "common/placement.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace tv::matchup {
+
+struct OverviewTab::Side {
+    std::array<QLabel*, 3> season{}; // in the header
+    std::optional<TriplePanels> series;
+    // Home record, away record, margin, points scored, against, scored home, scored away.
+    std::array<QLabel*, 7> figures{};
+};
+
+namespace {
+
+constexpr int kRowCount = 8;
+
+const std::array<QString, kRowCount> kRowCaptions = {
+    QStringLiteral("Series Record"),
+    QStringLiteral("Home Record"),
+    QStringLiteral("Away Record"),
+    QStringLiteral("Average Margin Of Victory"),
+    QStringLiteral("Average Points Scored"),
+    QStringLiteral("Average Points Scored Against"),
+    QStringLiteral("Average Points Scored Home"),
+    QStringLiteral("Average Points Scored Away"),
+};
+
+const QColor& bandColour(int row)
+{
+    return row % 2 == 0 ? kLightBand : kDarkBand;
+}
+
+// One band of a column; the columns' bands share their heights, so they read as rows.
+QWidget* makeBand(int row, QWidget* column)
+{
+    auto* band = new QWidget(column);
+    fillBand(band, bandColour(row));
+    band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    band->setMinimumHeight(ui::twips(390));
+    auto* layout = new QHBoxLayout(band);
+    layout->setContentsMargins(ui::twips(120), ui::twips(30), ui::twips(120), ui::twips(30));
+    column->layout()->addWidget(band);
+    return band;
+}
+
+QLabel* makeRecordLabel(const QString& objectName, QWidget* parent)
+{
+    auto* label = makeCaption(QString(), parent);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    label->setMinimumWidth(ui::twips(360));
+    return label;
+}
+
+} // namespace
+
+OverviewTab::OverviewTab(QWidget* parent)
+    : QWidget(parent), m_away(std::make_unique<Side>()), m_home(std::make_unique<Side>())
+{
+    QVBoxLayout* layout = makeTabLayout(this);
+    layout->addWidget(buildHeader());
+
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(0);
+    auto* captions = makeStack(QStringLiteral("Frame1(0)"), this);
+    for (int row = 0; row < kRowCount; ++row) {
+        QLabel* caption = makeCaption(kRowCaptions[static_cast<std::size_t>(row)], this);
+        caption->setAlignment(Qt::AlignCenter);
+        makeBand(row, captions)->layout()->addWidget(caption);
+    }
+    addColumn(columns,
+              buildFigureColumn(
+                  QStringLiteral("Frame2(0)"), *m_away, {"SSPanel1", "SSPanel2", "SSPanel3"},
+                  {"SSPanel5", "SSPanel8", "SSPanel10", "SSPanel11", "SSPanel12", "SSPanel13", "SSPanel14"}),
+              2);
+    addColumn(columns, captions, 3);
+    addColumn(columns,
+              buildFigureColumn(QStringLiteral("Frame3"), *m_home, {"SSPanel15", "SSPanel16", "SSPanel17"},
+                                {"SSPanel19", "SSPanel22", "SSPanel24", "SSPanel25", "SSPanel26", "SSPanel27",
+                                 "SSPanel28"}),
+              2);
+    layout->addLayout(columns, 1);
+}
+
+OverviewTab::~OverviewTab() = default;
+
+QWidget* OverviewTab::buildHeader()
+{
+    auto* header = new QFrame(this);
+    header->setObjectName(QStringLiteral("Frame6"));
+    header->setFrameStyle(QFrame::Box | QFrame::Plain);
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(ui::twips(120), ui::twips(45), ui::twips(120), ui::twips(45));
+    grid->setVerticalSpacing(ui::twips(30));
+
+    m_awayName = makeNameLabel(QStringLiteral("Label1(1)"), kAwayName, header);
+    m_homeName = makeNameLabel(QStringLiteral("Label2(1)"), kHomeName, header);
+    m_awayName->setAlignment(Qt::AlignCenter);
+    m_homeName->setAlignment(Qt::AlignCenter);
+    auto* at = makeNameLabel(QStringLiteral("Label9(1)"), kHomeName, header);
+    at->setText(QStringLiteral("At"));
+    QFont atFont = at->font();
+    atFont.setPointSize(12);
+    at->setFont(atFont);
+    at->setAlignment(Qt::AlignCenter);
+    grid->addWidget(m_awayName, 0, 0);
+    grid->addWidget(at, 0, 1, 2, 1);
+    grid->addWidget(m_homeName, 0, 2);
+
+    const auto records = [header](Side& side, const std::array<const char*, 3>& names) {
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (i > 0)
+                row->addWidget(makeCaption(QStringLiteral("-"), header));
+            side.season[i] = makeRecordLabel(QString::fromLatin1(names[i]), header);
+            row->addWidget(side.season[i]);
+        }
+        row->addStretch(1);
+        return row;
+    };
+    grid->addLayout(records(*m_away, {"Label3(1)", "Label4(1)", "Label5(1)"}), 1, 0);
+    grid->addLayout(records(*m_home, {"Label6(1)", "Label7(1)", "Label8(1)"}), 1, 2);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 3);
+    return header;
+}
+
+QWidget* OverviewTab::buildFigureColumn(const QString& objectName, Side& side,
+                                        const std::array<const char*, 3>& seriesNames,
+                                        const std::array<const char*, 7>& figureNames)
+{
+    QWidget* column = makeStack(objectName, this);
+    side.series.emplace(seriesNames, column);
+    makeBand(0, column)->layout()->addWidget(side.series->widget());
+    for (std::size_t i = 0; i < figureNames.size(); ++i) {
+        side.figures[i] = makePanel(QString::fromLatin1(figureNames[i]), column);
+        makeBand(static_cast<int>(i) + 1, column)->layout()->addWidget(side.figures[i]);
+    }
+    return column;
+}
+
+void OverviewTab::setNames(const QString& away, const QString& home)
+{
+    m_awayName->setText(away);
+    m_homeName->setText(home);
+}
+
+QString OverviewTab::homeName() const
+{
+    return m_homeName->text();
+}
+
+void OverviewTab::show(Side& side, const OverviewTexts& texts)
+{
+    side.season[0]->setText(texts.season.first);
+    side.season[1]->setText(texts.season.second);
+    side.season[2]->setText(texts.season.third);
+    side.series->show(texts.series);
+    const std::array<const QString*, 7> figures = {
+        &texts.homeRecord,    &texts.awayRecord, &texts.margin,    &texts.pointsScored,
+        &texts.pointsAgainst, &texts.scoredHome, &texts.scoredAway};
+    for (std::size_t i = 0; i < figures.size(); ++i)
+        side.figures[i]->setText(*figures[i]);
+}
+
+void OverviewTab::showAway(const OverviewTexts& texts)
+{
+    show(*m_away, texts);
+}
+
+void OverviewTab::showHome(const OverviewTexts& texts)
+{
+    show(*m_home, texts);
+}
+
+} // namespace tv::matchup

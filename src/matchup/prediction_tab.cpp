@@ -1,0 +1,162 @@
+#include "matchup/prediction_tab.h"
+
+#include "common/placement.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tv::matchup {
+namespace {
+
+using Names = std::array<const char*, 3>;
+
+// Panel names of the four record rows: away triple, home triple.
+constexpr std::array<std::array<Names, 2>, kRecordRowCount> kRecordPanels = {{
+    {{{"SSPanel41", "SSPanel42", "SSPanel43"}, {"SSPanel46", "SSPanel47", "SSPanel48"}}},
+    {{{"SSPanel49", "SSPanel50", "SSPanel51"}, {"SSPanel52", "SSPanel53", "SSPanel54"}}},
+    {{{"SSPanel45", "SSPanel55", "SSPanel44"}, {"SSPanel56", "SSPanel57", "SSPanel58"}}},
+    {{{"SSPanel60", "SSPanel61", "SSPanel59"}, {"SSPanel62", "SSPanel63", "SSPanel64"}}},
+}};
+constexpr Names kAwayVersusPanels = {"SSPanel68", "SSPanel69", "SSPanel67"};
+constexpr Names kHomeVersusPanels = {"SSPanel71", "SSPanel72", "SSPanel70"};
+
+// Caption, away triple, the away team's division (in the "Versus" row), home triple.
+constexpr std::array<int, 4> kStretch = {7, 6, 4, 6};
+
+const QColor kScoreText{128, 0, 0};
+
+QFont outcomeFont(const QFont& base)
+{
+    QFont font = base;
+    font.setFamily(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    return font;
+}
+
+QLabel* makeWrappedCaption(const QString& text, QWidget* parent)
+{
+    QLabel* caption = makeCaption(text, parent);
+    caption->setWordWrap(true);
+    return caption;
+}
+
+} // namespace
+
+PredictionTab::PredictionTab(QWidget* parent) : QWidget(parent)
+{
+    QVBoxLayout* layout = makeTabLayout(this);
+    m_awayName = makeNameLabel(QStringLiteral("Label1(2)"), kAwayName, this);
+    m_homeName = makeNameLabel(QStringLiteral("Label2(2)"), kHomeName, this);
+    m_awayName->setAlignment(Qt::AlignCenter);
+    m_homeName->setAlignment(Qt::AlignCenter);
+    layout->addWidget(makeHeadingRow({{nullptr, kStretch[0]},
+                                      {m_awayName, kStretch[1]},
+                                      {nullptr, kStretch[2]},
+                                      {m_homeName, kStretch[3]}},
+                                     this));
+
+    QFrame* frame = makeStack(QStringLiteral("Frame5"), this);
+    for (int i = 0; i < kRecordRowCount; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        m_awayRecords.emplace_back(kRecordPanels[index][0], frame);
+        m_homeRecords.emplace_back(kRecordPanels[index][1], frame);
+        makeFigureRow(i,
+                      {{makeWrappedCaption(kRecordCaptions[index], frame), kStretch[0]},
+                       {m_awayRecords.back().widget(), kStretch[1]},
+                       {nullptr, kStretch[2]},
+                       {m_homeRecords.back().widget(), kStretch[3]}},
+                      frame);
+    }
+
+    // "Versus" and the home team's division on the left, the away team's in the gap.
+    auto* lead = new QWidget(frame);
+    auto* leadLayout = new QHBoxLayout(lead);
+    leadLayout->setContentsMargins(0, 0, 0, 0);
+    leadLayout->addWidget(makeCaption(kVersusCaption, lead));
+    m_homeDivision = makePanel(QStringLiteral("SSPanel65"), lead);
+    leadLayout->addWidget(m_homeDivision, 1);
+    m_awayDivision = makePanel(QStringLiteral("SSPanel66"), frame);
+    m_awayVersus.emplace(kAwayVersusPanels, frame);
+    m_homeVersus.emplace(kHomeVersusPanels, frame);
+    makeFigureRow(kRecordRowCount,
+                  {{lead, kStretch[0]},
+                   {m_awayVersus->widget(), kStretch[1]},
+                   {m_awayDivision, kStretch[2]},
+                   {m_homeVersus->widget(), kStretch[3]}},
+                  frame);
+    layout->addWidget(frame, 1);
+    layout->addWidget(buildOutcome());
+}
+
+QWidget* PredictionTab::buildOutcome()
+{
+    auto* outcome = new QGroupBox(QStringLiteral("Predicted Outcome"), this);
+    outcome->setObjectName(QStringLiteral("SSFrame7"));
+    auto* layout = new QHBoxLayout(outcome);
+    layout->setContentsMargins(ui::twips(120), ui::twips(45), ui::twips(120), ui::twips(60));
+    layout->setSpacing(ui::twips(240));
+    const auto side = [outcome, layout](const char* frameName, const char* nameLabel,
+                                        const QColor& nameColour, const char* scoreLabel, QLabel*& name,
+                                        QLabel*& score) {
+        auto* frame = new QFrame(outcome);
+        frame->setObjectName(QString::fromLatin1(frameName));
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        auto* column = new QHBoxLayout(frame);
+        name = makeNameLabel(QString::fromLatin1(nameLabel), nameColour, frame);
+        name->setFont(outcomeFont(name->font()));
+        score = makePanel(QString::fromLatin1(scoreLabel), frame);
+        QFont scoreFont = outcomeFont(score->font());
+        scoreFont.setBold(true);
+        score->setFont(scoreFont);
+        QPalette palette = score->palette();
+        palette.setColor(QPalette::Window, kLightBand);
+        palette.setColor(QPalette::WindowText, kScoreText);
+        score->setPalette(palette);
+        score->setFixedWidth(ui::twips(900));
+        column->addWidget(name, 1);
+        column->addWidget(score);
+        layout->addWidget(frame, 1);
+    };
+    side("Frame7", "Label54", QColor(255, 0, 0), "Label56", m_outcomeAwayName, m_awayScore);
+    side("Frame8", "Label55", kHomeName, "Label57", m_outcomeHomeName, m_homeScore);
+    return outcome;
+}
+
+void PredictionTab::setNames(const QString& away, const QString& home)
+{
+    m_awayName->setText(away);
+    m_homeName->setText(home);
+}
+
+void PredictionTab::show(std::vector<TriplePanels>& panels, const RecordTexts& texts)
+{
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        panels[i].show(texts[i]);
+}
+
+void PredictionTab::showDivisions(const QString& homeDivision, const QString& awayDivision)
+{
+    m_homeDivision->setText(homeDivision);
+    m_awayDivision->setText(awayDivision);
+}
+
+void PredictionTab::showVersus(const std::optional<TripleText>& away, const std::optional<TripleText>& home)
+{
+    if (away)
+        m_awayVersus->show(*away);
+    if (home)
+        m_homeVersus->show(*home);
+}
+
+void PredictionTab::showPrediction(const QString& awayName, const QString& homeName, const QString& awayScore,
+                                   const QString& homeScore)
+{
+    m_outcomeAwayName->setText(awayName);
+    m_outcomeHomeName->setText(homeName);
+    m_awayScore->setText(awayScore);
+    m_homeScore->setText(homeScore);
+}
+
+} // namespace tv::matchup
