@@ -1,6 +1,5 @@
-#include "shell/about/about_box.h"
-
 #include "common/placement.h"
+#include "shell/about/about_box.h"
 #include "support/recording_desktop.h"
 #include "support/recording_messenger.h"
 #include "support/widget_finder.h"
@@ -29,21 +28,18 @@ using test::find;
 class AboutBoxTest : public ::testing::Test {
 protected:
     AboutBoxTest() : m_path(qgetenv("PATH")) { qputenv("PATH", programs.path().toLocal8Bit()); }
-    ~AboutBoxTest() override
-    {
+    ~AboutBoxTest() override {
         delete box.data();
         qputenv("PATH", m_path);
     }
 
-    AboutBox* open()
-    {
+    AboutBox* open() {
         box = new AboutBox(settings, desktop, messenger);
         box->setAttribute(Qt::WA_DeleteOnClose);
         test::showActive(box);
         return box;
     }
-    void installProgram(const QString& name)
-    {
+    void installProgram(const QString& name) {
         QFile file(programs.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
@@ -63,16 +59,17 @@ private:
     QByteArray m_path;
 };
 
-const ui::Message kUnavailable{"Tallyvane 2.0", "System Information Is Unavailable At This Time", ui::MessageIcon::None,
-                               ui::MessageButtons::Ok};
+const ui::Message kUnavailable{"Tallyvane 2.0", "System Information Is Unavailable At This Time",
+                               ui::MessageIcon::None, ui::MessageButtons::Ok};
 
-TEST_F(AboutBoxTest, IsAFixedBoxOfItsDesignedSizeWithItsTexts)
-{
+TEST_F(AboutBoxTest, IsAFixedBoxOfItsDesignedSizeWithItsTexts) {
     open();
     EXPECT_EQ(box->objectName(), "frmAbout");
     EXPECT_EQ(box->size(), ui::twipsSize(5676, 3708));
     EXPECT_EQ(box->minimumSize(), box->maximumSize());
     EXPECT_FALSE(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(box->windowType(), Qt::Tool) << "no button on the task bar";
+    EXPECT_TRUE(box->testAttribute(Qt::WA_QuitOnClose)) << "yet it keeps the program running, as any window";
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(box->x(), (display.width() - box->width()) / 2);
 
@@ -94,8 +91,7 @@ TEST_F(AboutBoxTest, IsAFixedBoxOfItsDesignedSizeWithItsTexts)
 
 class AboutBoxKeyTest : public AboutBoxTest, public ::testing::WithParamInterface<Qt::Key> {};
 
-TEST_P(AboutBoxKeyTest, TheKeyPressesOkWhichClosesTheBox)
-{
+TEST_P(AboutBoxKeyTest, TheKeyPressesOkWhichClosesTheBox) {
     open();
     auto* sysInfo = find<QPushButton>(box, "cmdSysInfo");
     sysInfo->setFocus();
@@ -106,15 +102,15 @@ TEST_P(AboutBoxKeyTest, TheKeyPressesOkWhichClosesTheBox)
     EXPECT_TRUE(messenger.messages().empty()) << "not System Info";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, AboutBoxKeyTest, ::testing::Values(Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter),
+INSTANTIATE_TEST_SUITE_P(Keys, AboutBoxKeyTest,
+                         ::testing::Values(Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter),
                          [](const auto& info) {
-                             return std::string(info.param == Qt::Key_Escape ? "Escape"
+                             return std::string(info.param == Qt::Key_Escape   ? "Escape"
                                                 : info.param == Qt::Key_Return ? "Return"
                                                                                : "Enter");
                          });
 
-TEST_F(AboutBoxTest, WithoutAnySystemInformationProgramTheMessageShowsAndTheBoxStays)
-{
+TEST_F(AboutBoxTest, WithoutAnySystemInformationProgramTheMessageShowsAndTheBoxStays) {
     open();
     pressSystemInfo();
     EXPECT_EQ(messenger.messages(), std::vector<ui::Message>{kUnavailable});
@@ -122,8 +118,7 @@ TEST_F(AboutBoxTest, WithoutAnySystemInformationProgramTheMessageShowsAndTheBoxS
     EXPECT_TRUE(box && box->isVisible());
 }
 
-TEST_F(AboutBoxTest, TheConfiguredProgramIsStarted)
-{
+TEST_F(AboutBoxTest, TheConfiguredProgramIsStarted) {
     settings.setValue("Settings/SystemInfoProgram", "/opt/tools/sysinfo");
     installProgram("hardinfo");
     open();
@@ -132,8 +127,7 @@ TEST_F(AboutBoxTest, TheConfiguredProgramIsStarted)
     EXPECT_TRUE(messenger.messages().empty());
 }
 
-TEST_F(AboutBoxTest, AConfiguredProgramThatCannotStartGivesTheMessage)
-{
+TEST_F(AboutBoxTest, AConfiguredProgramThatCannotStartGivesTheMessage) {
     settings.setValue("Settings/SystemInfoProgram", "/opt/tools/missing");
     desktop.succeed = false;
     open();
@@ -141,8 +135,7 @@ TEST_F(AboutBoxTest, AConfiguredProgramThatCannotStartGivesTheMessage)
     EXPECT_EQ(messenger.last(), kUnavailable);
 }
 
-TEST_F(AboutBoxTest, OtherwiseACommonProgramFoundOnThePathIsStarted)
-{
+TEST_F(AboutBoxTest, OtherwiseACommonProgramFoundOnThePathIsStarted) {
     installProgram("hardinfo");
     open();
     pressSystemInfo();

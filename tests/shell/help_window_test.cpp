@@ -1,5 +1,4 @@
 #include "shell/help/help_window.h"
-
 #include "support/widget_finder.h"
 
 #include <QAction>
@@ -9,21 +8,18 @@
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace tv::shell {
 namespace {
 
-QString page(const QString& name)
-{
+QString page(const QString& name) {
     QFile file(QStringLiteral(":/help/") + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // The pages a help page links to, by file name.
-std::set<QString> links(const QString& html)
-{
+std::set<QString> links(const QString& html) {
     QTextDocument document;
     document.setHtml(html);
     std::set<QString> targets;
@@ -38,20 +34,18 @@ std::set<QString> links(const QString& html)
 }
 
 // A page's text as the reader sees it, entities and markup resolved.
-QString plainText(const QString& html)
-{
+QString plainText(const QString& html) {
     QTextDocument document;
     document.setHtml(html);
     return document.toPlainText().simplified();
 }
 
-const std::set<QString> kScreenPages{"main_window.html",     "schedule_entry.html",  "enter_statistics.html",
-                                     "team_matchup.html",    "standings.html",       "weekly_scores.html",
-                                     "weather_manager.html", "line_manager.html",    "reset.html",
+const std::set<QString> kScreenPages{"main_window.html",     "schedule_entry.html", "enter_statistics.html",
+                                     "team_matchup.html",    "standings.html",      "weekly_scores.html",
+                                     "weather_manager.html", "line_manager.html",   "reset.html",
                                      "reports.html",         "about.html"};
 
-TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt)
-{
+TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt) {
     HelpWindow window;
     test::showActive(&window);
     EXPECT_EQ(window.objectName(), "HelpWindow");
@@ -67,8 +61,7 @@ TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt)
     EXPECT_EQ(browser->documentTitle(), "Enter Statistics");
 }
 
-TEST(HelpPages, TheIndexLinksOnePagePerScreenAndEveryLinkLeadsToAPage)
-{
+TEST(HelpPages, TheIndexLinksOnePagePerScreenAndEveryLinkLeadsToAPage) {
     const std::set<QString> fromIndex = links(page("index.html"));
     EXPECT_EQ(fromIndex, kScreenPages);
     for (const QString& name : kScreenPages) {
@@ -91,8 +84,7 @@ struct MessageCase {
 
 class HelpMessageTest : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(HelpMessageTest, IsExplainedOnItsScreensPage)
-{
+TEST_P(HelpMessageTest, IsExplainedOnItsScreensPage) {
     EXPECT_TRUE(plainText(page(QLatin1String(GetParam().page))).contains(QLatin1String(GetParam().message)))
         << GetParam().page << ": " << GetParam().message;
 }
@@ -103,11 +95,13 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"main_window.html", "Are You Sure you want to reset all Data for a new Season!"},
         MessageCase{"reset.html", "Are You Sure you want to reset all Data for a new Season!"},
         MessageCase{"schedule_entry.html", "Some schedule inputs may be retained!"},
-        MessageCase{"enter_statistics.html", "There is no game scheduled for this week please check schedule!"},
+        MessageCase{"enter_statistics.html",
+                    "There is no game scheduled for this week please check schedule!"},
         MessageCase{"enter_statistics.html", "You have left a blank entry please fix and try again!"},
         MessageCase{"enter_statistics.html", "You must select which Team Covered The Spread!"},
-        MessageCase{"enter_statistics.html",
-                    "There is no game Scheduled!! Please go to Maintenace, Input Schedule to insert the Schedule!"},
+        MessageCase{
+            "enter_statistics.html",
+            "There is no game Scheduled!! Please go to Maintenace, Input Schedule to insert the Schedule!"},
         MessageCase{"enter_statistics.html", "There is no game Scheduled for the home team!! Please go to "
                                              "Maintenace, Input Schedule to insert the Schedule!"},
         MessageCase{"enter_statistics.html", "That was the final game for the week!"},
@@ -122,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"reports.html", "could not be printed: the printer did not take it."},
         MessageCase{"about.html", "System Information Is Unavailable At This Time"}),
     [](const auto& info) {
-        std::string name = std::string(info.param.page).substr(0, std::string(info.param.page).find('.')) + "_" +
-                           std::to_string(info.index);
+        std::string name = std::string(info.param.page).substr(0, std::string(info.param.page).find('.')) +
+                           "_" + std::to_string(info.index);
         return name;
     });
 

@@ -1,8 +1,7 @@
-#include "shell/main_window.h"
-
 #include "common/placement.h"
 #include "shell/about/about_box.h"
 #include "shell/help/help_window.h"
+#include "shell/main_window.h"
 #include "shell/reports/report_preview.h"
 #include "shell/settings/window_placement.h"
 #include "support/recording_desktop.h"
@@ -30,8 +29,7 @@ using test::find;
 class MainWindowCommandsTest : public test::DataFolderTest {
 protected:
     MainWindowCommandsTest() { open(); }
-    ~MainWindowCommandsTest() override
-    {
+    ~MainWindowCommandsTest() override {
         window.reset();
         std::vector<QPointer<QWidget>> left;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -42,15 +40,12 @@ protected:
             delete top.data();
     }
 
-    void open()
-    {
+    void open() {
         window = std::make_unique<MainWindow>(store(), bookmark(), messenger, desktop, settings);
         test::showActive(window.get());
     }
     QAction* action(const char* name) { return find<QAction>(window.get(), QLatin1String(name)); }
-    template <typename T>
-    std::vector<T*> openWindows()
-    {
+    template <typename T> std::vector<T*> openWindows() {
         std::vector<T*> found;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* typed = qobject_cast<T*>(top); typed && top->isVisible())
@@ -58,8 +53,7 @@ protected:
         }
         return found;
     }
-    QStringList placementKeys()
-    {
+    QStringList placementKeys() {
         settings.sync();
         settings.beginGroup(QStringLiteral("Settings"));
         const QStringList keys = settings.childKeys();
@@ -80,10 +74,10 @@ struct ReportCommandCase {
     bool toPrinter;
 };
 
-class ReportCommandTest : public MainWindowCommandsTest, public ::testing::WithParamInterface<ReportCommandCase> {};
+class ReportCommandTest : public MainWindowCommandsTest,
+                          public ::testing::WithParamInterface<ReportCommandCase> {};
 
-TEST_P(ReportCommandTest, RunsItsReportToItsDestination)
-{
+TEST_P(ReportCommandTest, RunsItsReportToItsDestination) {
     if (GetParam().toPrinter && machineHasAPrinter())
         GTEST_SKIP() << "this machine has a printer; the test would print on it";
     QAction* command = action(GetParam().action);
@@ -93,8 +87,8 @@ TEST_P(ReportCommandTest, RunsItsReportToItsDestination)
     if (GetParam().toPrinter) {
         EXPECT_TRUE(previews.empty());
         ASSERT_EQ(messenger.messages().size(), 1u);
-        EXPECT_TRUE(messenger.last().text.startsWith(QStringLiteral("There is no printer to print \"%1\" on.")
-                                                         .arg(QLatin1String(GetParam().title))))
+        EXPECT_TRUE(messenger.last().text.startsWith(
+            QStringLiteral("There is no printer to print \"%1\" on.").arg(QLatin1String(GetParam().title))))
             << messenger.last().text.toStdString();
     } else {
         ASSERT_EQ(previews.size(), 1u);
@@ -118,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, ReportCommandTest,
                                            ReportCommandCase{"wtd", "NFL Trends: Total Defense", false}),
                          [](const auto& info) { return std::string(info.param.action); });
 
-TEST_F(MainWindowCommandsTest, WindowThenPrinterSendsTheSecondRunToThePrinter)
-{
+TEST_F(MainWindowCommandsTest, WindowThenPrinterSendsTheSecondRunToThePrinter) {
     if (machineHasAPrinter())
         GTEST_SKIP() << "this machine has a printer; the test would print on it";
     action("wteamreports")->trigger();
@@ -128,8 +121,17 @@ TEST_F(MainWindowCommandsTest, WindowThenPrinterSendsTheSecondRunToThePrinter)
     EXPECT_EQ(messenger.messages().size(), 1u) << "the printer path, which says there is no printer";
 }
 
-TEST_F(MainWindowCommandsTest, HelpOpensOneWindowAtItsIndexFromTheMenuAndTheToolbar)
-{
+TEST_F(MainWindowCommandsTest, ReportsRunWhileTeamMatchupIsOpen) {
+    scheduleWeek(2, {{"Dallas Cowboys", "New York Giants"}}); // a fresh season's matchup opens at week 2
+    action("Matchups")->trigger();
+    ASSERT_NE(window->openScreen(MainWindow::Screen::Matchup), nullptr);
+    ASSERT_FALSE(action("Menu")->isEnabled());
+    action("wschedule")->trigger();
+    ASSERT_EQ(openWindows<ReportPreview>().size(), 1u);
+    EXPECT_EQ(openWindows<ReportPreview>().front()->report().title, "Schedule");
+}
+
+TEST_F(MainWindowCommandsTest, HelpOpensOneWindowAtItsIndexFromTheMenuAndTheToolbar) {
     action("hlp")->trigger();
     ASSERT_EQ(openWindows<HelpWindow>().size(), 1u);
     HelpWindow* help = openWindows<HelpWindow>().front();
@@ -143,22 +145,20 @@ TEST_F(MainWindowCommandsTest, HelpOpensOneWindowAtItsIndexFromTheMenuAndTheTool
     EXPECT_EQ(help->browser()->source(), HelpWindow::indexPage());
 }
 
-TEST_F(MainWindowCommandsTest, CheckForPatchShowsTheNotice)
-{
+TEST_F(MainWindowCommandsTest, CheckForPatchShowsTheNotice) {
     action("checkforpatch")->trigger();
-    EXPECT_EQ(messenger.messages(), std::vector<ui::Message>{ui::information("Check https://www.example.com/tallyvane")});
+    EXPECT_EQ(messenger.messages(),
+              std::vector<ui::Message>{ui::information("Check https://www.example.com/tallyvane")});
 }
 
-TEST_F(MainWindowCommandsTest, AboutOpensOneBox)
-{
+TEST_F(MainWindowCommandsTest, AboutOpensOneBox) {
     action("About")->trigger();
     action("About")->trigger();
     EXPECT_EQ(openWindows<AboutBox>().size(), 1u);
     EXPECT_EQ(window->openScreen(MainWindow::Screen::About), openWindows<AboutBox>().front());
 }
 
-TEST_F(MainWindowCommandsTest, ClosingMaximisedWritesThePlacementInTwips)
-{
+TEST_F(MainWindowCommandsTest, ClosingMaximisedWritesThePlacementInTwips) {
     window->showMaximized();
     const PlacementTwips expected =
         placementInTwips(window->frameGeometry(), QGuiApplication::primaryScreen()->logicalDotsPerInch());
@@ -170,22 +170,19 @@ TEST_F(MainWindowCommandsTest, ClosingMaximisedWritesThePlacementInTwips)
     EXPECT_EQ(settings.value("Settings/MainHeight").toString(), QString::number(expected.height));
 }
 
-TEST_F(MainWindowCommandsTest, ClosingMinimisedWritesNothing)
-{
+TEST_F(MainWindowCommandsTest, ClosingMinimisedWritesNothing) {
     window->showMinimized();
     window->close();
     EXPECT_TRUE(placementKeys().isEmpty());
 }
 
-TEST_F(MainWindowCommandsTest, ExitWritesNothing)
-{
+TEST_F(MainWindowCommandsTest, ExitWritesNothing) {
     action("exit")->trigger();
     window.reset(); // the program ends without closing its windows
     EXPECT_TRUE(placementKeys().isEmpty());
 }
 
-TEST_F(MainWindowCommandsTest, TheNextStartIsCentredAtTheDesignedSizeWhereverTheLastEnded)
-{
+TEST_F(MainWindowCommandsTest, TheNextStartIsCentredAtTheDesignedSizeWhereverTheLastEnded) {
     window->move(3, 5);
     window->resize(300, 200);
     window->close();
@@ -194,7 +191,8 @@ TEST_F(MainWindowCommandsTest, TheNextStartIsCentredAtTheDesignedSizeWhereverThe
     open();
     EXPECT_EQ(window->size(), ui::twipsSize(9360, 6444));
     const QRect display = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(window->pos(), QPoint((display.width() - window->width()) / 2, (display.height() - window->height()) / 2));
+    EXPECT_EQ(window->pos(),
+              QPoint((display.width() - window->width()) / 2, (display.height() - window->height()) / 2));
 }
 
 } // namespace

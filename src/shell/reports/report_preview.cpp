@@ -15,14 +15,18 @@
 namespace tv::shell {
 
 ReportPreview::ReportPreview(Report report, ui::Messenger& messenger)
-    : QPrintPreviewDialog(static_cast<QWidget*>(nullptr)), m_report(std::move(report)), m_messenger(messenger)
-{
+    : QPrintPreviewDialog(static_cast<QWidget*>(nullptr)), m_report(std::move(report)),
+      m_messenger(messenger) {
     setObjectName(QStringLiteral("ReportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 - Tallyvane 2.0").arg(m_report.title));
     useReportMargins(*printer());
-    connect(this, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { printReport(m_report, *target); });
+    // Paints the preview's pages, and the report on the printer its print button chose.
+    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        if (!printReport(m_report, *target)) {
+            m_messenger.show(ui::warning(notPrintedText(m_report.title)), this);
+        }
+    });
 
     if (auto* toolBar = findChild<QToolBar*>()) {
         toolBar->addSeparator();
@@ -39,8 +43,7 @@ ReportPreview::ReportPreview(Report report, ui::Messenger& messenger)
     }
 }
 
-bool ReportPreview::saveAsPdf(const QString& path)
-{
+bool ReportPreview::saveAsPdf(const QString& path) {
     if (saveReportPdf(m_report, path, printer()->pageLayout()))
         return true;
     m_messenger.show(ui::warning(QStringLiteral("The report could not be saved as %1.\nCheck that the folder "
@@ -50,12 +53,11 @@ bool ReportPreview::saveAsPdf(const QString& path)
     return false;
 }
 
-void ReportPreview::askAndSaveAsPdf()
-{
+void ReportPreview::askAndSaveAsPdf() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Report as PDF"),
-                                                QDir(folder).filePath(m_report.title + QStringLiteral(".pdf")),
-                                                QStringLiteral("PDF files (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save Report as PDF"),
+        QDir(folder).filePath(m_report.title + QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

@@ -17,6 +17,9 @@ bool printReport(const Report& report, QPrinter& printer);
 void useReportMargins(QPrinter& printer);
 QPageLayout reportPageLayout(const QPageLayout& paper);
 
+// What the user is told when a printer did not take the report.
+QString notPrintedText(const QString& title);
+
 // The report as a PDF file at `path`, on pages of `layout`. False when the file cannot be written.
 bool saveReportPdf(const Report& report, const QString& path, const QPageLayout& layout);
 

@@ -14,8 +14,7 @@
 
 namespace tv::shell {
 
-std::unique_ptr<QPrinter> systemDefaultPrinter()
-{
+std::unique_ptr<QPrinter> systemDefaultPrinter() {
     // Asked only when a report is printed: looking for printers can be slow.
     if (QPrinterInfo::availablePrinters().isEmpty())
         return nullptr;
@@ -25,13 +24,11 @@ std::unique_ptr<QPrinter> systemDefaultPrinter()
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-ReportRunner::ReportRunner(const data::SeasonStore& store, ui::Messenger& messenger, PrinterSource defaultPrinter)
-    : m_store(store), m_messenger(messenger), m_defaultPrinter(std::move(defaultPrinter))
-{
-}
+ReportRunner::ReportRunner(const data::SeasonStore& store, ui::Messenger& messenger,
+                           PrinterSource defaultPrinter)
+    : m_store(store), m_messenger(messenger), m_defaultPrinter(std::move(defaultPrinter)) {}
 
-void ReportRunner::runReport(ReportKind kind, Destination destination, QWidget* messageParent)
-{
+void ReportRunner::runReport(ReportKind kind, Destination destination, QWidget* messageParent) {
     Report report;
     try {
         report = buildReport(kind, m_store, QDate::currentDate());
@@ -47,30 +44,25 @@ void ReportRunner::runReport(ReportKind kind, Destination destination, QWidget* 
         preview(report);
 }
 
-void ReportRunner::print(const Report& report, QWidget* messageParent)
-{
+void ReportRunner::print(const Report& report, QWidget* messageParent) {
     const std::unique_ptr<QPrinter> printer = m_defaultPrinter ? m_defaultPrinter() : nullptr;
     if (!printer) {
-        m_messenger.show(ui::warning(QStringLiteral("There is no printer to print \"%1\" on.\nSet up a printer, or "
-                                                    "choose Print to: Window to see the report on the screen, "
-                                                    "where it can also be saved as a PDF file.")
-                                         .arg(report.title)),
-                         messageParent);
+        m_messenger.show(
+            ui::warning(QStringLiteral("There is no printer to print \"%1\" on.\nSet up a printer, or "
+                                       "choose Print to: Window to see the report on the screen, "
+                                       "where it can also be saved as a PDF file.")
+                            .arg(report.title)),
+            messageParent);
         return;
     }
     printer->setDocName(report.title);
     useReportMargins(*printer);
     if (!printReport(report, *printer)) {
-        m_messenger.show(ui::warning(QStringLiteral("\"%1\" could not be printed: the printer did not take it.\n"
-                                                    "Check that the printer is switched on and ready, then try "
-                                                    "again.")
-                                         .arg(report.title)),
-                         messageParent);
+        m_messenger.show(ui::warning(notPrintedText(report.title)), messageParent);
     }
 }
 
-void ReportRunner::preview(const Report& report)
-{
+void ReportRunner::preview(const Report& report) {
     auto* window = new ReportPreview(report, m_messenger);
     window->show();
     window->raise();
