@@ -67,7 +67,7 @@ std::vector<ReportSection> scheduleSections(const data::SeasonStore& store) {
     for (const data::WeekRow& week : store.weeks()) {
         ReportTable table{{},
                           {centre("Game", 8), left("Away", 34), right("", 8), centre("", 6), left("Home", 34),
-                           right("", 8)},
+                           right("", 10)},
                           {}};
         for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(week.away(game)); ++game) {
             const auto score = takeScore(scores, week.week, week.away(game), week.home(game));
