@@ -40,8 +40,6 @@ QWidget* scrolling(QWidget* page)
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    // The area sizes the page itself; marking it sized spares working out its size hint now.
-    page->resize(area->size());
     area->setWidget(page);
     return area;
 }
