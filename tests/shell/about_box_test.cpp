@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -73,7 +74,8 @@ TEST_F(AboutBoxTest, IsAFixedBoxOfItsDesignedSizeWithItsTexts) {
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(box->x(), (display.width() - box->width()) / 2);
 
-    EXPECT_FALSE(find<QLabel>(box, "picIcon")->pixmap().isNull());
+    const QPixmap icon = find<QLabel>(box, "picIcon")->pixmap();
+    EXPECT_EQ(icon.toImage(), QIcon(":/icons/tallyvane.png").pixmap(icon.size()).toImage()) << "the program's icon";
     EXPECT_EQ(find<QLabel>(box, "lblTitle")->text(), "Tallyvane 2.0 for Windows 95 or Windows NT");
     auto* version = find<QLabel>(box, "Label2");
     EXPECT_EQ(version->text(), "Version 2.1");

@@ -6,7 +6,7 @@
 #include "shell/about/system_info.h"
 #include "shell/settings/program_settings.h"
 
-#include <QApplication>
+#include <QIcon>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -32,10 +32,11 @@ QFrame* line(QWidget* parent, const char* name, int top, int thickness, const QC
     return rule;
 }
 
-QPixmap programIcon(const QWidget* widget) {
+QPixmap programIcon(const QWidget* widget)
+{
     const int size = ui::twips(480);
-    const QIcon icon = QApplication::windowIcon();
-    if (!icon.isNull() && !icon.availableSizes().isEmpty())
+    const QIcon icon(QStringLiteral(":/icons/tallyvane.png"));
+    if (!icon.availableSizes().isEmpty())
         return icon.pixmap(size, size);
     return widget->style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(size, size);
 }
