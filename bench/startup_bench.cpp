@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,7 +44,8 @@ void showMainWindow()
     tv::ui::SystemDesktop desktop;
     tv::shell::SeasonData data = tv::shell::openSeasonData(g_dataFolder);
     const tv::data::BookmarkFile bookmark(QDir(g_dataFolder).filePath(tv::data::BookmarkFile::kFileName));
-    tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop);
+    QSettings settings(QDir(g_dataFolder).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop, settings);
     window.show();
     static_cast<void>(QTest::qWaitForWindowExposed(&window));
 }

@@ -4,9 +4,11 @@
 #include "data/season_store.h"
 #include "shell/main_window.h"
 #include "shell/season_data.h"
+#include "shell/settings/program_settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
 
 // Start-up only: the data in the working directory, the real message boxes and desktop, and
 // the main window. Everything else is opened from there.
@@ -28,7 +30,8 @@ int main(int argc, char** argv)
         messenger.show(tv::ui::warning(data.error));
 
     const tv::data::BookmarkFile bookmark(QDir(folder).filePath(tv::data::BookmarkFile::kFileName));
-    tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop);
+    QSettings settings(QString::fromLatin1(tv::shell::kOrganisation), QString::fromLatin1(tv::shell::kApplicationTitle));
+    tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop, settings);
     QObject::connect(&window, &tv::shell::MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
     window.show();
     return QApplication::exec();

@@ -8,7 +8,11 @@
 #include "maintenance/schedule_entry_screen.h"
 #include "maintenance/weather_manager_screen.h"
 #include "matchup/matchup_screen.h"
+#include "shell/about/about_box.h"
+#include "shell/about/patch_notice.h"
 #include "shell/exit_shortcut.h"
+#include "shell/help/help_window.h"
+#include "shell/settings/placement_saver.h"
 #include "views/standings_screen.h"
 #include "views/weekly_scores_screen.h"
 
@@ -24,8 +28,9 @@
 namespace tv::shell {
 
 MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
-                       ui::Desktop& desktop, QWidget* parent)
-    : QMainWindow(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop)
+                       ui::Desktop& desktop, QSettings& settings, QWidget* parent)
+    : QMainWindow(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop),
+      m_settings(settings), m_reports(store, messenger)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvane 2.0"));
@@ -103,26 +108,45 @@ void MainWindow::buildMenus()
     QMenu* print = submenu(nullptr, "print", QStringLiteral("&Print"));
     QMenu* printTo = submenu(print, "pt", QStringLiteral("Print to:"));
     QMenu* printer = submenu(printTo, "p", QStringLiteral("Printer"));
-    item(printer, "treports", QStringLiteral("Team Reports"))->setEnabled(false);
-    item(printer, "Scheduledgames", QStringLiteral("Schedule"))->setEnabled(false);
+    item(printer, "treports", QStringLiteral("Team Reports"));
+    item(printer, "Scheduledgames", QStringLiteral("Schedule"));
     QMenu* printerTrends = submenu(printer, "Trends", QStringLiteral("NFL Trends"));
-    item(printerTrends, "Pass", QStringLiteral("Passing"))->setEnabled(false);
-    item(printerTrends, "rush", QStringLiteral("Rushing"))->setEnabled(false);
-    item(printerTrends, "pto", QStringLiteral("Total Offense"))->setEnabled(false);
-    item(printerTrends, "ptd", QStringLiteral("Total Defense"))->setEnabled(false);
+    item(printerTrends, "Pass", QStringLiteral("Passing"));
+    item(printerTrends, "rush", QStringLiteral("Rushing"));
+    item(printerTrends, "pto", QStringLiteral("Total Offense"));
+    item(printerTrends, "ptd", QStringLiteral("Total Defense"));
     QMenu* window = submenu(printTo, "w", QStringLiteral("Window"));
-    item(window, "wteamreports", QStringLiteral("Team Reports"))->setEnabled(false);
-    item(window, "wschedule", QStringLiteral("Schedule"))->setEnabled(false);
+    item(window, "wteamreports", QStringLiteral("Team Reports"));
+    item(window, "wschedule", QStringLiteral("Schedule"));
     QMenu* windowTrends = submenu(window, "Wnfltrens", QStringLiteral("NFL Trends"));
-    item(windowTrends, "ptow", QStringLiteral("Passing"))->setEnabled(false);
-    item(windowTrends, "rtow", QStringLiteral("Rushing"))->setEnabled(false);
-    item(windowTrends, "wto", QStringLiteral("Total Offense"))->setEnabled(false);
-    item(windowTrends, "wtd", QStringLiteral("Total Defense"))->setEnabled(false);
+    item(windowTrends, "ptow", QStringLiteral("Passing"));
+    item(windowTrends, "rtow", QStringLiteral("Rushing"));
+    item(windowTrends, "wto", QStringLiteral("Total Offense"));
+    item(windowTrends, "wtd", QStringLiteral("Total Defense"));
 
     QMenu* help = submenu(nullptr, "help", QStringLiteral("&Help"));
-    item(help, "hlp", QStringLiteral("Help"))->setEnabled(false);
-    item(help, "checkforpatch", QStringLiteral("Check for Patch or Upgrade"))->setEnabled(false);
-    item(help, "About", QStringLiteral("About"))->setEnabled(false);
+    connect(item(help, "hlp", QStringLiteral("Help")), &QAction::triggered, this, &MainWindow::showHelp);
+    connect(item(help, "checkforpatch", QStringLiteral("Check for Patch or Upgrade")), &QAction::triggered, this,
+            [this] { showPatchNotice(m_messenger, m_settings, this); });
+    connect(item(help, "About", QStringLiteral("About")), &QAction::triggered, this, [this] {
+        openWindow(Screen::About, [this] { return new AboutBox(m_settings, m_desktop, m_messenger); });
+    });
+    connectReports();
+}
+
+void MainWindow::connectReports()
+{
+    for (const ReportCommand& report : kReportCommands) {
+        connect(findChild<QAction*>(QLatin1String(report.action)), &QAction::triggered, this,
+                [this, report] { m_reports.runReport(report.kind, report.destination, this); });
+    }
+}
+
+void MainWindow::showHelp()
+{
+    openWindow(Screen::Help, [] { return new HelpWindow; });
+    if (auto* help = qobject_cast<HelpWindow*>(openScreen(Screen::Help)))
+        help->showIndex();
 }
 
 void MainWindow::buildToolbar()
@@ -224,6 +248,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    savePlacement(m_settings, *this);
     event->accept();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/reports/report_runner.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -8,6 +10,7 @@
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
+class QSettings;
 class QToolBar;
 
 namespace tv::data {
@@ -38,10 +41,11 @@ public:
         LineManager,
         ResetStats,
         About,
+        Help,
     };
 
     MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
-               ui::Desktop& desktop, QWidget* parent = nullptr);
+               ui::Desktop& desktop, QSettings& settings, QWidget* parent = nullptr);
 
     // The open instance of a screen, if any (the frame children's own widgets, not their frames).
     QWidget* openScreen(Screen screen) const;
@@ -59,6 +63,8 @@ private:
     QAction* command(const char* objectName, const QString& caption);
     void setMainCommandsEnabled(bool enabled);
     void confirmReset();
+    void connectReports();
+    void showHelp();
 
     template <typename ScreenWidget, typename Make>
     void openChild(Screen screen, Make make);
@@ -69,6 +75,8 @@ private:
     const data::BookmarkFile& m_bookmark;
     ui::Messenger& m_messenger;
     ui::Desktop& m_desktop;
+    QSettings& m_settings;
+    ReportRunner m_reports;
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolbar = nullptr;
     QAction* m_mainMenu = nullptr;

@@ -4,6 +4,7 @@
 #include "entry_test_support.h"
 #include "maintenance/schedule_week.h"
 #include "shell/main_window.h"
+#include "support/main_window_fixture.h"
 #include "support/recording_desktop.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
@@ -40,19 +41,8 @@ BoxScore withScores(BoxScore box, std::int64_t away, std::int64_t home, Spread s
     return box;
 }
 
-class WholeWeekTest : public tv::test::DataFolderTest {
+class WholeWeekTest : public tv::test::MainWindowTest {
 protected:
-    WholeWeekTest() : window(store(), bookmark(), messenger, desktop) { tv::test::showActive(&window); }
-    ~WholeWeekTest() override
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top != &window && !top->parent())
-                delete top;
-        }
-    }
-
-    QAction* action(const char* name) { return find<QAction>(&window, QLatin1String(name)); }
-
     void scheduleThroughTheScheduleScreen(const std::vector<WeekGame>& games)
     {
         action("Schedule")->trigger();
@@ -92,15 +82,6 @@ protected:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
-
-    bool mainCommandsEnabled()
-    {
-        return action("Menu")->isEnabled() && find<QToolBar>(&window, "Toolbar1")->isEnabled();
-    }
-
-    tv::test::RecordingMessenger messenger;
-    tv::test::RecordingDesktop desktop;
-    shell::MainWindow window;
 };
 
 TEST_F(WholeWeekTest, AWeekScheduledThenKeyedInGameByGame)

@@ -1,5 +1,6 @@
 #include "season_totals.h"
 #include "shell/main_window.h"
+#include "support/main_window_fixture.h"
 #include "support/recording_desktop.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QToolBar>
 
@@ -20,27 +22,17 @@ namespace {
 using shell::MainWindow;
 using test::find;
 
-class MatchupInMainWindowTest : public test::DataFolderTest {
+class MatchupInMainWindowTest : public test::MainWindowTest {
 protected:
-    MatchupInMainWindowTest() : window(store(), bookmark(), messenger, desktop)
+    MatchupInMainWindowTest()
     {
         test::postSeason(store(), 4);
         const QStringList teams = store().teamNames();
         scheduleWeek(3, {{teams[0], teams[1]}, {teams[2], teams[3]}});
         bookmark().write({3, 2});
-        test::showActive(&window);
     }
 
     QWidget* screen() const { return window.openScreen(MainWindow::Screen::Matchup); }
-    bool mainCommandsEnabled()
-    {
-        return find<QAction>(&window, "Menu")->isEnabled() &&
-               find<QToolBar>(&window, "Toolbar1")->isEnabled();
-    }
-
-    test::RecordingMessenger messenger;
-    test::RecordingDesktop desktop;
-    MainWindow window;
 };
 
 TEST_F(MatchupInMainWindowTest, OpensMaximisedWithTheMainCommandsDisabledUntilItCloses)

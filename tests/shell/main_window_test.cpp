@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "support/main_window_fixture.h"
 
 #include "common/placement.h"
 #include "support/recording_desktop.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QScreen>
@@ -23,30 +25,7 @@ namespace {
 
 using test::find;
 
-class MainWindowTest : public test::DataFolderTest {
-protected:
-    MainWindowTest() : window(store(), bookmark(), messenger, desktop) { test::showActive(&window); }
-    ~MainWindowTest() override
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top != &window && !top->parent())
-                delete top;
-        }
-    }
-
-    QAction* action(const char* name) { return find<QAction>(&window, QLatin1String(name)); }
-    int windowsNamed(const QString& name)
-    {
-        int count = 0;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            count += top->objectName() == name && top->isVisible();
-        return count;
-    }
-
-    test::RecordingMessenger messenger;
-    test::RecordingDesktop desktop;
-    MainWindow window;
-};
+using test::MainWindowTest;
 
 TEST_F(MainWindowTest, EveryMenuObjectCarriesItsNameAndCaption)
 {

@@ -1,0 +1,125 @@
+#include "shell/help/help_window.h"
+#include "support/widget_finder.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace tv::shell {
+namespace {
+
+QString page(const QString& name) {
+    QFile file(QStringLiteral(":/help/") + name);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The pages a help page links to, by file name.
+std::set<QString> links(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    std::set<QString> targets;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QString href = fragment.fragment().charFormat().anchorHref();
+            if (!href.isEmpty())
+                targets.insert(href);
+        }
+    }
+    return targets;
+}
+
+// A page's text as the reader sees it, entities and markup resolved.
+QString plainText(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().simplified();
+}
+
+const std::set<QString> kScreenPages{"main_window.html",     "schedule_entry.html", "enter_statistics.html",
+                                     "team_matchup.html",    "standings.html",      "weekly_scores.html",
+                                     "weather_manager.html", "line_manager.html",   "reset.html",
+                                     "reports.html",         "about.html"};
+
+TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt) {
+    HelpWindow window;
+    test::showActive(&window);
+    EXPECT_EQ(window.objectName(), "HelpWindow");
+    auto* browser = test::find<QTextBrowser>(&window, "helpBrowser");
+    EXPECT_EQ(browser->source(), QUrl("qrc:/help/index.html"));
+    EXPECT_EQ(browser->documentTitle(), "Tallyvane 2.0 Help");
+
+    browser->setSource(QUrl("enter_statistics.html"));
+    EXPECT_EQ(browser->documentTitle(), "Enter Statistics");
+    test::find<QAction>(&window, "helpContents")->trigger();
+    EXPECT_EQ(browser->source(), QUrl("qrc:/help/index.html"));
+    test::find<QAction>(&window, "helpBack")->trigger();
+    EXPECT_EQ(browser->documentTitle(), "Enter Statistics");
+}
+
+TEST(HelpPages, TheIndexLinksOnePagePerScreenAndEveryLinkLeadsToAPage) {
+    const std::set<QString> fromIndex = links(page("index.html"));
+    EXPECT_EQ(fromIndex, kScreenPages);
+    for (const QString& name : kScreenPages) {
+        SCOPED_TRACE(name.toStdString());
+        const QString html = page(name);
+        ASSERT_FALSE(html.isEmpty()) << "no page";
+        EXPECT_TRUE(html.contains("<h1>"));
+        const std::set<QString> targets = links(html);
+        EXPECT_TRUE(targets.count("index.html")) << "no way back to the contents";
+        for (const QString& target : targets)
+            EXPECT_FALSE(page(target).isEmpty()) << "broken link to " << target.toStdString();
+    }
+}
+
+// Each message a screen can show is explained on that screen's page, word for word.
+struct MessageCase {
+    const char* page;
+    const char* message;
+};
+
+class HelpMessageTest : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(HelpMessageTest, IsExplainedOnItsScreensPage) {
+    EXPECT_TRUE(plainText(page(QLatin1String(GetParam().page))).contains(QLatin1String(GetParam().message)))
+        << GetParam().page << ": " << GetParam().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, HelpMessageTest,
+    ::testing::Values(
+        MessageCase{"main_window.html", "Are You Sure you want to reset all Data for a new Season!"},
+        MessageCase{"reset.html", "Are You Sure you want to reset all Data for a new Season!"},
+        MessageCase{"schedule_entry.html", "Some schedule inputs may be retained!"},
+        MessageCase{"enter_statistics.html",
+                    "There is no game scheduled for this week please check schedule!"},
+        MessageCase{"enter_statistics.html", "You have left a blank entry please fix and try again!"},
+        MessageCase{"enter_statistics.html", "You must select which Team Covered The Spread!"},
+        MessageCase{
+            "enter_statistics.html",
+            "There is no game Scheduled!! Please go to Maintenace, Input Schedule to insert the Schedule!"},
+        MessageCase{"enter_statistics.html", "There is no game Scheduled for the home team!! Please go to "
+                                             "Maintenace, Input Schedule to insert the Schedule!"},
+        MessageCase{"enter_statistics.html", "That was the final game for the week!"},
+        MessageCase{"team_matchup.html", "No games scheduled please edit schedule to fix!"},
+        MessageCase{"team_matchup.html", "That Was the Final Game Scheduled For this Week!"},
+        MessageCase{"team_matchup.html", "Data can not be graphed not enough Information!"},
+        MessageCase{"weekly_scores.html", "No games recorded for this week!"},
+        MessageCase{"schedule_entry.html", "is not a team of the league."},
+        MessageCase{"standings.html", "The standings could not be read: "},
+        MessageCase{"line_manager.html", "The betting-line address could not be stored: "},
+        MessageCase{"reports.html", "There is no printer to print"},
+        MessageCase{"reports.html", "could not be printed: the printer did not take it."},
+        MessageCase{"about.html", "System Information Is Unavailable At This Time"}),
+    [](const auto& info) {
+        std::string name = std::string(info.param.page).substr(0, std::string(info.param.page).find('.')) +
+                           "_" + std::to_string(info.index);
+        return name;
+    });
+
+} // namespace
+} // namespace tv::shell
