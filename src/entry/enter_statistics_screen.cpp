@@ -3,6 +3,7 @@
 #include "common/messenger.h"
 #include "entry/team_frame.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tv::entry {
@@ -124,10 +126,25 @@ void EnterStatisticsScreen::buildLayout()
     frames->addWidget(m_home, 2);
     frames->addWidget(spreadFrame, 1);
 
+    // The form scrolls, following the focus, when the frame is smaller than the form.
+    auto* form = new QWidget;
+    auto* formLayout = new QVBoxLayout(form);
+    formLayout->setContentsMargins(6, 4, 6, 4);
+    formLayout->setSpacing(4);
+    formLayout->addLayout(strip);
+    formLayout->addLayout(frames);
+    formLayout->addStretch();
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(form);
+    connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
+        if (now && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(strip);
-    layout->addLayout(frames);
-    layout->addStretch();
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
 
     for (int i = 0; i < kBoxCount; ++i)
         m_entryOrder.push_back(box(i));

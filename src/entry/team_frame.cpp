@@ -45,6 +45,7 @@ TeamFrame::TeamFrame(Side side, QWidget* parent) : QGroupBox(parent)
 
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(6);
+    rows->setVerticalSpacing(2);
     const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0000")) + 16;
     int row = -1;
     int column = 0;
@@ -75,6 +76,8 @@ TeamFrame::TeamFrame(Side side, QWidget* parent) : QGroupBox(parent)
     rows->setColumnStretch(4, 1);
 
     auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 2, 8, 6);
+    layout->setSpacing(2);
     layout->addLayout(headingRow);
     layout->addLayout(rows);
     layout->addStretch();
