@@ -186,6 +186,19 @@ void MainWindow::setMainCommandsEnabled(bool enabled)
     m_toolbar->setEnabled(enabled);
 }
 
+template <typename Make>
+auto MainWindow::opened(Make make) -> decltype(make())
+{
+    // A screen that cannot read what it shows says so here instead of ending the program.
+    try {
+        return make();
+    } catch (const std::exception& e) {
+        m_messenger.show(ui::warning(QStringLiteral("The screen could not be opened: %1").arg(QString::fromUtf8(e.what()))),
+                         this);
+        return nullptr;
+    }
+}
+
 template <typename ScreenWidget, typename Make>
 void MainWindow::openChild(Screen screen, Make make)
 {
@@ -195,8 +208,8 @@ void MainWindow::openChild(Screen screen, Make make)
         return;
     }
     setMainCommandsEnabled(false);
-    ScreenWidget* widget = make();
-    if (!widget->open()) {
+    ScreenWidget* widget = opened(make);
+    if (!widget || !widget->open()) {
         delete widget;
         setMainCommandsEnabled(true);
         return;
@@ -204,6 +217,10 @@ void MainWindow::openChild(Screen screen, Make make)
     QMdiSubWindow* frame = m_mdi->addSubWindow(widget);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowTitle(widget->windowTitle());
+    if (screen == Screen::Matchup) {
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    }
     connect(widget, &ScreenWidget::closeRequested, frame, &QWidget::close);
     connect(widget, &QObject::destroyed, this, [this] { setMainCommandsEnabled(true); });
     m_open[screen] = widget;
@@ -221,7 +238,9 @@ void MainWindow::openWindow(Screen screen, Make make)
         open->activateWindow();
         return;
     }
-    QWidget* window = make();
+    QWidget* window = opened(make);
+    if (!window)
+        return;
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_open[screen] = window;
     window->show();

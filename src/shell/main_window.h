@@ -66,6 +66,8 @@ private:
     void connectReports();
     void showHelp();
 
+    template <typename Make>
+    auto opened(Make make) -> decltype(make());
     template <typename ScreenWidget, typename Make>
     void openChild(Screen screen, Make make);
     template <typename Make>

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include <SQLiteCpp/Database.h>
+
 #include <gtest/gtest.h>
 
 namespace tv::shell {
@@ -107,6 +109,19 @@ TEST_F(MainWindowTest, ASecondChoiceBringsTheOpenScreenToTheFront)
     EXPECT_EQ(window.openScreen(MainWindow::Screen::ScheduleEntry), first);
     EXPECT_EQ(windowsNamed("Schedule_input"), 1);
     EXPECT_TRUE(first->isWindow()) << "a separate window, not a child of the frame";
+}
+
+TEST_F(MainWindowTest, AScreenThatCannotReadItsDataSaysSoAndTheProgramGoesOn)
+{
+    {
+        SQLite::Database other(path("tv.db").toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("ALTER TABLE TeamInformation RENAME TO Broken");
+    }
+    action("Schedule")->trigger();
+    EXPECT_EQ(window.openScreen(MainWindow::Screen::ScheduleEntry), nullptr);
+    EXPECT_EQ(messenger.last().icon, ui::MessageIcon::Warning);
+    EXPECT_TRUE(messenger.last().text.startsWith("The screen could not be opened: ")) << messenger.last().text.toStdString();
+    EXPECT_TRUE(mainCommandsEnabled());
 }
 
 TEST_F(MainWindowTest, AnsweringNoToTheResetQuestionChangesNothing)
