@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "entry/team_frame.h"
+#include "common/text_style.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -28,20 +29,12 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent)
     return label;
 }
 
-void makeBold(QWidget* widget, bool italic = false)
-{
-    QFont font = widget->font();
-    font.setBold(true);
-    font.setItalic(italic);
-    widget->setFont(font);
-}
-
 // A captioned frame holding one bold, centred number label ("Week", "Game").
 QGroupBox* numberFrame(const QString& name, const QString& title, QLabel* number, QWidget* parent)
 {
     auto* frame = new QGroupBox(title, parent);
     frame->setObjectName(name);
-    makeBold(number);
+    ui::setBold(number);
     number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     auto* layout = new QVBoxLayout(frame);
     layout->addWidget(number);
@@ -103,7 +96,7 @@ void EnterStatisticsScreen::buildLayout()
     auto* spreadLayout = new QVBoxLayout(spreadFrame);
     QLabel* question = label(QStringLiteral("Label27"), QStringLiteral("Which Team Covered The Spread"), spreadFrame);
     question->setWordWrap(true);
-    makeBold(question, true);
+    ui::setBold(question, true);
     spreadLayout->addWidget(question);
     m_awayOptionLabel = label(QStringLiteral("Label28"), QStringLiteral("Away"), spreadFrame);
     m_homeOptionLabel = label(QStringLiteral("Label29"), QStringLiteral("Home"), spreadFrame);

@@ -1,4 +1,5 @@
 #include "entry/team_frame.h"
+#include "common/text_style.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -14,13 +15,6 @@ constexpr int kBoxLength = 4;
 const QColor kFocusedCaption(255, 0, 0);
 const QColor kCaption(0, 0, 0);
 
-void setTextColour(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QLabel* heading(Side side, QWidget* parent)
 {
     auto* label = new QLabel(side == Side::Away ? QStringLiteral("Visitor") : QStringLiteral("Home"), parent);
@@ -29,7 +23,7 @@ QLabel* heading(Side side, QWidget* parent)
     font.setPointSizeF(font.pointSizeF() * 1.5);
     font.setUnderline(true);
     label->setFont(font);
-    setTextColour(label, side == Side::Away ? QColor(128, 0, 0) : QColor(0, 0, 128));
+    ui::setTextColour(label, side == Side::Away ? QColor(128, 0, 0) : QColor(0, 0, 128));
     return label;
 }
 
@@ -57,10 +51,8 @@ TeamFrame::TeamFrame(Side side, QWidget* parent) : QGroupBox(parent)
             column = 1;
             caption = new QLabel(QString::fromLatin1(kBoxFields[static_cast<std::size_t>(field)].rowCaption), this);
             caption->setObjectName(boxName(box) + QStringLiteral("Caption"));
-            QFont bold = caption->font();
-            bold.setBold(true);
-            caption->setFont(bold);
-            setTextColour(caption, kCaption);
+            ui::setBold(caption);
+            ui::setTextColour(caption, kCaption);
             rows->addWidget(caption, row, 0);
         }
         auto* edit = new QLineEdit(this);
@@ -88,7 +80,7 @@ bool TeamFrame::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         for (int field = 0; field < kFieldsPerTeam; ++field) {
             if (m_boxes[static_cast<std::size_t>(field)] == watched) {
-                setTextColour(m_captionOfField[static_cast<std::size_t>(field)],
+                ui::setTextColour(m_captionOfField[static_cast<std::size_t>(field)],
                               event->type() == QEvent::FocusIn ? kFocusedCaption : kCaption);
             }
         }

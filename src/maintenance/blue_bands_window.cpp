@@ -1,6 +1,7 @@
 #include "maintenance/blue_bands_window.h"
 
 #include "common/placement.h"
+#include "common/text_style.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -38,13 +39,8 @@ void BlueBandsWindow::paintEvent(QPaintEvent*)
 
 void styleBandLabel(QLabel* label, const QColor& colour)
 {
-    QFont font = label->font();
-    font.setBold(true);
-    font.setItalic(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    ui::setBold(label, true);
+    ui::setTextColour(label, colour);
     label->setAutoFillBackground(false);
 }
 

@@ -4,6 +4,7 @@
 #include "common/messenger.h"
 #include "common/placement.h"
 #include "data/season_store.h"
+#include "common/text_style.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -27,9 +28,7 @@ QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    ui::setBold(label);
     return label;
 }
 
@@ -129,9 +128,7 @@ void ScheduleEntryScreen::buildControls()
         auto* vs = new QLabel(QStringLiteral("VS"), this);
         vs->setObjectName(QStringLiteral("Label4(%1)").arg(game - 1));
         vs->setAlignment(Qt::AlignCenter);
-        QPalette palette = vs->palette();
-        palette.setColor(QPalette::WindowText, QColor(128, 0, 0));
-        vs->setPalette(palette);
+        ui::setTextColour(vs, QColor(128, 0, 0));
         games->addWidget(vs, game, 1);
     }
     games->setColumnStretch(0, 1);

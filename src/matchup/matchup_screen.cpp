@@ -9,6 +9,7 @@
 #include "matchup/overview_tab.h"
 #include "matchup/prediction_tab.h"
 #include "matchup/statistics_tab.h"
+#include "common/text_style.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,9 +49,7 @@ QLabel* makeBoldLabel(const QString& objectName, const QString& text, QWidget* p
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(objectName);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
+    ui::setBold(label);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

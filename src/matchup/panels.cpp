@@ -1,6 +1,7 @@
 #include "matchup/panels.h"
 
 #include "common/placement.h"
+#include "common/text_style.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -49,21 +50,15 @@ QLabel* makeNameLabel(const QString& objectName, const QColor& colour, QWidget* 
 {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    ui::setBold(label);
+    ui::setTextColour(label, colour);
     return label;
 }
 
 QLabel* makeCaption(const QString& text, QWidget* parent)
 {
     auto* caption = new QLabel(text, parent);
-    QFont font = caption->font();
-    font.setBold(true);
-    caption->setFont(font);
+    ui::setBold(caption);
     return caption;
 }
 
