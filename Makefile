@@ -22,7 +22,8 @@ test: build
 	ctest --preset default -j $(JOBS)
 
 bench: build
-	@set -e; for b in build/bench/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b; done
+	@set -e; for b in build/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
+	  echo "== $$b"; QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b; done
 
 clean:
 	rm -rf build
