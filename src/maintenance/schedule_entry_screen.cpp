@@ -152,7 +152,13 @@ void ScheduleEntryScreen::buildControls()
 
 void ScheduleEntryScreen::showWeek(int position)
 {
-    const auto week = m_store.week(position);
+    std::optional<data::WeekRow> week;
+    try {
+        week = m_store.week(position);
+    } catch (const std::exception& e) {
+        m_messenger.show(ui::warning(QStringLiteral("The schedule could not be read: %1").arg(QString::fromUtf8(e.what()))),
+                         this);
+    }
     if (!week)
         return;
     m_position = position;
