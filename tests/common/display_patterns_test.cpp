@@ -32,6 +32,10 @@ const auto dotThree = formatDotThree;
 const auto whole = formatWhole;
 const auto twoDecimals = formatUpToTwoDecimals;
 const auto general = formatGeneral;
+// The whole-number conversion inside computations, shown as its number.
+const auto halfEven = [](double value) { return QString::number(roundHalfToEven(value)); };
+// A completion percentage: the quotient to three decimals, times 100, in the general form.
+const auto percentage = [](double quotient) { return formatGeneral(roundHalfAwayFromZero(quotient, 3) * 100); };
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, DisplayPattern,
@@ -71,7 +75,17 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"general_61_3_percent", general, 0.613 * 100, "61.3"},
         PatternCase{"general_large", general, 1e17, "100000000000000000"},
         PatternCase{"general_small", general, 1e-5, "0.00001"},
-        PatternCase{"general_1000_over_180", general, 1000.0 / 180.0, "5.55555555555556"}),
+        PatternCase{"general_1000_over_180", general, 1000.0 / 180.0, "5.55555555555556"},
+        PatternCase{"whole_14_over_3", whole, 14.0 / 3.0, "5"},
+        PatternCase{"percentage_20_of_30", percentage, 20.0 / 30.0, "66.7"},
+        PatternCase{"percentage_25_of_40", percentage, 25.0 / 40.0, "62.5"},
+        PatternCase{"percentage_49_of_80", percentage, 49.0 / 80.0, "61.3"},
+        PatternCase{"percentage_30_of_30", percentage, 1.0, "100"},
+        PatternCase{"percentage_0_of_12", percentage, 0.0, "0"},
+        PatternCase{"half_even_6_5", halfEven, 6.5, "6"},
+        PatternCase{"half_even_7_5", halfEven, 7.5, "8"},
+        PatternCase{"half_even_24_5", halfEven, 24.5, "24"},
+        PatternCase{"half_even_23_5", halfEven, 23.5, "24"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Rounding, HalvesAwayFromZeroOnTheDecimalForm)
