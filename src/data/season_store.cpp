@@ -113,6 +113,46 @@ void attachHistory(SQLite::Database& db, const QString& path)
 
 } // namespace
 
+// A statement from the store's cache, borrowed for one use: it comes back reset with its
+// values cleared, so it holds no lock between uses. A statement already on loan is never
+// handed out twice; a second, uncached one serves the nested use.
+class SeasonStore::Query {
+public:
+    Query(SQLite::Statement& cached, bool& onLoan) : m_statement(&cached), m_onLoan(&onLoan) { onLoan = true; }
+    explicit Query(std::unique_ptr<SQLite::Statement> own) : m_own(std::move(own)), m_statement(m_own.get()) {}
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    ~Query()
+    {
+        m_statement->tryReset();
+        m_statement->clearBindings();
+        if (m_onLoan)
+            *m_onLoan = false;
+    }
+    SQLite::Statement* operator->() const { return m_statement; }
+    SQLite::Statement& operator*() const { return *m_statement; }
+
+private:
+    std::unique_ptr<SQLite::Statement> m_own;
+    SQLite::Statement* m_statement;
+    bool* m_onLoan = nullptr;
+};
+
+struct SeasonStore::CachedStatement {
+    std::unique_ptr<SQLite::Statement> statement;
+    bool onLoan = false;
+};
+
+SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
+{
+    CachedStatement& cached = m_statements[sql];
+    if (!cached.statement)
+        cached.statement = std::make_unique<SQLite::Statement>(*m_db, sql);
+    else if (cached.onLoan)
+        return Query(std::make_unique<SQLite::Statement>(*m_db, sql));
+    return Query(*cached.statement, cached.onLoan);
+}
+
 SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 {
     const QString seasonPath = QDir(folder).filePath(kSeasonFile);
@@ -188,28 +228,28 @@ void SeasonStore::inTransaction(const std::function<void()>& work)
 QStringList SeasonStore::teamNames() const
 {
     QStringList names;
-    SQLite::Statement query(*m_db, "SELECT TeamName FROM TeamInformation ORDER BY rowid");
-    while (query.executeStep())
-        names << text(query.getColumn(0));
+    Query query = prepare("SELECT TeamName FROM TeamInformation ORDER BY rowid");
+    while (query->executeStep())
+        names << text(query->getColumn(0));
     return names;
 }
 
 std::vector<TeamRow> SeasonStore::teams() const
 {
     std::vector<TeamRow> rows;
-    SQLite::Statement query(*m_db, teamSelect() + " ORDER BY rowid");
-    while (query.executeStep())
-        rows.push_back(readTeam(query));
+    Query query = prepare(teamSelect() + " ORDER BY rowid");
+    while (query->executeStep())
+        rows.push_back(readTeam(*query));
     return rows;
 }
 
 std::optional<TeamRow> SeasonStore::team(const QString& name) const
 {
-    SQLite::Statement query(*m_db, teamSelect() + " WHERE TeamName = ?");
-    query.bind(1, utf8(name));
-    if (!query.executeStep())
+    Query query = prepare(teamSelect() + " WHERE TeamName = ?");
+    query->bind(1, utf8(name));
+    if (!query->executeStep())
         return std::nullopt;
-    return readTeam(query);
+    return readTeam(*query);
 }
 
 void SeasonStore::saveTeam(const TeamRow& row)
@@ -219,17 +259,17 @@ void SeasonStore::saveTeam(const TeamRow& row)
         sql += std::string(column.name) + " = ?, ";
     sql.resize(sql.size() - 2);
     sql += " WHERE TeamName = ?";
-    SQLite::Statement update(*m_db, sql);
+    Query update = prepare(sql);
     TeamRow values = row;
     int index = 1;
     for (const TeamColumn& column : teamColumns()) {
         if (column.integer)
-            update.bind(index++, static_cast<int64_t>(column.integer(values)));
+            update->bind(index++, static_cast<int64_t>(column.integer(values)));
         else
-            update.bind(index++, column.real(values));
+            update->bind(index++, column.real(values));
     }
-    update.bind(index, utf8(row.name));
-    if (update.exec() != 1)
+    update->bind(index, utf8(row.name));
+    if (update->exec() != 1)
         throw StoreError(QStringLiteral("The team list has no row for %1.").arg(row.name).toStdString());
 }
 
@@ -246,10 +286,10 @@ void SeasonStore::zeroSeasonColumns()
 
 bool SeasonStore::hasHistoryTable(const QString& team) const
 {
-    SQLite::Statement query(*m_db, std::string("SELECT 1 FROM ") + kHistorySchema +
+    Query query = prepare(std::string("SELECT 1 FROM ") + kHistorySchema +
                                        ".sqlite_master WHERE type = 'table' AND name = ?");
-    query.bind(1, utf8(team));
-    return query.executeStep();
+    query->bind(1, utf8(team));
+    return query->executeStep();
 }
 
 void SeasonStore::requireHistoryTable(const QString& team) const
@@ -262,23 +302,23 @@ std::optional<HistoryRow> SeasonStore::history(const QString& team, const QStrin
 {
     if (!hasHistoryTable(team))
         return std::nullopt;
-    SQLite::Statement query(*m_db, "SELECT Wins, Losses, Ties FROM " + historyTable(team) + " WHERE Opponent = ?");
-    query.bind(1, utf8(opponent));
-    if (!query.executeStep())
+    Query query = prepare("SELECT Wins, Losses, Ties FROM " + historyTable(team) + " WHERE Opponent = ?");
+    query->bind(1, utf8(opponent));
+    if (!query->executeStep())
         return std::nullopt;
-    return HistoryRow{query.getColumn(0).getInt64(), query.getColumn(1).getInt64(), query.getColumn(2).getInt64()};
+    return HistoryRow{query->getColumn(0).getInt64(), query->getColumn(1).getInt64(), query->getColumn(2).getInt64()};
 }
 
 void SeasonStore::addToHistory(const QString& team, const QString& opponent, const HistoryRow& delta)
 {
     requireHistoryTable(team);
-    SQLite::Statement update(*m_db, "UPDATE " + historyTable(team) +
+    Query update = prepare("UPDATE " + historyTable(team) +
                                         " SET Wins = Wins + ?, Losses = Losses + ?, Ties = Ties + ? WHERE Opponent = ?");
-    update.bind(1, static_cast<int64_t>(delta.wins));
-    update.bind(2, static_cast<int64_t>(delta.losses));
-    update.bind(3, static_cast<int64_t>(delta.ties));
-    update.bind(4, utf8(opponent));
-    if (update.exec() != 1) {
+    update->bind(1, static_cast<int64_t>(delta.wins));
+    update->bind(2, static_cast<int64_t>(delta.losses));
+    update->bind(3, static_cast<int64_t>(delta.ties));
+    update->bind(4, utf8(opponent));
+    if (update->exec() != 1) {
         throw StoreError(
             QStringLiteral("The history of %1 has no row for %2.").arg(team, opponent).toStdString());
     }
@@ -293,19 +333,19 @@ std::optional<WeekRow> SeasonStore::week(int position) const
 {
     if (position < 1)
         return std::nullopt;
-    SQLite::Statement query(*m_db, kWeekQuery);
-    query.bind(1, position - 1);
-    if (!query.executeStep())
+    Query query = prepare(kWeekQuery);
+    query->bind(1, position - 1);
+    if (!query->executeStep())
         return std::nullopt;
-    return readWeek(query, position);
+    return readWeek(*query, position);
 }
 
 std::vector<WeekRow> SeasonStore::weeks() const
 {
     std::vector<WeekRow> rows;
-    SQLite::Statement query(*m_db, kWeeksQuery);
-    while (query.executeStep())
-        rows.push_back(readWeek(query, static_cast<int>(rows.size()) + 1));
+    Query query = prepare(kWeeksQuery);
+    while (query->executeStep())
+        rows.push_back(readWeek(*query, static_cast<int>(rows.size()) + 1));
     return rows;
 }
 
@@ -321,12 +361,12 @@ void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QStrin
     }
     sql.resize(sql.size() - 2);
     sql += std::string(" WHERE rowid = ") + kWeekRowid;
-    SQLite::Statement update(*m_db, sql);
+    Query update = prepare(sql);
     int index = 1;
     for (const auto& entry : columnValues)
-        update.bind(index++, utf8(entry.second));
-    update.bind(index, position - 1);
-    if (update.exec() != 1)
+        update->bind(index++, utf8(entry.second));
+    update->bind(index, position - 1);
+    if (update->exec() != 1)
         throw StoreError(QStringLiteral("The schedule has no week %1.").arg(position).toStdString());
 }
 
@@ -341,27 +381,26 @@ void SeasonStore::clearSchedule()
 
 void SeasonStore::appendScore(const ScoreRow& score)
 {
-    SQLite::Statement insert(
-        *m_db, "INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
-    insert.bind(1, score.week);
-    insert.bind(2, utf8(score.away));
-    insert.bind(3, static_cast<int64_t>(score.awayScore));
-    insert.bind(4, utf8(score.home));
-    insert.bind(5, static_cast<int64_t>(score.homeScore));
-    insert.exec();
+    Query insert = prepare("INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
+    insert->bind(1, score.week);
+    insert->bind(2, utf8(score.away));
+    insert->bind(3, static_cast<int64_t>(score.awayScore));
+    insert->bind(4, utf8(score.home));
+    insert->bind(5, static_cast<int64_t>(score.homeScore));
+    insert->exec();
 }
 
 std::vector<ScoreRow> SeasonStore::scoresOfWeek(int week) const
 {
-    SQLite::Statement query(*m_db, kScoresOfWeekQuery);
-    query.bind(1, week);
-    return readScores(query);
+    Query query = prepare(kScoresOfWeekQuery);
+    query->bind(1, week);
+    return readScores(*query);
 }
 
 std::vector<ScoreRow> SeasonStore::allScores() const
 {
-    SQLite::Statement query(*m_db, kAllScoresQuery);
-    return readScores(query);
+    Query query = prepare(kAllScoresQuery);
+    return readScores(*query);
 }
 
 void SeasonStore::deleteAllScores()
@@ -374,14 +413,14 @@ std::vector<StandingRow> SeasonStore::standings(const QString& division) const
     const auto index = common::divisionIndex(division);
     if (!index)
         throw StoreError(QStringLiteral("There is no division %1.").arg(division).toStdString());
-    SQLite::Statement query(*m_db, kStandingsQueries[*index]);
+    Query query = prepare(kStandingsQueries[*index]);
     std::vector<StandingRow> rows;
-    while (query.executeStep()) {
-        rows.push_back({text(query.getColumn(0)),
-                        {query.getColumn(1).getInt64(), query.getColumn(2).getInt64(), query.getColumn(3).getInt64()},
-                        query.getColumn(4).getDouble(),
-                        query.getColumn(5).getInt64(),
-                        query.getColumn(6).getInt64()});
+    while (query->executeStep()) {
+        rows.push_back({text(query->getColumn(0)),
+                        {query->getColumn(1).getInt64(), query->getColumn(2).getInt64(), query->getColumn(3).getInt64()},
+                        query->getColumn(4).getDouble(),
+                        query->getColumn(5).getInt64(),
+                        query->getColumn(6).getInt64()});
     }
     return rows;
 }
@@ -389,45 +428,44 @@ std::vector<StandingRow> SeasonStore::standings(const QString& division) const
 std::vector<TeamUrl> SeasonStore::teamUrls() const
 {
     std::vector<TeamUrl> rows;
-    SQLite::Statement query(*m_db, "SELECT TeamName, URL FROM TeamURL ORDER BY rowid");
-    while (query.executeStep())
-        rows.push_back({text(query.getColumn(0)), text(query.getColumn(1))});
+    Query query = prepare("SELECT TeamName, URL FROM TeamURL ORDER BY rowid");
+    while (query->executeStep())
+        rows.push_back({text(query->getColumn(0)), text(query->getColumn(1))});
     return rows;
 }
 
 std::optional<QString> SeasonStore::weatherUrl(const QString& team) const
 {
-    SQLite::Statement query(*m_db, "SELECT URL FROM TeamURL WHERE TeamName = ?");
-    query.bind(1, utf8(team));
-    if (!query.executeStep())
+    Query query = prepare("SELECT URL FROM TeamURL WHERE TeamName = ?");
+    query->bind(1, utf8(team));
+    if (!query->executeStep())
         return std::nullopt;
-    return text(query.getColumn(0));
+    return text(query->getColumn(0));
 }
 
 void SeasonStore::setWeatherUrl(const QString& team, const QString& url)
 {
-    SQLite::Statement update(*m_db, "UPDATE TeamURL SET URL = ? WHERE TeamName = ?");
-    update.bind(1, utf8(url));
-    update.bind(2, utf8(team));
-    if (update.exec() != 1)
+    Query update = prepare("UPDATE TeamURL SET URL = ? WHERE TeamName = ?");
+    update->bind(1, utf8(url));
+    update->bind(2, utf8(team));
+    if (update->exec() != 1)
         throw StoreError(QStringLiteral("The weather addresses have no row for %1.").arg(team).toStdString());
 }
 
 std::optional<QString> SeasonStore::lineUrl() const
 {
-    SQLite::Statement query(*m_db, "SELECT LineURL FROM Lineurl ORDER BY rowid LIMIT 1");
-    if (!query.executeStep())
+    Query query = prepare("SELECT LineURL FROM Lineurl ORDER BY rowid LIMIT 1");
+    if (!query->executeStep())
         return std::nullopt;
-    return text(query.getColumn(0));
+    return text(query->getColumn(0));
 }
 
 void SeasonStore::setLineUrl(const QString& url)
 {
-    SQLite::Statement update(*m_db,
-                             "UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER BY rowid "
+    Query update = prepare("UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER BY rowid "
                              "LIMIT 1)");
-    update.bind(1, utf8(url));
-    if (update.exec() != 1)
+    update->bind(1, utf8(url));
+    if (update->exec() != 1)
         throw StoreError("The betting-line address has no row to store it in.");
 }
 

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -118,10 +120,16 @@ public:
     void setLineUrl(const QString& url);
 
 private:
+    class Query;
+    struct CachedStatement;
+    // Each statement is prepared once and kept, keyed by its text.
+    Query prepare(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
 
     QString m_folder;
     std::unique_ptr<SQLite::Database> m_db;
+    // Declared after m_db: the statements are finalised before the database closes.
+    mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
 };
 
