@@ -6,6 +6,8 @@
 #include "support/widget_finder.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -57,6 +59,22 @@ TEST_F(ScheduleEntryTest, OpensOnAFreshWeekOne)
     EXPECT_FALSE(previousEnabled());
     EXPECT_TRUE(nextEnabled());
     EXPECT_EQ(box(0)->count(), 31) << "No Game and the thirty teams";
+}
+
+TEST_F(ScheduleEntryTest, EveryControlCarriesItsName)
+{
+    const std::pair<const char*, const char*> captions[] = {
+        {"SSCommand2", "<"}, {"SSCommand1", ">"}, {"SSCommand3", "Save"}, {"SSCommand4", "Cancel"}};
+    for (const auto& [name, caption] : captions)
+        EXPECT_EQ(button(name)->text(), caption) << name;
+    EXPECT_EQ(find<QLabel>(screen, "Label1")->text(), "Week");
+    EXPECT_EQ(find<QLabel>(screen, "Label2")->text(), "Away");
+    EXPECT_EQ(find<QLabel>(screen, "Label3")->text(), "Home");
+    EXPECT_TRUE(find<QLabel>(screen, "Label5")->text().startsWith("Use Up and Down arrows"));
+    find<QFrame>(screen, "Line1");
+    for (int game = 0; game < common::kGamesPerWeek; ++game)
+        EXPECT_EQ(find<QLabel>(screen, QStringLiteral("Label4(%1)").arg(game))->text(), "VS");
+    EXPECT_TRUE(find<QLineEdit>(screen, "Text1")->isReadOnly());
 }
 
 TEST_F(ScheduleEntryTest, SaveFillsBlanksStoresTheWeekAndMovesOn)
