@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <exception>
+
 class QWidget;
 
 namespace tv::ui {
@@ -28,6 +30,12 @@ inline Message information(const QString& text, const QString& title = kMessageT
 inline Message warning(const QString& text, const QString& title = kMessageTitle)
 {
     return {title, text, MessageIcon::Warning, MessageButtons::Ok};
+}
+
+// A warning whose text takes, at its %1, the reason the exception gives.
+inline Message failure(const QString& textWithReason, const std::exception& reason)
+{
+    return warning(textWithReason.arg(QString::fromUtf8(reason.what())));
 }
 
 // Every message the user sees passes through here; tests put a recording one in its place.

@@ -45,7 +45,7 @@ QGroupBox* numberFrame(const QString& name, const QString& title, QLabel* number
 EntryStep unexpected(const QString& what, const std::exception& e, bool close)
 {
     EntryStep step;
-    step.messages.push_back(ui::warning(what.arg(QString::fromUtf8(e.what()))));
+    step.messages.push_back(ui::failure(what, e));
     step.close = close;
     return step;
 }

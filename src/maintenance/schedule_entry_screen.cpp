@@ -156,7 +156,7 @@ void ScheduleEntryScreen::showWeek(int position)
     try {
         week = m_store.week(position);
     } catch (const std::exception& e) {
-        m_messenger.show(ui::warning(QStringLiteral("The schedule could not be read: %1").arg(QString::fromUtf8(e.what()))),
+        m_messenger.show(ui::failure(QStringLiteral("The schedule could not be read: %1"), e),
                          this);
     }
     if (!week)

@@ -33,8 +33,7 @@ WeatherManagerScreen::WeatherManagerScreen(data::SeasonStore& store, ui::Messeng
         for (const data::TeamUrl& row : m_store.teamUrls())
             m_teams << row.team;
     } catch (const std::exception& e) {
-        m_messenger.show(ui::warning(QStringLiteral("The weather addresses could not be read: %1")
-                                         .arg(QString::fromUtf8(e.what()))),
+        m_messenger.show(ui::failure(QStringLiteral("The weather addresses could not be read: %1"), e),
                          this);
     }
     const bool any = !m_teams.isEmpty();

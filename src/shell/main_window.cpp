@@ -193,7 +193,7 @@ auto MainWindow::opened(Make make) -> decltype(make())
     try {
         return make();
     } catch (const std::exception& e) {
-        m_messenger.show(ui::warning(QStringLiteral("The screen could not be opened: %1").arg(QString::fromUtf8(e.what()))),
+        m_messenger.show(ui::failure(QStringLiteral("The screen could not be opened: %1"), e),
                          this);
         return nullptr;
     }

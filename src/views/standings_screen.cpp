@@ -141,7 +141,7 @@ StandingsScreen::DivisionTables StandingsScreen::readTables(data::SeasonStore& s
         for (std::size_t i = 0; i < tables.size(); ++i)
             tables[i] = divisionTable(store.standings(QString::fromLatin1(kPanels[i].division)));
     } catch (const std::exception& e) {
-        messenger.show(ui::warning(QStringLiteral("The standings could not be read: %1").arg(QString::fromUtf8(e.what()))),
+        messenger.show(ui::failure(QStringLiteral("The standings could not be read: %1"), e),
                        this);
     }
     return tables;

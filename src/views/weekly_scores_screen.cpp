@@ -104,9 +104,7 @@ bool WeeklyScoresScreen::showWeek()
         scores = m_store.scoresOfWeek(m_week);
     } catch (const std::exception& e) {
         showSheet(m_grid, scoreSheet({}));
-        m_messenger.show(ui::warning(QStringLiteral("The scores of week %1 could not be read: %2")
-                                         .arg(m_week)
-                                         .arg(QString::fromUtf8(e.what()))),
+        m_messenger.show(ui::failure(QStringLiteral("The scores of week %1 could not be read: %2").arg(m_week), e),
                          this);
         return true;
     }
