@@ -51,9 +51,29 @@ QString text(const SQLite::Column& column)
     return QString::fromStdString(column.getString());
 }
 
-std::string teamSelect()
+// The statements over every TeamInformation column, spelt out once from the column table.
+const std::string& teamsQuery()
 {
-    return "SELECT " + teamColumnList() + " FROM TeamInformation";
+    static const std::string sql = "SELECT " + teamColumnList() + " FROM TeamInformation ORDER BY rowid";
+    return sql;
+}
+
+const std::string& teamQuery()
+{
+    static const std::string sql = "SELECT " + teamColumnList() + " FROM TeamInformation WHERE TeamName = ?";
+    return sql;
+}
+
+const std::string& teamUpdate()
+{
+    static const std::string sql = [] {
+        std::string update = "UPDATE TeamInformation SET ";
+        for (const TeamColumn& column : teamColumns())
+            update += std::string(column.name) + " = ?, ";
+        update.resize(update.size() - 2);
+        return update + " WHERE TeamName = ?";
+    }();
+    return sql;
 }
 
 TeamRow readTeam(SQLite::Statement& query)
@@ -237,7 +257,7 @@ QStringList SeasonStore::teamNames() const
 std::vector<TeamRow> SeasonStore::teams() const
 {
     std::vector<TeamRow> rows;
-    Query query = prepare(teamSelect() + " ORDER BY rowid");
+    Query query = prepare(teamsQuery());
     while (query->executeStep())
         rows.push_back(readTeam(*query));
     return rows;
@@ -245,7 +265,7 @@ std::vector<TeamRow> SeasonStore::teams() const
 
 std::optional<TeamRow> SeasonStore::team(const QString& name) const
 {
-    Query query = prepare(teamSelect() + " WHERE TeamName = ?");
+    Query query = prepare(teamQuery());
     query->bind(1, utf8(name));
     if (!query->executeStep())
         return std::nullopt;
@@ -254,12 +274,7 @@ std::optional<TeamRow> SeasonStore::team(const QString& name) const
 
 void SeasonStore::saveTeam(const TeamRow& row)
 {
-    std::string sql = "UPDATE TeamInformation SET ";
-    for (const TeamColumn& column : teamColumns())
-        sql += std::string(column.name) + " = ?, ";
-    sql.resize(sql.size() - 2);
-    sql += " WHERE TeamName = ?";
-    Query update = prepare(sql);
+    Query update = prepare(teamUpdate());
     TeamRow values = row;
     int index = 1;
     for (const TeamColumn& column : teamColumns()) {
