@@ -1,5 +1,5 @@
 # The two commands a new user needs: `make run` and `make test`.
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench format format-check clean
 
 JOBS ?= $(shell nproc)
 
@@ -24,6 +24,15 @@ test: build
 bench: build
 	@set -e; for b in build/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	  echo "== $$b"; QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b; done
+
+# Every C++ file the repository tracks, laid out by .clang-format.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	clang-format -i $(FORMAT_FILES)
+
+format-check:
+	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
 clean:
 	rm -rf build

@@ -13,9 +13,10 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -25,10 +26,7 @@ constexpr int kWeek = 12;
 // Answers every message at once, so that a run never waits for a person.
 class SilentMessenger final : public tv::ui::Messenger {
 public:
-    tv::ui::MessageAnswer show(const tv::ui::Message&, QWidget*) override
-    {
-        return tv::ui::MessageAnswer::Ok;
-    }
+    tv::ui::MessageAnswer show(const tv::ui::Message&, QWidget*) override { return tv::ui::MessageAnswer::Ok; }
 };
 
 class NoDesktop final : public tv::ui::Desktop {
@@ -51,10 +49,8 @@ struct Season {
         const QStringList teams = store.teamNames();
         std::vector<std::pair<QString, QString>> slots;
         for (int game = 1; game <= tv::common::kGamesPerWeek; ++game) {
-            slots.emplace_back(tv::common::slotColumnName(tv::common::awayOrdinal(game)),
-                               teams[2 * game - 2]);
-            slots.emplace_back(tv::common::slotColumnName(tv::common::homeOrdinal(game)),
-                               teams[2 * game - 1]);
+            slots.emplace_back(tv::common::slotColumnName(tv::common::awayOrdinal(game)), teams[2 * game - 2]);
+            slots.emplace_back(tv::common::slotColumnName(tv::common::homeOrdinal(game)), teams[2 * game - 1]);
         }
         store.saveWeekSlots(kWeek, slots);
         bookmark.write({kWeek, 1});
@@ -121,8 +117,7 @@ void BM_MatchupFigures(benchmark::State& state)
     double seconds = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        auto figures =
-            tv::matchup::matchupFigures(tv::matchup::readMatchupTeams(g_season->store, teams[0], teams[1]));
+        auto figures = tv::matchup::matchupFigures(tv::matchup::readMatchupTeams(g_season->store, teams[0], teams[1]));
         benchmark::DoNotOptimize(figures);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     }

@@ -17,14 +17,14 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -122,8 +122,8 @@ public:
             update.exec();
         }
         for (const auto& [team, opponent] : {std::pair{away, home}, std::pair{home, away}}) {
-            SQLite::Statement update(m_db, "UPDATE " + data::historyTable(team) +
-                                               " SET Wins = Wins + 1 WHERE Opponent = ?");
+            SQLite::Statement update(m_db,
+                                     "UPDATE " + data::historyTable(team) + " SET Wins = Wins + 1 WHERE Opponent = ?");
             update.bind(1, opponent.toStdString());
             update.exec();
         }
@@ -152,8 +152,8 @@ public:
     // Puts the pristine files in the live folder and opens them.
     std::unique_ptr<data::SeasonStore> fresh() const
     {
-        for (const char* name : {data::SeasonStore::kSeasonFile, data::SeasonStore::kHistoryFile,
-                                 data::BookmarkFile::kFileName}) {
+        for (const char* name :
+             {data::SeasonStore::kSeasonFile, data::SeasonStore::kHistoryFile, data::BookmarkFile::kFileName}) {
             QFile::remove(QDir(live()).filePath(name));
             QFile::copy(QDir(pristine()).filePath(name), QDir(live()).filePath(name));
         }

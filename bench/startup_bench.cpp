@@ -14,14 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <cstring>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <benchmark/benchmark.h>
 
 extern char** environ;
 
@@ -118,7 +118,9 @@ int main(int argc, char** argv)
         std::strcmp(argv[1], "--child=bare") == 0 ? showBareWindow() : showMainWindow();
         return 0;
     }
-    { tv::data::SeasonStore created(g_dataFolder); }
+    {
+        tv::data::SeasonStore created(g_dataFolder);
+    }
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();

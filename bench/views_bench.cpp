@@ -13,10 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <benchmark/benchmark.h>
-
 #include <chrono>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 
@@ -56,8 +56,7 @@ void fillSeason(tv::data::SeasonStore& store)
 
 // Times `run` alone in each iteration (what it returns is destroyed after the clock stops) and
 // reports the mean as a share of a 60 Hz frame.
-template <typename Run>
-void timeEach(benchmark::State& state, const CountingMessenger& messenger, Run run)
+template <typename Run> void timeEach(benchmark::State& state, const CountingMessenger& messenger, Run run)
 {
     double total = 0;
     for (auto _ : state) {

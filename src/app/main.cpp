@@ -30,7 +30,8 @@ int main(int argc, char** argv)
         messenger.show(tv::ui::warning(data.error));
 
     const tv::data::BookmarkFile bookmark(QDir(folder).filePath(tv::data::BookmarkFile::kFileName));
-    QSettings settings(QString::fromLatin1(tv::shell::kOrganisation), QString::fromLatin1(tv::shell::kApplicationTitle));
+    QSettings settings(QString::fromLatin1(tv::shell::kOrganisation),
+                       QString::fromLatin1(tv::shell::kApplicationTitle));
     tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop, settings);
     QObject::connect(&window, &tv::shell::MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
     window.show();

@@ -21,6 +21,9 @@ std::optional<Surface> surfaceFromText(const QString& text);
 // The text of an empty schedule slot: exact and case-sensitive.
 inline const QString kNoGame = QStringLiteral("No Game");
 
-inline bool isNoGame(const QString& slot) { return slot == kNoGame; }
+inline bool isNoGame(const QString& slot)
+{
+    return slot == kNoGame;
+}
 
 } // namespace tv::common

@@ -11,10 +11,19 @@ namespace tv::common {
 inline constexpr int kGamesPerWeek = 15;
 inline constexpr int kSlotsPerWeek = 2 * kGamesPerWeek;
 
-constexpr int awayOrdinal(int game) { return 2 * game - 1; }
-constexpr int homeOrdinal(int game) { return 2 * game; }
+constexpr int awayOrdinal(int game)
+{
+    return 2 * game - 1;
+}
+constexpr int homeOrdinal(int game)
+{
+    return 2 * game;
+}
 // The game a slot ordinal (1 to 30) belongs to.
-constexpr int gameOfOrdinal(int ordinal) { return (ordinal + 1) / 2; }
+constexpr int gameOfOrdinal(int ordinal)
+{
+    return (ordinal + 1) / 2;
+}
 
 // Column name of slot ordinal 1 to 30: "Away", "Home", "Away1", "Home1", ... "Home14".
 QString slotColumnName(int ordinal);

@@ -76,7 +76,8 @@ void createHistory(SQLite::Database& db)
 {
     for (const InitialTeam& t : initialTeams()) {
         const std::string table = historyTable(t.name);
-        db.exec("CREATE TABLE " + table + " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
+        db.exec("CREATE TABLE " + table +
+                " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
                 "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)");
         SQLite::Statement row(db, "INSERT INTO " + table + " (Opponent) VALUES (?)");
         for (const InitialTeam& opponent : initialTeams()) {

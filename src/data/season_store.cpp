@@ -35,8 +35,7 @@ static_assert(std::size(kStandingsQueries) == common::kDivisionCount);
 // The weekly scores query, its week bound rather than appended.
 constexpr const char* kScoresOfWeekQuery =
     "Select Week,Teamaway,awayscore,Teamhome,homescore from scores where Week = ? order by rowid";
-constexpr const char* kAllScoresQuery =
-    "Select Week,Teamaway,awayscore,Teamhome,homescore from scores order by rowid";
+constexpr const char* kAllScoresQuery = "Select Week,Teamaway,awayscore,Teamhome,homescore from scores order by rowid";
 constexpr const char* kWeekQuery = "SELECT * FROM Schedule ORDER BY rowid LIMIT 1 OFFSET ?";
 constexpr const char* kWeeksQuery = "SELECT * FROM Schedule ORDER BY rowid";
 constexpr const char* kWeekRowid = "(SELECT rowid FROM Schedule ORDER BY rowid LIMIT 1 OFFSET ?)";
@@ -301,8 +300,8 @@ void SeasonStore::zeroSeasonColumns()
 
 bool SeasonStore::hasHistoryTable(const QString& team) const
 {
-    Query query = prepare(std::string("SELECT 1 FROM ") + kHistorySchema +
-                                       ".sqlite_master WHERE type = 'table' AND name = ?");
+    Query query =
+        prepare(std::string("SELECT 1 FROM ") + kHistorySchema + ".sqlite_master WHERE type = 'table' AND name = ?");
     query->bind(1, utf8(team));
     return query->executeStep();
 }
@@ -328,14 +327,13 @@ void SeasonStore::addToHistory(const QString& team, const QString& opponent, con
 {
     requireHistoryTable(team);
     Query update = prepare("UPDATE " + historyTable(team) +
-                                        " SET Wins = Wins + ?, Losses = Losses + ?, Ties = Ties + ? WHERE Opponent = ?");
+                           " SET Wins = Wins + ?, Losses = Losses + ?, Ties = Ties + ? WHERE Opponent = ?");
     update->bind(1, static_cast<int64_t>(delta.wins));
     update->bind(2, static_cast<int64_t>(delta.losses));
     update->bind(3, static_cast<int64_t>(delta.ties));
     update->bind(4, utf8(opponent));
     if (update->exec() != 1) {
-        throw StoreError(
-            QStringLiteral("The history of %1 has no row for %2.").arg(team, opponent).toStdString());
+        throw StoreError(QStringLiteral("The history of %1 has no row for %2.").arg(team, opponent).toStdString());
     }
 }
 
@@ -396,7 +394,8 @@ void SeasonStore::clearSchedule()
 
 void SeasonStore::appendScore(const ScoreRow& score)
 {
-    Query insert = prepare("INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
+    Query insert =
+        prepare("INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
     insert->bind(1, score.week);
     insert->bind(2, utf8(score.away));
     insert->bind(3, static_cast<int64_t>(score.awayScore));
@@ -431,11 +430,12 @@ std::vector<StandingRow> SeasonStore::standings(const QString& division) const
     Query query = prepare(kStandingsQueries[*index]);
     std::vector<StandingRow> rows;
     while (query->executeStep()) {
-        rows.push_back({text(query->getColumn(0)),
-                        {query->getColumn(1).getInt64(), query->getColumn(2).getInt64(), query->getColumn(3).getInt64()},
-                        query->getColumn(4).getDouble(),
-                        query->getColumn(5).getInt64(),
-                        query->getColumn(6).getInt64()});
+        rows.push_back(
+            {text(query->getColumn(0)),
+             {query->getColumn(1).getInt64(), query->getColumn(2).getInt64(), query->getColumn(3).getInt64()},
+             query->getColumn(4).getDouble(),
+             query->getColumn(5).getInt64(),
+             query->getColumn(6).getInt64()});
     }
     return rows;
 }
@@ -478,7 +478,7 @@ std::optional<QString> SeasonStore::lineUrl() const
 void SeasonStore::setLineUrl(const QString& url)
 {
     Query update = prepare("UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER BY rowid "
-                             "LIMIT 1)");
+                           "LIMIT 1)");
     update->bind(1, utf8(url));
     if (update->exec() != 1)
         throw StoreError("The betting-line address has no row to store it in.");

@@ -30,8 +30,8 @@ public:
 
 // One row of Schedule: a week. Slots are kept by ordinal (1 to 30).
 struct WeekRow {
-    int position = 0; // 1 for the first row in stored order
-    int week = 0;     // the row's Week
+    int position = 0;                                 // 1 for the first row in stored order
+    int week = 0;                                     // the row's Week
     std::array<QString, common::kSlotsPerWeek> names; // index 0 is ordinal 1
 
     const QString& slot(int ordinal) const { return names.at(static_cast<std::size_t>(ordinal - 1)); }

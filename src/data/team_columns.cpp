@@ -3,10 +3,16 @@
 namespace tv::data {
 namespace {
 
-#define TV_INT(column, group, member) \
-    TeamColumn{column, ColumnGroup::group, [](TeamRow& r) -> std::int64_t& { return r.member; }, nullptr}
-#define TV_REAL(column, group, member) \
-    TeamColumn{column, ColumnGroup::group, nullptr, [](TeamRow& r) -> double& { return r.member; }}
+#define TV_INT(column, group, member)                                                                                  \
+    TeamColumn                                                                                                         \
+    {                                                                                                                  \
+        column, ColumnGroup::group, [](TeamRow& r) -> std::int64_t& { return r.member; }, nullptr                      \
+    }
+#define TV_REAL(column, group, member)                                                                                 \
+    TeamColumn                                                                                                         \
+    {                                                                                                                  \
+        column, ColumnGroup::group, nullptr, [](TeamRow& r) -> double& { return r.member; }                            \
+    }
 
 std::vector<TeamColumn> makeColumns()
 {

@@ -63,9 +63,18 @@ inline constexpr int kBoxCount = 2 * kFieldsPerTeam;
 // of the home team.
 extern const std::array<BoxField, kFieldsPerTeam> kBoxFields;
 
-constexpr Side sideOfBox(int box) { return box < kFieldsPerTeam ? Side::Away : Side::Home; }
-constexpr int fieldOfBox(int box) { return box % kFieldsPerTeam; }
-constexpr int boxIndex(Side side, int field) { return (side == Side::Away ? 0 : kFieldsPerTeam) + field; }
+constexpr Side sideOfBox(int box)
+{
+    return box < kFieldsPerTeam ? Side::Away : Side::Home;
+}
+constexpr int fieldOfBox(int box)
+{
+    return box % kFieldsPerTeam;
+}
+constexpr int boxIndex(Side side, int field)
+{
+    return (side == Side::Away ? 0 : kFieldsPerTeam) + field;
+}
 
 // "ScoreA", "PyardsB", ...: the box's object name.
 QString boxName(int box);

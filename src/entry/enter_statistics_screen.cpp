@@ -1,8 +1,8 @@
 #include "entry/enter_statistics_screen.h"
 
 #include "common/messenger.h"
-#include "entry/team_frame.h"
 #include "common/text_style.h"
+#include "entry/team_frame.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -15,7 +15,7 @@ class QRadioButton;
 namespace tv::data {
 class BookmarkFile;
 class SeasonStore;
-}
+} // namespace tv::data
 
 namespace tv::ui {
 class Messenger;

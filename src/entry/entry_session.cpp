@@ -112,8 +112,8 @@ EntryStep EntrySession::save(const BoxEntries& entries)
         postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked)});
     } catch (const std::exception& e) {
         EntryStep step;
-        step.messages.push_back(ui::warning(
-            QStringLiteral("The game could not be saved: %1\nNothing has been written.").arg(reason(e))));
+        step.messages.push_back(
+            ui::warning(QStringLiteral("The game could not be saved: %1\nNothing has been written.").arg(reason(e))));
         return step;
     }
     return moveOn();
@@ -132,7 +132,7 @@ EntryStep EntrySession::moveOn()
             QStringLiteral("The game is saved, but the schedule could not be read to show the next game: %1")
                 .arg(reason(e))));
         const data::Bookmark next = m_game == common::kGamesPerWeek ? data::Bookmark{m_row.week + 1, 1}
-                                                                     : data::Bookmark{m_row.week, m_game + 1};
+                                                                    : data::Bookmark{m_row.week, m_game + 1};
         if (auto failure = writeBookmark(next))
             step.messages.push_back(*failure);
         step.close = true;

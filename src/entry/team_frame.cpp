@@ -1,4 +1,5 @@
 #include "entry/team_frame.h"
+
 #include "common/text_style.h"
 
 #include <QEvent>
@@ -81,7 +82,7 @@ bool TeamFrame::eventFilter(QObject* watched, QEvent* event)
         for (int field = 0; field < kFieldsPerTeam; ++field) {
             if (m_boxes[static_cast<std::size_t>(field)] == watched) {
                 ui::setTextColour(m_captionOfField[static_cast<std::size_t>(field)],
-                              event->type() == QEvent::FocusIn ? kFocusedCaption : kCaption);
+                                  event->type() == QEvent::FocusIn ? kFocusedCaption : kCaption);
             }
         }
     }

@@ -57,8 +57,7 @@ void fitCaption(QLabel* caption, double windowWidthTwips)
 {
     const int room = ui::twips(windowWidthTwips - 2 * kMarginTwips);
     QFont font = caption->font();
-    while (font.pointSizeF() > kSmallestCaptionPoints &&
-           QFontMetrics(font).horizontalAdvance(caption->text()) > room)
+    while (font.pointSizeF() > kSmallestCaptionPoints && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     caption->setFont(font);
 }

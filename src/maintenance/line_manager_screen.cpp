@@ -31,8 +31,7 @@ LineManagerScreen::LineManagerScreen(data::SeasonStore& store, ui::Messenger& me
         m_url->setText(m_store.lineUrl().value_or(QString()));
         m_url->setCursorPosition(0);
     } catch (const std::exception& e) {
-        m_messenger.show(ui::failure(QStringLiteral("The betting-line address could not be read: %1"), e),
-                         this);
+        m_messenger.show(ui::failure(QStringLiteral("The betting-line address could not be read: %1"), e), this);
     }
 }
 
@@ -63,8 +62,7 @@ void LineManagerScreen::update()
     try {
         m_store.setLineUrl(m_url->text());
     } catch (const std::exception& e) {
-        m_messenger.show(ui::failure(QStringLiteral("The betting-line address could not be stored: %1"), e),
-                         this);
+        m_messenger.show(ui::failure(QStringLiteral("The betting-line address could not be stored: %1"), e), this);
         return;
     }
     close();

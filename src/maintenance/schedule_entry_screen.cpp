@@ -3,8 +3,8 @@
 #include "common/league.h"
 #include "common/messenger.h"
 #include "common/placement.h"
-#include "data/season_store.h"
 #include "common/text_style.h"
+#include "data/season_store.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -156,8 +156,7 @@ void ScheduleEntryScreen::showWeek(int position)
     try {
         week = m_store.week(position);
     } catch (const std::exception& e) {
-        m_messenger.show(ui::failure(QStringLiteral("The schedule could not be read: %1"), e),
-                         this);
+        m_messenger.show(ui::failure(QStringLiteral("The schedule could not be read: %1"), e), this);
     }
     if (!week)
         return;
@@ -198,9 +197,10 @@ bool ScheduleEntryScreen::storeWeek()
     try {
         m_store.saveWeekSlots(m_position, checked.columnValues);
     } catch (const std::exception& e) {
-        m_messenger.show(ui::warning(QStringLiteral("Week %1 could not be saved: %2")
-                                         .arg(m_weekBox->text(), QString::fromUtf8(e.what()))),
-                         this);
+        m_messenger.show(
+            ui::warning(
+                QStringLiteral("Week %1 could not be saved: %2").arg(m_weekBox->text(), QString::fromUtf8(e.what()))),
+            this);
         return false;
     }
     return true;
@@ -231,8 +231,8 @@ void ScheduleEntryScreen::save()
 
 void ScheduleEntryScreen::cancel()
 {
-    m_messenger.show(ui::information(QStringLiteral("Some schedule inputs may be retained!"), QStringLiteral("Tallyvane!")),
-                     this);
+    m_messenger.show(
+        ui::information(QStringLiteral("Some schedule inputs may be retained!"), QStringLiteral("Tallyvane!")), this);
     close();
 }
 

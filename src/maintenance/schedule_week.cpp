@@ -16,7 +16,8 @@ const std::array<const char*, kScheduleBoxes>& scheduleBoxColumns()
 
 int scheduleBoxGame(int box)
 {
-    return common::gameOfOrdinal(common::slotOrdinal(QLatin1String(scheduleBoxColumns()[static_cast<std::size_t>(box)])));
+    return common::gameOfOrdinal(
+        common::slotOrdinal(QLatin1String(scheduleBoxColumns()[static_cast<std::size_t>(box)])));
 }
 
 bool scheduleBoxIsAway(int box)
@@ -58,13 +59,13 @@ CheckedWeek checkWeek(const BoxTexts& boxes, const QStringList& teamNames)
         }
         if (value.isEmpty()) {
             const QString side = scheduleBoxIsAway(box) ? QStringLiteral("away") : QStringLiteral("home");
-            checked.problem = ScheduleProblem{
-                box, QStringLiteral("The %1 team of game %2 (\"%3\") is not a team of the league.\n"
-                                    "Pick a team from the list, or empty the box for \"No Game\". "
-                                    "Nothing of this week has been saved.")
-                         .arg(side)
-                         .arg(scheduleBoxGame(box))
-                         .arg(typed)};
+            checked.problem =
+                ScheduleProblem{box, QStringLiteral("The %1 team of game %2 (\"%3\") is not a team of the league.\n"
+                                                    "Pick a team from the list, or empty the box for \"No Game\". "
+                                                    "Nothing of this week has been saved.")
+                                         .arg(side)
+                                         .arg(scheduleBoxGame(box))
+                                         .arg(typed)};
             checked.columnValues.clear();
             return checked;
         }

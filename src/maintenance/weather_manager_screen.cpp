@@ -33,8 +33,7 @@ WeatherManagerScreen::WeatherManagerScreen(data::SeasonStore& store, ui::Messeng
         for (const data::TeamUrl& row : m_store.teamUrls())
             m_teams << row.team;
     } catch (const std::exception& e) {
-        m_messenger.show(ui::failure(QStringLiteral("The weather addresses could not be read: %1"), e),
-                         this);
+        m_messenger.show(ui::failure(QStringLiteral("The weather addresses could not be read: %1"), e), this);
     }
     const bool any = !m_teams.isEmpty();
     for (QWidget* control : std::initializer_list<QWidget*>{m_url, m_previous, m_next, m_update})

@@ -5,12 +5,11 @@
 namespace tv::matchup {
 namespace {
 
-TeamFigures teamFigures(const std::optional<data::TeamRow>& team,
-                        const std::optional<data::HistoryRow>& series,
+TeamFigures teamFigures(const std::optional<data::TeamRow>& team, const std::optional<data::HistoryRow>& series,
                         const std::optional<data::TeamRow>& opponent)
 {
-    return {overviewTexts(team, series), statisticsTexts(team), recordTexts(team),
-            team ? team->division : QString(), versusTexts(team, opponent)};
+    return {overviewTexts(team, series), statisticsTexts(team), recordTexts(team), team ? team->division : QString(),
+            versusTexts(team, opponent)};
 }
 
 } // namespace

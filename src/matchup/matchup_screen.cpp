@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "common/text_style.h"
 #include "data/season_store.h"
 #include "matchup/browser_opener.h"
 #include "matchup/graph_tab.h"
@@ -9,7 +10,6 @@
 #include "matchup/overview_tab.h"
 #include "matchup/prediction_tab.h"
 #include "matchup/statistics_tab.h"
-#include "common/text_style.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -56,8 +56,8 @@ QLabel* makeBoldLabel(const QString& objectName, const QString& text, QWidget* p
 
 } // namespace
 
-MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark,
-                             ui::Messenger& messenger, ui::Desktop& desktop, QWidget* parent)
+MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
+                             ui::Desktop& desktop, QWidget* parent)
     : QWidget(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop)
 {
     setObjectName(QStringLiteral("Matchup"));
@@ -219,8 +219,7 @@ void MatchupScreen::disableAfterEmptyOpening()
 
 void MatchupScreen::drawGraph(GraphMeasure measure)
 {
-    const auto values =
-        graphValues(m_store.team(m_graph->awayName()), m_store.team(m_graph->homeName()), measure);
+    const auto values = graphValues(m_store.team(m_graph->awayName()), m_store.team(m_graph->homeName()), measure);
     if (!values) {
         tell(kCannotGraph, QString());
         return;

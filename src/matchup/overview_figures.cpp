@@ -29,8 +29,7 @@ QString perGame(std::int64_t points, std::int64_t games)
 
 } // namespace
 
-OverviewTexts overviewTexts(const std::optional<data::TeamRow>& team,
-                            const std::optional<data::HistoryRow>& series)
+OverviewTexts overviewTexts(const std::optional<data::TeamRow>& team, const std::optional<data::HistoryRow>& series)
 {
     OverviewTexts texts;
     if (series)

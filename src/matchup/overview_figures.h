@@ -23,7 +23,6 @@ struct OverviewTexts {
 
 // The team's Overview figures. A team that is not found shows "No Data" in its figures and
 // blank counters; a missing history row leaves the series blank.
-OverviewTexts overviewTexts(const std::optional<data::TeamRow>& team,
-                            const std::optional<data::HistoryRow>& series);
+OverviewTexts overviewTexts(const std::optional<data::TeamRow>& team, const std::optional<data::HistoryRow>& series);
 
 } // namespace tv::matchup

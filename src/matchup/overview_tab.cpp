@@ -76,17 +76,17 @@ OverviewTab::OverviewTab(QWidget* parent)
         caption->setAlignment(Qt::AlignCenter);
         makeBand(row, captions)->layout()->addWidget(caption);
     }
-    addColumn(columns,
-              buildFigureColumn(
-                  QStringLiteral("Frame2(0)"), *m_away, {"SSPanel1", "SSPanel2", "SSPanel3"},
-                  {"SSPanel5", "SSPanel8", "SSPanel10", "SSPanel11", "SSPanel12", "SSPanel13", "SSPanel14"}),
-              2);
+    addColumn(
+        columns,
+        buildFigureColumn(QStringLiteral("Frame2(0)"), *m_away, {"SSPanel1", "SSPanel2", "SSPanel3"},
+                          {"SSPanel5", "SSPanel8", "SSPanel10", "SSPanel11", "SSPanel12", "SSPanel13", "SSPanel14"}),
+        2);
     addColumn(columns, captions, 3);
-    addColumn(columns,
-              buildFigureColumn(QStringLiteral("Frame3"), *m_home, {"SSPanel15", "SSPanel16", "SSPanel17"},
-                                {"SSPanel19", "SSPanel22", "SSPanel24", "SSPanel25", "SSPanel26", "SSPanel27",
-                                 "SSPanel28"}),
-              2);
+    addColumn(
+        columns,
+        buildFigureColumn(QStringLiteral("Frame3"), *m_home, {"SSPanel15", "SSPanel16", "SSPanel17"},
+                          {"SSPanel19", "SSPanel22", "SSPanel24", "SSPanel25", "SSPanel26", "SSPanel27", "SSPanel28"}),
+        2);
     layout->addLayout(columns, 1);
 }
 
@@ -166,9 +166,9 @@ void OverviewTab::show(Side& side, const OverviewTexts& texts)
     side.season[1]->setText(texts.season.second);
     side.season[2]->setText(texts.season.third);
     side.series->show(texts.series);
-    const std::array<const QString*, 7> figures = {
-        &texts.homeRecord,    &texts.awayRecord, &texts.margin,    &texts.pointsScored,
-        &texts.pointsAgainst, &texts.scoredHome, &texts.scoredAway};
+    const std::array<const QString*, 7> figures = {&texts.homeRecord,   &texts.awayRecord,    &texts.margin,
+                                                   &texts.pointsScored, &texts.pointsAgainst, &texts.scoredHome,
+                                                   &texts.scoredAway};
     for (std::size_t i = 0; i < figures.size(); ++i)
         side.figures[i]->setText(*figures[i]);
 }

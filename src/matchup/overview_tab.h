@@ -28,8 +28,7 @@ public:
 private:
     struct Side;
     QWidget* buildHeader();
-    QWidget* buildFigureColumn(const QString& objectName, Side& side,
-                               const std::array<const char*, 3>& seriesNames,
+    QWidget* buildFigureColumn(const QString& objectName, Side& side, const std::array<const char*, 3>& seriesNames,
                                const std::array<const char*, 7>& figureNames);
     static void show(Side& side, const OverviewTexts& texts);
 

@@ -83,8 +83,7 @@ std::optional<TripleText> versusTexts(const std::optional<data::TeamRow>& team,
 
 PredictionInputs predictionInputs(const data::TeamRow& team)
 {
-    const PerGame gained =
-        perGame(team.passing, team.offensiveRushingYards, team.pointsFor, team.gamesPlayed);
+    const PerGame gained = perGame(team.passing, team.offensiveRushingYards, team.pointsFor, team.gamesPlayed);
     const PerGame allowed =
         perGame(team.passingAgainst, team.defensiveRushingYards, team.pointsAgainst, team.gamesPlayed);
     return {gained.yards, gained.pointsPer100, allowed.yards, allowed.pointsPer100};

@@ -51,11 +51,8 @@ PredictionTab::PredictionTab(QWidget* parent) : QWidget(parent)
     m_homeName = makeNameLabel(QStringLiteral("Label2(2)"), kHomeName, this);
     m_awayName->setAlignment(Qt::AlignCenter);
     m_homeName->setAlignment(Qt::AlignCenter);
-    layout->addWidget(makeHeadingRow({{nullptr, kStretch[0]},
-                                      {m_awayName, kStretch[1]},
-                                      {nullptr, kStretch[2]},
-                                      {m_homeName, kStretch[3]}},
-                                     this));
+    layout->addWidget(makeHeadingRow(
+        {{nullptr, kStretch[0]}, {m_awayName, kStretch[1]}, {nullptr, kStretch[2]}, {m_homeName, kStretch[3]}}, this));
 
     QFrame* frame = makeStack(QStringLiteral("Frame5"), this);
     for (int i = 0; i < kRecordRowCount; ++i) {
@@ -97,9 +94,8 @@ QWidget* PredictionTab::buildOutcome()
     auto* layout = new QHBoxLayout(outcome);
     layout->setContentsMargins(ui::twips(120), ui::twips(45), ui::twips(120), ui::twips(60));
     layout->setSpacing(ui::twips(240));
-    const auto side = [outcome, layout](const char* frameName, const char* nameLabel,
-                                        const QColor& nameColour, const char* scoreLabel, QLabel*& name,
-                                        QLabel*& score) {
+    const auto side = [outcome, layout](const char* frameName, const char* nameLabel, const QColor& nameColour,
+                                        const char* scoreLabel, QLabel*& name, QLabel*& score) {
         auto* frame = new QFrame(outcome);
         frame->setObjectName(QString::fromLatin1(frameName));
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

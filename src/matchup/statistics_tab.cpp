@@ -36,8 +36,8 @@ StatisticsTab::StatisticsTab(QWidget* parent) : QWidget(parent)
     m_homeName = makeNameLabel(QStringLiteral("Label2(0)"), kHomeName, this);
     m_awayName->setAlignment(Qt::AlignCenter);
     m_homeName->setAlignment(Qt::AlignCenter);
-    layout->addWidget(makeHeadingRow(
-        {{nullptr, kCaptionStretch}, {m_awayName, kFigureStretch}, {m_homeName, kFigureStretch}}, this));
+    layout->addWidget(
+        makeHeadingRow({{nullptr, kCaptionStretch}, {m_awayName, kFigureStretch}, {m_homeName, kFigureStretch}}, this));
 
     QFrame* frame = makeStack(QStringLiteral("Frame4"), this);
     for (int i = 0; i < kStatisticsRowCount; ++i) {

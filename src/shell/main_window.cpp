@@ -128,9 +128,8 @@ void MainWindow::buildMenus()
     connect(item(help, "hlp", QStringLiteral("Help")), &QAction::triggered, this, &MainWindow::showHelp);
     connect(item(help, "checkforpatch", QStringLiteral("Check for Patch or Upgrade")), &QAction::triggered, this,
             [this] { showPatchNotice(m_messenger, m_settings, this); });
-    connect(item(help, "About", QStringLiteral("About")), &QAction::triggered, this, [this] {
-        openWindow(Screen::About, [this] { return new AboutBox(m_settings, m_desktop, m_messenger); });
-    });
+    connect(item(help, "About", QStringLiteral("About")), &QAction::triggered, this,
+            [this] { openWindow(Screen::About, [this] { return new AboutBox(m_settings, m_desktop, m_messenger); }); });
     connectReports();
 }
 
@@ -164,7 +163,8 @@ void MainWindow::buildToolbar()
         QAction* menuCommand = findChild<QAction*>(QLatin1String(sameAs));
         connect(action, &QAction::triggered, menuCommand, &QAction::trigger);
         action->setEnabled(menuCommand->isEnabled());
-        connect(menuCommand, &QAction::changed, action, [action, menuCommand] { action->setEnabled(menuCommand->isEnabled()); });
+        connect(menuCommand, &QAction::changed, action,
+                [action, menuCommand] { action->setEnabled(menuCommand->isEnabled()); });
     };
     button("enter_statistics", QStringLiteral("Enter Statistics"), "EnterStats");
     button("matchup", QStringLiteral("Head to Head Matchup"), "Matchups");
@@ -186,21 +186,18 @@ void MainWindow::setMainCommandsEnabled(bool enabled)
     m_toolbar->setEnabled(enabled);
 }
 
-template <typename Make>
-auto MainWindow::opened(Make make) -> decltype(make())
+template <typename Make> auto MainWindow::opened(Make make) -> decltype(make())
 {
     // A screen that cannot read what it shows says so here instead of ending the program.
     try {
         return make();
     } catch (const std::exception& e) {
-        m_messenger.show(ui::failure(QStringLiteral("The screen could not be opened: %1"), e),
-                         this);
+        m_messenger.show(ui::failure(QStringLiteral("The screen could not be opened: %1"), e), this);
         return nullptr;
     }
 }
 
-template <typename ScreenWidget, typename Make>
-void MainWindow::openChild(Screen screen, Make make)
+template <typename ScreenWidget, typename Make> void MainWindow::openChild(Screen screen, Make make)
 {
     if (QWidget* open = openScreen(screen)) {
         if (auto* frame = qobject_cast<QMdiSubWindow*>(open->parentWidget()))
@@ -218,8 +215,8 @@ void MainWindow::openChild(Screen screen, Make make)
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWindowTitle(widget->windowTitle());
     if (screen == Screen::Matchup) {
-        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+        frame->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     }
     connect(widget, &ScreenWidget::closeRequested, frame, &QWidget::close);
     connect(widget, &QObject::destroyed, this, [this] { setMainCommandsEnabled(true); });
@@ -228,8 +225,7 @@ void MainWindow::openChild(Screen screen, Make make)
     widget->setFocus();
 }
 
-template <typename Make>
-void MainWindow::openWindow(Screen screen, Make make)
+template <typename Make> void MainWindow::openWindow(Screen screen, Make make)
 {
     if (QWidget* open = openScreen(screen)) {
         if (open->isMinimized())

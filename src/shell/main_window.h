@@ -66,12 +66,9 @@ private:
     void connectReports();
     void showHelp();
 
-    template <typename Make>
-    auto opened(Make make) -> decltype(make());
-    template <typename ScreenWidget, typename Make>
-    void openChild(Screen screen, Make make);
-    template <typename Make>
-    void openWindow(Screen screen, Make make);
+    template <typename Make> auto opened(Make make) -> decltype(make());
+    template <typename ScreenWidget, typename Make> void openChild(Screen screen, Make make);
+    template <typename Make> void openWindow(Screen screen, Make make);
 
     data::SeasonStore& m_store;
     const data::BookmarkFile& m_bookmark;

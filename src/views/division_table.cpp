@@ -9,7 +9,7 @@ namespace tv::views {
 DivisionTable divisionTable(const std::vector<data::StandingRow>& standings)
 {
     DivisionTable table{};
-    table[0] = {QStringLiteral("Team"), QStringLiteral("W"), QStringLiteral("L"), QStringLiteral("T"),
+    table[0] = {QStringLiteral("Team"), QStringLiteral("W"),  QStringLiteral("L"), QStringLiteral("T"),
                 QStringLiteral("%"),    QStringLiteral("PF"), QStringLiteral("PA")};
     const std::size_t shown = std::min(standings.size(), table.size() - 1);
     for (std::size_t i = 0; i < shown; ++i) {

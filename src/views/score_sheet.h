@@ -13,8 +13,14 @@ namespace tv::views {
 inline constexpr int kFirstScoresWeek = 1;
 inline constexpr int kLastScoresWeek = 23;
 
-inline bool canStepBack(int week) { return week > kFirstScoresWeek; }
-inline bool canStepForward(int week) { return week < kLastScoresWeek; }
+inline bool canStepBack(int week)
+{
+    return week > kFirstScoresWeek;
+}
+inline bool canStepForward(int week)
+{
+    return week < kLastScoresWeek;
+}
 
 inline constexpr int kScoreSheetRows = 16; // row 0 stays blank, then up to fifteen games
 inline constexpr int kScoreSheetColumns = 5;

@@ -71,8 +71,7 @@ void sizeColumns(QTableWidget* grid, int width)
 
 } // namespace
 
-StandingsScreen::StandingsScreen(data::SeasonStore& store, ui::Messenger& messenger, QWidget* parent)
-    : QWidget(parent)
+StandingsScreen::StandingsScreen(data::SeasonStore& store, ui::Messenger& messenger, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Standings"));
     setWindowTitle(QStringLiteral("Standings"));
@@ -141,8 +140,7 @@ StandingsScreen::DivisionTables StandingsScreen::readTables(data::SeasonStore& s
         for (std::size_t i = 0; i < tables.size(); ++i)
             tables[i] = divisionTable(store.standings(QString::fromLatin1(kPanels[i].division)));
     } catch (const std::exception& e) {
-        messenger.show(ui::failure(QStringLiteral("The standings could not be read: %1"), e),
-                       this);
+        messenger.show(ui::failure(QStringLiteral("The standings could not be read: %1"), e), this);
     }
     return tables;
 }

@@ -1,9 +1,9 @@
 #include "common/display_patterns.h"
 #include "common/rounding.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace tv::common {
 namespace {
@@ -37,6 +37,7 @@ const auto halfEven = [](double value) { return QString::number(roundHalfToEven(
 // A completion percentage: the quotient to three decimals, times 100, in the general form.
 const auto percentage = [](double quotient) { return formatGeneral(roundHalfAwayFromZero(quotient, 3) * 100); };
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, DisplayPattern,
     ::testing::Values(
@@ -87,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"half_even_24_5", halfEven, 24.5, "24"},
         PatternCase{"half_even_23_5", halfEven, 23.5, "24"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Rounding, HalvesAwayFromZeroOnTheDecimalForm)
 {
@@ -99,8 +101,8 @@ TEST(Rounding, HalvesAwayFromZeroOnTheDecimalForm)
 
 TEST(Rounding, WholeNumberConversionHalvesToEven)
 {
-    const std::pair<double, std::int64_t> cases[] = {
-        {6.5, 6}, {7.5, 8}, {24.5, 24}, {20.5, 20}, {21.5, 22}, {23.5, 24}, {20.3, 20}, {21.7, 22}, {-2.5, -2}};
+    const std::pair<double, std::int64_t> cases[] = {{6.5, 6},   {7.5, 8},   {24.5, 24}, {20.5, 20}, {21.5, 22},
+                                                     {23.5, 24}, {20.3, 20}, {21.7, 22}, {-2.5, -2}};
     for (const auto& [value, expected] : cases)
         EXPECT_EQ(roundHalfToEven(value), expected) << value;
 }

@@ -1,5 +1,4 @@
 #include "data/bookmark_file.h"
-
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -52,7 +51,8 @@ TEST_F(BookmarkFileTest, ReportsMissingEmptyAndUnreadable)
     EXPECT_EQ(file.read().status, BookmarkStatus::Empty);
     writeRaw("\r\n  \r\n");
     EXPECT_EQ(file.read().status, BookmarkStatus::Empty);
-    for (const QByteArray& text : {QByteArray("5"), QByteArray("week five"), QByteArray("5,x"), QByteArray("99999,1")}) {
+    for (const QByteArray& text :
+         {QByteArray("5"), QByteArray("week five"), QByteArray("5,x"), QByteArray("99999,1")}) {
         writeRaw(text);
         EXPECT_EQ(file.read().status, BookmarkStatus::Unreadable) << text.toStdString();
     }

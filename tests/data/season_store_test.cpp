@@ -1,6 +1,5 @@
-#include "data/season_store.h"
-
 #include "common/league.h"
+#include "data/season_store.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -35,8 +34,7 @@ TEST_F(SeasonStoreTest, FreshInstallationHoldsTheInitialContents)
     EXPECT_EQ(*bills, (TeamRow{.name = "Buffalo Bills", .division = "AFC East", .fieldType = "Turf"}));
     EXPECT_EQ(store().history("Buffalo Bills", "Miami Dolphins"), HistoryRow{});
     EXPECT_EQ(store().history("Buffalo Bills", "Buffalo Bills"), std::nullopt);
-    EXPECT_EQ(store().weatherUrl("Buffalo Bills"),
-              "https://forecast.weather.gov/MapClick.php?lat=42.774&lon=-78.787");
+    EXPECT_EQ(store().weatherUrl("Buffalo Bills"), "https://forecast.weather.gov/MapClick.php?lat=42.774&lon=-78.787");
     EXPECT_EQ(store().lineUrl(), "https://www.covers.com/sport/football/nfl/odds");
     EXPECT_EQ(store().teamUrls().size(), 30u);
 }
@@ -87,9 +85,11 @@ TEST_F(SeasonStoreTest, PointsForIsOneColumnWhateverItsSpelling)
 
 TEST_F(SeasonStoreTest, StandingsOrderPercNumericallyThenPointsFor)
 {
-    const std::vector<std::tuple<QString, double, std::int64_t>> figures = {
-        {"Arizona Cardinals", 0.5, 10}, {"Dallas Cowboys", 1.0, 5}, {"New York Giants", 0.0, 90},
-        {"Philadelphia Eagles", 0.75, 20}, {"Washington Redskins", 0.75, 30}};
+    const std::vector<std::tuple<QString, double, std::int64_t>> figures = {{"Arizona Cardinals", 0.5, 10},
+                                                                            {"Dallas Cowboys", 1.0, 5},
+                                                                            {"New York Giants", 0.0, 90},
+                                                                            {"Philadelphia Eagles", 0.75, 20},
+                                                                            {"Washington Redskins", 0.75, 30}};
     for (const auto& [name, perc, points] : figures) {
         TeamRow row = *store().team(name);
         row.perc = perc;
@@ -99,8 +99,8 @@ TEST_F(SeasonStoreTest, StandingsOrderPercNumericallyThenPointsFor)
     QStringList order;
     for (const StandingRow& row : store().standings("NFC East"))
         order << row.team;
-    EXPECT_EQ(order, QStringList({"Dallas Cowboys", "Washington Redskins", "Philadelphia Eagles",
-                                  "Arizona Cardinals", "New York Giants"}));
+    EXPECT_EQ(order, QStringList({"Dallas Cowboys", "Washington Redskins", "Philadelphia Eagles", "Arizona Cardinals",
+                                  "New York Giants"}));
     EXPECT_THROW(store().standings("NFC North"), StoreError);
 }
 
@@ -172,7 +172,9 @@ protected:
 
 TEST_F(SeasonFilesTest, OneFileWithoutTheOtherIsRefusedUntouched)
 {
-    { SeasonStore created(dir.path()); }
+    {
+        SeasonStore created(dir.path());
+    }
     QFile::remove(file(SeasonStore::kHistoryFile));
     const QByteArray before = test::readFile(file(SeasonStore::kSeasonFile));
     try {
@@ -198,7 +200,8 @@ TEST_F(SeasonFilesTest, FilesThatAreNotOursAreRefusedUntouched)
     QFile::remove(file(SeasonStore::kSeasonFile));
     QFile::remove(file(SeasonStore::kHistoryFile));
     {
-        SQLite::Database other(file(SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        SQLite::Database other(file(SeasonStore::kSeasonFile).toStdString(),
+                               SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         other.exec("CREATE TABLE recipes (name TEXT)");
         SQLite::Database history(file(SeasonStore::kHistoryFile).toStdString(),
                                  SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -214,7 +217,9 @@ TEST_F(SeasonFilesTest, FilesThatAreNotOursAreRefusedUntouched)
 
 TEST_F(SeasonFilesTest, FilesUseTheRollbackJournal)
 {
-    { SeasonStore created(dir.path()); }
+    {
+        SeasonStore created(dir.path());
+    }
     for (const char* name : {SeasonStore::kSeasonFile, SeasonStore::kHistoryFile}) {
         SQLite::Database db(file(name).toStdString());
         EXPECT_EQ(db.execAndGet("PRAGMA journal_mode").getString(), "delete");

@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
-
 #include <unistd.h>
 
 int main(int argc, char** argv)

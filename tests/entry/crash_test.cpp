@@ -1,6 +1,5 @@
-#include "entry/entry_session.h"
-
 #include "common/slots.h"
+#include "entry/entry_session.h"
 #include "entry_test_support.h"
 #include "support/temp_folder.h"
 
@@ -10,10 +9,10 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <random>
+
+#include <gtest/gtest.h>
 
 namespace tv::entry {
 namespace {

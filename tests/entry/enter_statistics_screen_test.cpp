@@ -1,5 +1,4 @@
 #include "entry/enter_statistics_screen.h"
-
 #include "entry_test_support.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
@@ -15,9 +14,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace tv::entry {
 namespace {
@@ -32,9 +31,9 @@ QStringList boxNames()
 {
     QStringList names;
     for (const char* side : {"A", "B"}) {
-        for (const char* stem : {"Score", "Firstdown", "Rushes", "Yards", "Passing", "Puntreturns", "KickoffReturns",
-                                 "Completions", "Attempts", "Interceptions", "Sacks", "Punts", "Fumbles", "Penalties",
-                                 "Pyards"})
+        for (const char* stem :
+             {"Score", "Firstdown", "Rushes", "Yards", "Passing", "Puntreturns", "KickoffReturns", "Completions",
+              "Attempts", "Interceptions", "Sacks", "Punts", "Fumbles", "Penalties", "Pyards"})
             names << QLatin1String(stem) + QLatin1String(side);
     }
     return names;
@@ -148,8 +147,9 @@ TEST_F(EnterStatisticsScreenTest, ShowsTheBookmarkedGameWithEveryNamedControl)
         EXPECT_TRUE(find<QRadioButton>(screen, option)->text().isEmpty());
         EXPECT_FALSE(find<QRadioButton>(screen, option)->isChecked());
     }
-    const char* captions[] = {"Score", "First Downs", "Rushes-Yards", "Passing", "Punt Returns", "Kickoff Returns",
-                              "Comp-Att-Int", "Sacked", "Punts", "Fumbles", "Penalties-Yards"};
+    const char* captions[] = {"Score",        "First Downs",     "Rushes-Yards",   "Passing",
+                              "Punt Returns", "Kickoff Returns", "Comp-Att-Int",   "Sacked",
+                              "Punts",        "Fumbles",         "Penalties-Yards"};
     const QStringList captionObjects = captionNames();
     ASSERT_EQ(captionObjects.size(), 22);
     for (int i = 0; i < 22; ++i) {
@@ -178,8 +178,8 @@ void PrintTo(const EnterCase& c, std::ostream* os)
 class EnterKeyTest : public EnterStatisticsScreenTest, public ::testing::WithParamInterface<EnterCase> {};
 
 const EnterCase kEnterCases[] = {
-    {"ScoreA", "FirstdownA"},   {"YardsA", "PassingA"}, {"PyardsA", "ScoreB"},  {"InterceptionsB", "SacksB"},
-    {"PyardsB", "Option1"},     {"Option1", "Option2"}, {"Option2", "Option3"}, {"Option3", "SSCommand1"},
+    {"ScoreA", "FirstdownA"}, {"YardsA", "PassingA"}, {"PyardsA", "ScoreB"},  {"InterceptionsB", "SacksB"},
+    {"PyardsB", "Option1"},   {"Option1", "Option2"}, {"Option2", "Option3"}, {"Option3", "SSCommand1"},
 };
 
 TEST_P(EnterKeyTest, EnterMovesOnAndTypesNothing)

@@ -1,7 +1,6 @@
-#include "entry/entry_session.h"
-
 #include "common/league.h"
 #include "data/schema.h"
+#include "entry/entry_session.h"
 #include "entry_test_support.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
@@ -59,7 +58,10 @@ struct AdvanceCase {
     std::optional<ui::Message> message;
 };
 
-void PrintTo(const AdvanceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AdvanceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class AdvanceTest : public EntrySessionTest, public ::testing::WithParamInterface<AdvanceCase> {};
 
@@ -71,7 +73,13 @@ const AdvanceCase kAdvanceCases[] = {
     {"EmptySlotAfterGameNine", 5, 9, 9, 15, {6, 1}, true, kWeekOver},
     {"EmptySlotAfterGameEleven", 3, 11, 11, 15, {4, 1}, true, kWeekOver},
     {"LastGameOfTheLastWeekEndingEarly", 24, 3, 3, 0, {25, 1}, true, kWeekOver},
-    {"GameFifteenOfTheLastWeek", 24, 15, 15, 0, {25, 1}, true,
+    {"GameFifteenOfTheLastWeek",
+     24,
+     15,
+     15,
+     0,
+     {25, 1},
+     true,
      ui::information("That was the final game for the week! The season's schedule has no week after week 24.")},
 };
 
@@ -130,10 +138,13 @@ struct OpenCase {
     std::optional<QByteArray> file; // none: no bookmark file at all
     int week;                       // where it opens; 0 when it closes
     int game;
-    const char* message;            // the start of the message, when there is one
+    const char* message; // the start of the message, when there is one
 };
 
-void PrintTo(const OpenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OpenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class OpeningTest : public EntrySessionTest, public ::testing::WithParamInterface<OpenCase> {};
 
@@ -255,10 +266,10 @@ TEST_F(EntrySessionTest, ABookmarkThatCannotBeWrittenIsReportedAndTheGameStaysSa
     const EntryStep step = saveGood(session);
     EXPECT_TRUE(step.posted);
     EXPECT_FALSE(step.close);
-    EXPECT_EQ(step.messages, std::vector<ui::Message>{ui::warning(
-                                 "The game is saved, but the entry bookmark " +
-                                 QDir::toNativeSeparators(bookmark().path()) +
-                                 " could not be written. The next game to enter is week 1, game 2.")});
+    EXPECT_EQ(step.messages,
+              std::vector<ui::Message>{ui::warning(
+                  "The game is saved, but the entry bookmark " + QDir::toNativeSeparators(bookmark().path()) +
+                  " could not be written. The next game to enter is week 1, game 2.")});
     EXPECT_EQ(store().allScores().size(), 1u);
     EXPECT_EQ(session.game(), 2);
 }
@@ -282,9 +293,9 @@ TEST_F(EntrySessionTest, AFailedPostingKeepsTheGameAndWritesNothing)
     const EntryStep step = saveGood(session);
     EXPECT_FALSE(step.posted);
     EXPECT_FALSE(step.close);
-    EXPECT_EQ(step.messages, std::vector<ui::Message>{ui::warning("The game could not be saved: The history of " +
-                                                                  home + " has no row for " + away +
-                                                                  ".\nNothing has been written.")});
+    EXPECT_EQ(step.messages,
+              std::vector<ui::Message>{ui::warning("The game could not be saved: The history of " + home +
+                                                   " has no row for " + away + ".\nNothing has been written.")});
     EXPECT_EQ(snapshotFiles(), before);
     EXPECT_EQ(session.game(), 1);
     EXPECT_EQ(session.awayName(), away);

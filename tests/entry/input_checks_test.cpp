@@ -1,5 +1,4 @@
 #include "entry/input_checks.h"
-
 #include "entry_test_support.h"
 #include "support/recording_messenger.h"
 
@@ -49,7 +48,10 @@ struct OrderCase {
     ui::Message expected;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CheckOrderTest : public ::testing::TestWithParam<OrderCase> {};
 
@@ -92,7 +94,10 @@ struct NumberCase {
     const char* message;
 };
 
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NumberCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class WholeNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -154,11 +159,21 @@ INSTANTIATE_TEST_SUITE_P(Texts, WholeNumberTest, ::testing::ValuesIn(kNumberCase
 TEST(InputChecksTest, MessageNamesTheRowAndTeamOfEachBox)
 {
     const std::pair<const char*, const char*> captions[] = {
-        {"ScoreA", "Score"},           {"FirstdownA", "First Downs"},     {"RushesA", "Rushes-Yards"},
-        {"YardsA", "Rushes-Yards"},    {"PassingA", "Passing"},           {"PuntreturnsA", "Punt Returns"},
-        {"KickoffReturnsA", "Kickoff Returns"}, {"CompletionsA", "Comp-Att-Int"}, {"AttemptsA", "Comp-Att-Int"},
-        {"InterceptionsA", "Comp-Att-Int"}, {"SacksA", "Sacked"},        {"PuntsA", "Punts"},
-        {"FumblesA", "Fumbles"},       {"PenaltiesA", "Penalties-Yards"}, {"PyardsA", "Penalties-Yards"},
+        {"ScoreA", "Score"},
+        {"FirstdownA", "First Downs"},
+        {"RushesA", "Rushes-Yards"},
+        {"YardsA", "Rushes-Yards"},
+        {"PassingA", "Passing"},
+        {"PuntreturnsA", "Punt Returns"},
+        {"KickoffReturnsA", "Kickoff Returns"},
+        {"CompletionsA", "Comp-Att-Int"},
+        {"AttemptsA", "Comp-Att-Int"},
+        {"InterceptionsA", "Comp-Att-Int"},
+        {"SacksA", "Sacked"},
+        {"PuntsA", "Punts"},
+        {"FumblesA", "Fumbles"},
+        {"PenaltiesA", "Penalties-Yards"},
+        {"PyardsA", "Penalties-Yards"},
     };
     for (const auto& [awayBox, caption] : captions) {
         for (const auto& [suffix, team] : {std::pair{"A", kBills}, std::pair{"B", kDolphins}}) {

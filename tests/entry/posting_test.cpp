@@ -1,16 +1,15 @@
-#include "entry/posting.h"
-
 #include "common/display_patterns.h"
 #include "common/rounding.h"
 #include "data/season_store.h"
+#include "entry/posting.h"
 #include "entry_test_support.h"
 #include "support/temp_folder.h"
 
 #include <SQLiteCpp/Database.h>
 
-#include <gtest/gtest.h>
-
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace tv::entry {
 namespace {
@@ -19,7 +18,7 @@ using Columns = std::map<std::string, double>;
 using test::changedColumns;
 using test::sampleBox;
 
-const QString kBears = QStringLiteral("Chicago Bears");   // NFC Central, Grass
+const QString kBears = QStringLiteral("Chicago Bears");    // NFC Central, Grass
 const QString kCowboys = QStringLiteral("Dallas Cowboys"); // NFC East, Turf
 
 Columns merged(Columns base, const Columns& more)
@@ -32,25 +31,53 @@ Columns merged(Columns base, const Columns& more)
 // the other side's on defence.
 Columns awayBoxColumns(double a, double b)
 {
-    return {{"Pointsfor", a},         {"PointsAgainst", b},        {"FirstDowns", 20},
-            {"OffensiveRushes", 30},  {"OffensiveRushingYards", 120}, {"DefensiveRushes", 25},
-            {"DefensiveRushingYards", -3}, {"Passing", 210},       {"PassingAgainst", 250},
-            {"PuntReturns", 35},      {"KickoffReturns", 60},      {"Completions", 18},
-            {"Attempts", 31},         {"Interceptions", 1},        {"Sacks", 2},
-            {"Punts", 4},             {"Fumbles", 1},              {"Penalties", 6},
-            {"YardsPenalized", 45},   {"GamesPlayedTY", 1},        {"TotalGames", 1},
+    return {{"Pointsfor", a},
+            {"PointsAgainst", b},
+            {"FirstDowns", 20},
+            {"OffensiveRushes", 30},
+            {"OffensiveRushingYards", 120},
+            {"DefensiveRushes", 25},
+            {"DefensiveRushingYards", -3},
+            {"Passing", 210},
+            {"PassingAgainst", 250},
+            {"PuntReturns", 35},
+            {"KickoffReturns", 60},
+            {"Completions", 18},
+            {"Attempts", 31},
+            {"Interceptions", 1},
+            {"Sacks", 2},
+            {"Punts", 4},
+            {"Fumbles", 1},
+            {"Penalties", 6},
+            {"YardsPenalized", 45},
+            {"GamesPlayedTY", 1},
+            {"TotalGames", 1},
             {"AvgScoredAway", a}};
 }
 
 Columns homeBoxColumns(double a, double b)
 {
-    return {{"Pointsfor", b},         {"PointsAgainst", a},        {"FirstDowns", 17},
-            {"OffensiveRushes", 25},  {"OffensiveRushingYards", -3}, {"DefensiveRushes", 30},
-            {"DefensiveRushingYards", 120}, {"Passing", 250},      {"PassingAgainst", 210},
-            {"PuntReturns", 12},      {"KickoffReturns", 88},      {"Completions", 22},
-            {"Attempts", 40},         {"Interceptions", 2},        {"Sacks", 3},
-            {"Punts", 5},             {"Fumbles", 2},              {"Penalties", 8},
-            {"YardsPenalized", 70},   {"GamesPlayedTY", 1},        {"TotalGames", 1},
+    return {{"Pointsfor", b},
+            {"PointsAgainst", a},
+            {"FirstDowns", 17},
+            {"OffensiveRushes", 25},
+            {"OffensiveRushingYards", -3},
+            {"DefensiveRushes", 30},
+            {"DefensiveRushingYards", 120},
+            {"Passing", 250},
+            {"PassingAgainst", 210},
+            {"PuntReturns", 12},
+            {"KickoffReturns", 88},
+            {"Completions", 22},
+            {"Attempts", 40},
+            {"Interceptions", 2},
+            {"Sacks", 3},
+            {"Punts", 5},
+            {"Fumbles", 2},
+            {"Penalties", 8},
+            {"YardsPenalized", 70},
+            {"GamesPlayedTY", 1},
+            {"TotalGames", 1},
             {"AvgScoredHome", b}};
 }
 
@@ -81,45 +108,110 @@ struct PostingCase {
     data::HistoryRow homeHistory;
 };
 
-void PrintTo(const PostingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PostingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PostingCaseTest : public PostingTest, public ::testing::WithParamInterface<PostingCase> {};
 
 // Bears at Cowboys: the game is played on turf, each side's division record counts the
 // other's division.
 const PostingCase kPostingCases[] = {
-    {"AwayWinAwayCovered", 21, 17, Spread::AwayCovered,
-     {{"Wins", 1}, {"Perc", 1}, {"AwayWins", 1}, {"Mov", 4}, {"CoveredYTD", 1}, {"CoveredAG", 1}, {"TurfWin", 1},
+    {"AwayWinAwayCovered",
+     21,
+     17,
+     Spread::AwayCovered,
+     {{"Wins", 1},
+      {"Perc", 1},
+      {"AwayWins", 1},
+      {"Mov", 4},
+      {"CoveredYTD", 1},
+      {"CoveredAG", 1},
+      {"TurfWin", 1},
       {"NFCeastWin", 1}},
-     {{"Losses", 1}, {"HomeLoss", 1}, {"Mov", -4}, {"DNCoverYTD", 1}, {"DNCoverAG", 1}, {"TurfLoss", 1},
+     {{"Losses", 1},
+      {"HomeLoss", 1},
+      {"Mov", -4},
+      {"DNCoverYTD", 1},
+      {"DNCoverAG", 1},
+      {"TurfLoss", 1},
       {"NFCcentralLoss", 1}},
-     {1, 0, 0}, {0, 1, 0}},
-    {"HomeWinHomeCovered", 10, 24, Spread::HomeCovered,
-     {{"Losses", 1}, {"AwayLoss", 1}, {"Mov", -14}, {"DNCoverYTD", 1}, {"DNCoverAG", 1}, {"TurfLoss", 1},
+     {1, 0, 0},
+     {0, 1, 0}},
+    {"HomeWinHomeCovered",
+     10,
+     24,
+     Spread::HomeCovered,
+     {{"Losses", 1},
+      {"AwayLoss", 1},
+      {"Mov", -14},
+      {"DNCoverYTD", 1},
+      {"DNCoverAG", 1},
+      {"TurfLoss", 1},
       {"NFCeastLoss", 1}},
-     {{"Wins", 1}, {"Perc", 1}, {"HomeWins", 1}, {"Mov", 14}, {"CoveredYTD", 1}, {"CoveredAG", 1}, {"TurfWin", 1},
+     {{"Wins", 1},
+      {"Perc", 1},
+      {"HomeWins", 1},
+      {"Mov", 14},
+      {"CoveredYTD", 1},
+      {"CoveredAG", 1},
+      {"TurfWin", 1},
       {"NFCcentralWin", 1}},
-     {0, 1, 0}, {1, 0, 0}},
-    {"TiePush", 10, 10, Spread::Push,
+     {0, 1, 0},
+     {1, 0, 0}},
+    {"TiePush",
+     10,
+     10,
+     Spread::Push,
      {{"Ties", 1}, {"AwayTies", 1}, {"PushYTD", 1}, {"PushAG", 1}, {"TurfTie", 1}, {"NFCeastTie", 1}},
      {{"Ties", 1}, {"HomeTies", 1}, {"PushYTD", 1}, {"PushAG", 1}, {"TurfTie", 1}, {"NFCcentralTie", 1}},
-     {0, 0, 1}, {0, 0, 1}},
-    {"AwayWinHomeCovered", 20, 17, Spread::HomeCovered,
-     {{"Wins", 1}, {"Perc", 1}, {"AwayWins", 1}, {"Mov", 3}, {"DNCoverYTD", 1}, {"DNCoverAG", 1}, {"TurfWin", 1},
+     {0, 0, 1},
+     {0, 0, 1}},
+    {"AwayWinHomeCovered",
+     20,
+     17,
+     Spread::HomeCovered,
+     {{"Wins", 1},
+      {"Perc", 1},
+      {"AwayWins", 1},
+      {"Mov", 3},
+      {"DNCoverYTD", 1},
+      {"DNCoverAG", 1},
+      {"TurfWin", 1},
       {"NFCeastWin", 1}},
-     {{"Losses", 1}, {"HomeLoss", 1}, {"Mov", -3}, {"CoveredYTD", 1}, {"CoveredAG", 1}, {"TurfLoss", 1},
+     {{"Losses", 1},
+      {"HomeLoss", 1},
+      {"Mov", -3},
+      {"CoveredYTD", 1},
+      {"CoveredAG", 1},
+      {"TurfLoss", 1},
       {"NFCcentralLoss", 1}},
-     {1, 0, 0}, {0, 1, 0}},
-    {"HomeWinPush", 14, 17, Spread::Push,
-     {{"Losses", 1}, {"AwayLoss", 1}, {"Mov", -3}, {"PushYTD", 1}, {"PushAG", 1}, {"TurfLoss", 1},
-      {"NFCeastLoss", 1}},
-     {{"Wins", 1}, {"Perc", 1}, {"HomeWins", 1}, {"Mov", 3}, {"PushYTD", 1}, {"PushAG", 1}, {"TurfWin", 1},
+     {1, 0, 0},
+     {0, 1, 0}},
+    {"HomeWinPush",
+     14,
+     17,
+     Spread::Push,
+     {{"Losses", 1}, {"AwayLoss", 1}, {"Mov", -3}, {"PushYTD", 1}, {"PushAG", 1}, {"TurfLoss", 1}, {"NFCeastLoss", 1}},
+     {{"Wins", 1},
+      {"Perc", 1},
+      {"HomeWins", 1},
+      {"Mov", 3},
+      {"PushYTD", 1},
+      {"PushAG", 1},
+      {"TurfWin", 1},
       {"NFCcentralWin", 1}},
-     {0, 1, 0}, {1, 0, 0}},
-    {"TieAwayCovered", 3, 3, Spread::AwayCovered,
+     {0, 1, 0},
+     {1, 0, 0}},
+    {"TieAwayCovered",
+     3,
+     3,
+     Spread::AwayCovered,
      {{"Ties", 1}, {"AwayTies", 1}, {"CoveredYTD", 1}, {"CoveredAG", 1}, {"TurfTie", 1}, {"NFCeastTie", 1}},
      {{"Ties", 1}, {"HomeTies", 1}, {"DNCoverYTD", 1}, {"DNCoverAG", 1}, {"TurfTie", 1}, {"NFCcentralTie", 1}},
-     {0, 0, 1}, {0, 0, 1}},
+     {0, 0, 1},
+     {0, 0, 1}},
 };
 
 TEST_P(PostingCaseTest, EveryColumnOfBothRowsHistoryAndScores)
@@ -204,22 +296,67 @@ struct SplitCase {
     Columns homeSplits;
 };
 
-void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SplitTest : public PostingTest, public ::testing::WithParamInterface<SplitCase> {};
 
 const SplitCase kSplitCases[] = {
-    {"GrassHomeField", kCowboys, kBears, 20, 10, nullptr, nullptr, {{"GrassWin", 1}, {"NFCcentralWin", 1}},
+    {"GrassHomeField",
+     kCowboys,
+     kBears,
+     20,
+     10,
+     nullptr,
+     nullptr,
+     {{"GrassWin", 1}, {"NFCcentralWin", 1}},
      {{"GrassLoss", 1}, {"NFCeastLoss", 1}}},
-    {"TurfHomeFieldSameDivision", "Washington Redskins", kCowboys, 10, 20, nullptr, nullptr,
-     {{"TurfLoss", 1}, {"NFCeastLoss", 1}}, {{"TurfWin", 1}, {"NFCeastWin", 1}}},
-    {"AfcWestLosesAtNfcCentral", "Denver Broncos", "Green Bay Packers", 7, 21, nullptr, nullptr,
-     {{"GrassLoss", 1}, {"NFCcentralLoss", 1}}, {{"GrassWin", 1}, {"AFCwestWin", 1}}},
-    {"FieldTypeNeitherGrassNorTurf", kBears, kCowboys, 20, 10, "Astroturf", nullptr, {{"NFCeastWin", 1}},
+    {"TurfHomeFieldSameDivision",
+     "Washington Redskins",
+     kCowboys,
+     10,
+     20,
+     nullptr,
+     nullptr,
+     {{"TurfLoss", 1}, {"NFCeastLoss", 1}},
+     {{"TurfWin", 1}, {"NFCeastWin", 1}}},
+    {"AfcWestLosesAtNfcCentral",
+     "Denver Broncos",
+     "Green Bay Packers",
+     7,
+     21,
+     nullptr,
+     nullptr,
+     {{"GrassLoss", 1}, {"NFCcentralLoss", 1}},
+     {{"GrassWin", 1}, {"AFCwestWin", 1}}},
+    {"FieldTypeNeitherGrassNorTurf",
+     kBears,
+     kCowboys,
+     20,
+     10,
+     "Astroturf",
+     nullptr,
+     {{"NFCeastWin", 1}},
      {{"NFCcentralLoss", 1}}},
-    {"FieldTypeComparedExactly", kBears, kCowboys, 10, 10, "turf", nullptr, {{"NFCeastTie", 1}},
+    {"FieldTypeComparedExactly",
+     kBears,
+     kCowboys,
+     10,
+     10,
+     "turf",
+     nullptr,
+     {{"NFCeastTie", 1}},
      {{"NFCcentralTie", 1}}},
-    {"UnknownDivisionCountsNoDivisionRecord", kBears, kCowboys, 20, 10, nullptr, "NFC North", {{"TurfWin", 1}},
+    {"UnknownDivisionCountsNoDivisionRecord",
+     kBears,
+     kCowboys,
+     20,
+     10,
+     nullptr,
+     "NFC North",
+     {{"TurfWin", 1}},
      {{"TurfLoss", 1}, {"NFCcentralLoss", 1}}},
 };
 
@@ -258,10 +395,13 @@ struct FailureCase {
     const char* breakage; // SQL run on both files before posting; may be empty
     QString away;
     QString home;
-    const char* message;  // the failure's own words
+    const char* message; // the failure's own words
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PostingFailureTest : public PostingTest, public ::testing::WithParamInterface<FailureCase> {};
 
@@ -274,8 +414,8 @@ const FailureCase kFailureCases[] = {
      "The history of Dallas Cowboys has no row for Chicago Bears."},
     {"SameTeamInBothSlots", "", kBears, kBears, "The history of Chicago Bears has no row for Chicago Bears."},
     {"ScoresLogRefusesTheLastStep",
-     "CREATE TRIGGER main.refuse BEFORE INSERT ON scores BEGIN SELECT RAISE(ABORT, 'scores log refused'); END",
-     kBears, kCowboys, "scores log refused"},
+     "CREATE TRIGGER main.refuse BEFORE INSERT ON scores BEGIN SELECT RAISE(ABORT, 'scores log refused'); END", kBears,
+     kCowboys, "scores log refused"},
 };
 
 TEST_P(PostingFailureTest, WritesNothingAndSaysWhatIsWrong)

@@ -1,12 +1,11 @@
 #include "entry/entry_session.h"
-
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <random>
+
+#include <gtest/gtest.h>
 
 namespace tv::entry {
 namespace {
@@ -19,8 +18,7 @@ protected:
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
 
-    template <typename T, std::size_t N>
-    const T& pick(const T (&choices)[N])
+    template <typename T, std::size_t N> const T& pick(const T (&choices)[N])
     {
         return choices[below(static_cast<int>(N))];
     }

@@ -1,5 +1,4 @@
 #include "entry/enter_statistics_screen.h"
-
 #include "entry/posting.h"
 #include "entry_test_support.h"
 #include "maintenance/schedule_week.h"

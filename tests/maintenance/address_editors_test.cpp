@@ -1,7 +1,6 @@
+#include "common/placement.h"
 #include "maintenance/line_manager_screen.h"
 #include "maintenance/weather_manager_screen.h"
-
-#include "common/placement.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
 #include "support/widget_finder.h"
@@ -15,9 +14,9 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace tv::maintenance {
 namespace {
@@ -227,6 +226,7 @@ TEST_P(EditorBackground, RunsFromBlackToBlueBehindTheLabels)
     EXPECT_FALSE(caption->autoFillBackground());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Editors, EditorBackground,
     ::testing::Values(EditorCase{"weather",
@@ -238,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::make_unique<LineManagerScreen>(store, messenger);
                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(WeatherManagerTest, TeamNameStandsOutInGreen)
 {

@@ -1,7 +1,6 @@
-#include "maintenance/new_season_reset.h"
-
 #include "common/league.h"
 #include "data/team_columns.h"
+#include "maintenance/new_season_reset.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -9,9 +8,9 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace tv::maintenance {
 namespace {
@@ -136,11 +135,13 @@ TEST_P(ResetBookmark, IsWeekOneGameOneExactly)
     EXPECT_EQ(readFile(bookmark().path()), kWeekOneGameOne);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Before, ResetBookmark,
                          ::testing::Values(BookmarkCase{"missing", {}}, BookmarkCase{"later_game", "12\r\n3\r\n"},
                                            BookmarkCase{"one_line_with_comma", "5,4"},
                                            BookmarkCase{"unreadable", "week seven"}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(PlayedSeasonTest, ResetOfAnEmptySeasonCompletes)
 {

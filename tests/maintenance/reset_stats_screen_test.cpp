@@ -1,7 +1,6 @@
-#include "maintenance/reset_stats_screen.h"
-
 #include "common/league.h"
 #include "common/placement.h"
+#include "maintenance/reset_stats_screen.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
 #include "support/widget_finder.h"
@@ -14,10 +13,10 @@
 
 #include <SQLiteCpp/Database.h>
 
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace tv::maintenance {
 namespace {
@@ -100,8 +99,7 @@ TEST_F(ResetStatsScreenTest, ResetShowsEachStepAsItRunsAndCloses)
     click("SSCommand1");
 
     EXPECT_EQ(statuses.painted, (std::vector<QString>{"reseting Schedule.......", "reseting Team Info.......",
-                                                      "reseting Scores.......", "reseting Bookmarks.......",
-                                                      "Done!"}));
+                                                      "reseting Scores.......", "reseting Bookmarks.......", "Done!"}));
     EXPECT_EQ(sweep.painted.size(), 251u);
     EXPECT_EQ(sweep.painted.back(), "250");
     EXPECT_FALSE(m_screen->isVisible());

@@ -1,6 +1,5 @@
-#include "maintenance/schedule_entry_screen.h"
-
 #include "common/league.h"
+#include "maintenance/schedule_entry_screen.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
 #include "support/widget_finder.h"

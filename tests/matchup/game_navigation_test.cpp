@@ -31,6 +31,7 @@ TEST_P(OpeningWeekCase, IsTheNearestWeekThatCanBeShown)
     EXPECT_EQ(opening.note.toStdString(), c.expectedNote);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, OpeningWeekCase,
     ::testing::Values(
@@ -71,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "The schedule holds no weeks, so there are no games to show."}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(GameNavigation, StepsReadTheAwayThenTheHomeSlotOfEachGame)
 {

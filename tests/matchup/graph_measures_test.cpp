@@ -42,6 +42,7 @@ const TeamRow kPlayed{.pointsFor = 60,
                       .attempts = 100,
                       .gamesPlayed = 2};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, GraphMeasureValue,
     ::testing::Values(
@@ -73,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
                     GraphMeasure::YardsPerPlay,
                     5}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(GraphValues, NeedBothTeamsMeasurable)
 {
-    const auto both =
-        graphValues(kPlayed, TeamRow{.pointsFor = 40, .gamesPlayed = 3}, GraphMeasure::PointsPerGame);
+    const auto both = graphValues(kPlayed, TeamRow{.pointsFor = 40, .gamesPlayed = 3}, GraphMeasure::PointsPerGame);
     ASSERT_TRUE(both);
     EXPECT_DOUBLE_EQ(both->away, 30);
     EXPECT_DOUBLE_EQ(both->home, 40.0 / 3);

@@ -16,8 +16,9 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include <gtest/gtest.h>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace tv::matchup {
 namespace {
@@ -126,8 +127,7 @@ TEST_F(MatchupScreenTest, MissingBookmarkOpensAtWeekTwoAndSaysSo)
     EXPECT_TRUE(m_opened);
     EXPECT_EQ(text("Label40"), "2");
     ASSERT_EQ(m_messenger.messages().size(), 1u);
-    EXPECT_EQ(m_messenger.last(),
-              ui::information("The entry bookmark is missing; the games of week 2 are shown."));
+    EXPECT_EQ(m_messenger.last(), ui::information("The entry bookmark is missing; the games of week 2 are shown."));
 }
 
 TEST_F(MatchupScreenTest, ShowsTheFiguresOfBothTeams)
@@ -264,9 +264,8 @@ TEST_F(MatchupScreenTest, EmptyFirstGameOpensBlankWithGraphsAndLookUpsDisabled)
     EXPECT_EQ(m_messenger.last(), kNoGames);
     EXPECT_EQ(text("Label1(1)"), "No Game");
     EXPECT_EQ(text("Label2(1)"), "No Game");
-    for (const char* figure :
-         {"Label3(1)", "SSPanel1", "SSPanel11", "SSPanel28", "SSPanel4", "SSPanel40", "SSPanel41",
-          "SSPanel65", "SSPanel68", "Label54", "Label56", "Label57", "matchaway(3)"})
+    for (const char* figure : {"Label3(1)", "SSPanel1", "SSPanel11", "SSPanel28", "SSPanel4", "SSPanel40", "SSPanel41",
+                               "SSPanel65", "SSPanel68", "Label54", "Label56", "Label57", "matchaway(3)"})
         EXPECT_EQ(text(figure), "") << figure;
     for (const char* name : kOptionNames)
         EXPECT_FALSE(option(name)->isEnabled()) << name;

@@ -27,6 +27,7 @@ TEST_P(OverviewFigure, ShowsTheExactText)
     EXPECT_EQ((overviewTexts(c.team, data::HistoryRow{}).*c.figure).toStdString(), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, OverviewFigure,
     ::testing::Values(
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         OverviewCase{"margin_3_5", {.mov = 3.5}, &OverviewTexts::margin, "3.5"},
         OverviewCase{"margin_zero", {}, &OverviewTexts::margin, "0"}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(OverviewTexts, ShowsRecordsAndSeriesAsStored)
 {
@@ -75,8 +77,8 @@ TEST(OverviewTexts, UnplayedTeamShowsNoDataInEveryComputedRow)
     EXPECT_EQ(texts.season, (TripleText{"0", "0", "0"}));
     EXPECT_EQ(texts.series, (TripleText{"0", "0", "0"}));
     EXPECT_EQ(texts.margin, "0");
-    for (const QString* figure : {&texts.homeRecord, &texts.awayRecord, &texts.pointsScored,
-                                  &texts.pointsAgainst, &texts.scoredHome, &texts.scoredAway})
+    for (const QString* figure : {&texts.homeRecord, &texts.awayRecord, &texts.pointsScored, &texts.pointsAgainst,
+                                  &texts.scoredHome, &texts.scoredAway})
         EXPECT_EQ(*figure, "No Data");
 }
 

@@ -59,6 +59,7 @@ TEST_P(PredictedScore, RoundsHalfToEvenAfterTheHomeBonus)
 
 // Away estimates: home allowed yards x away gained rate, away gained yards x home allowed rate.
 // Home estimates: home gained yards x away allowed rate, away allowed yards x home gained rate.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, PredictedScore,
     ::testing::Values(
@@ -72,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScoreCase{"estimates_round_before_averaging", {340, 7, 310, 6}, {350, 7, 290, 6}, {20, 24}},
         ScoreCase{"nothing_known_gives_0_and_2", {}, {}, {0, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Prediction, PointsRatesRoundHalfToEven)
 {
@@ -107,8 +109,8 @@ TEST(RecordRows, ShowTheStoredCountersZerosIncluded)
 {
     const TeamRow team{
         .spreadSeason = {2, 1, 0}, .spreadAllSeasons = {40, 35, 3}, .grass = {5, 0, 1}, .turf = {0, 4, 0}};
-    const RecordTexts expected = {TripleText{"40", "35", "3"}, TripleText{"2", "1", "0"},
-                                  TripleText{"5", "0", "1"}, TripleText{"0", "4", "0"}};
+    const RecordTexts expected = {TripleText{"40", "35", "3"}, TripleText{"2", "1", "0"}, TripleText{"5", "0", "1"},
+                                  TripleText{"0", "4", "0"}};
     EXPECT_EQ(recordTexts(team), expected);
     EXPECT_EQ(recordTexts(std::nullopt), RecordTexts{});
 }

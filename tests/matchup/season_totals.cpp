@@ -55,8 +55,7 @@ void postSeason(data::SeasonStore& store, int games)
             store.saveTeam(withSeasonTotals(teams[i], games, static_cast<int>(i)));
             for (std::size_t j = 0; j < teams.size(); ++j) {
                 if (i != j)
-                    store.addToHistory(teams[i].name, teams[j].name,
-                                       {static_cast<std::int64_t>((i + j) % 4), 1, 0});
+                    store.addToHistory(teams[i].name, teams[j].name, {static_cast<std::int64_t>((i + j) % 4), 1, 0});
             }
         }
     });

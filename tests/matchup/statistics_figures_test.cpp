@@ -40,6 +40,7 @@ TEST_P(StatisticsFigure, ShowsTheExactText)
     EXPECT_EQ(statisticsTexts(c.team)[c.row].toStdString(), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, StatisticsFigure,
     ::testing::Values(
@@ -86,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
             "penalty_yards_14_in_3", {.yardsPenalized = 14, .gamesPlayed = 3}, YardsPenalized, "5"},
         StatisticsCase{"penalty_yard_1_in_3", {.yardsPenalized = 1, .gamesPlayed = 3}, YardsPenalized, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(StatisticsTexts, UnplayedOrUnknownTeamShowsNoDataInAllTenRows)
 {

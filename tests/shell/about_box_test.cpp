@@ -29,18 +29,21 @@ using test::find;
 class AboutBoxTest : public ::testing::Test {
 protected:
     AboutBoxTest() : m_path(qgetenv("PATH")) { qputenv("PATH", programs.path().toLocal8Bit()); }
-    ~AboutBoxTest() override {
+    ~AboutBoxTest() override
+    {
         delete box.data();
         qputenv("PATH", m_path);
     }
 
-    AboutBox* open() {
+    AboutBox* open()
+    {
         box = new AboutBox(settings, desktop, messenger);
         box->setAttribute(Qt::WA_DeleteOnClose);
         test::showActive(box);
         return box;
     }
-    void installProgram(const QString& name) {
+    void installProgram(const QString& name)
+    {
         QFile file(programs.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
@@ -60,10 +63,11 @@ private:
     QByteArray m_path;
 };
 
-const ui::Message kUnavailable{"Tallyvane 2.0", "System Information Is Unavailable At This Time",
-                               ui::MessageIcon::None, ui::MessageButtons::Ok};
+const ui::Message kUnavailable{"Tallyvane 2.0", "System Information Is Unavailable At This Time", ui::MessageIcon::None,
+                               ui::MessageButtons::Ok};
 
-TEST_F(AboutBoxTest, IsAFixedBoxOfItsDesignedSizeWithItsTexts) {
+TEST_F(AboutBoxTest, IsAFixedBoxOfItsDesignedSizeWithItsTexts)
+{
     open();
     EXPECT_EQ(box->objectName(), "frmAbout");
     EXPECT_EQ(box->size(), ui::twipsSize(5676, 3708));
@@ -93,7 +97,8 @@ TEST_F(AboutBoxTest, IsAFixedBoxOfItsDesignedSizeWithItsTexts) {
 
 class AboutBoxKeyTest : public AboutBoxTest, public ::testing::WithParamInterface<Qt::Key> {};
 
-TEST_P(AboutBoxKeyTest, TheKeyPressesOkWhichClosesTheBox) {
+TEST_P(AboutBoxKeyTest, TheKeyPressesOkWhichClosesTheBox)
+{
     open();
     auto* sysInfo = find<QPushButton>(box, "cmdSysInfo");
     sysInfo->setFocus();
@@ -104,6 +109,7 @@ TEST_P(AboutBoxKeyTest, TheKeyPressesOkWhichClosesTheBox) {
     EXPECT_TRUE(messenger.messages().empty()) << "not System Info";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Keys, AboutBoxKeyTest,
                          ::testing::Values(Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter),
                          [](const auto& info) {
@@ -111,8 +117,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, AboutBoxKeyTest,
                                                 : info.param == Qt::Key_Return ? "Return"
                                                                                : "Enter");
                          });
+// clang-format on
 
-TEST_F(AboutBoxTest, WithoutAnySystemInformationProgramTheMessageShowsAndTheBoxStays) {
+TEST_F(AboutBoxTest, WithoutAnySystemInformationProgramTheMessageShowsAndTheBoxStays)
+{
     open();
     pressSystemInfo();
     EXPECT_EQ(messenger.messages(), std::vector<ui::Message>{kUnavailable});
@@ -120,7 +128,8 @@ TEST_F(AboutBoxTest, WithoutAnySystemInformationProgramTheMessageShowsAndTheBoxS
     EXPECT_TRUE(box && box->isVisible());
 }
 
-TEST_F(AboutBoxTest, TheConfiguredProgramIsStarted) {
+TEST_F(AboutBoxTest, TheConfiguredProgramIsStarted)
+{
     settings.setValue("Settings/SystemInfoProgram", "/opt/tools/sysinfo");
     installProgram("hardinfo");
     open();
@@ -129,7 +138,8 @@ TEST_F(AboutBoxTest, TheConfiguredProgramIsStarted) {
     EXPECT_TRUE(messenger.messages().empty());
 }
 
-TEST_F(AboutBoxTest, AConfiguredProgramThatCannotStartGivesTheMessage) {
+TEST_F(AboutBoxTest, AConfiguredProgramThatCannotStartGivesTheMessage)
+{
     settings.setValue("Settings/SystemInfoProgram", "/opt/tools/missing");
     desktop.succeed = false;
     open();
@@ -137,7 +147,8 @@ TEST_F(AboutBoxTest, AConfiguredProgramThatCannotStartGivesTheMessage) {
     EXPECT_EQ(messenger.last(), kUnavailable);
 }
 
-TEST_F(AboutBoxTest, OtherwiseACommonProgramFoundOnThePathIsStarted) {
+TEST_F(AboutBoxTest, OtherwiseACommonProgramFoundOnThePathIsStarted)
+{
     installProgram("hardinfo");
     open();
     pressSystemInfo();

@@ -7,19 +7,22 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include <gtest/gtest.h>
 #include <set>
+
+#include <gtest/gtest.h>
 
 namespace tv::shell {
 namespace {
 
-QString page(const QString& name) {
+QString page(const QString& name)
+{
     QFile file(QStringLiteral(":/help/") + name);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // The pages a help page links to, by file name.
-std::set<QString> links(const QString& html) {
+std::set<QString> links(const QString& html)
+{
     QTextDocument document;
     document.setHtml(html);
     std::set<QString> targets;
@@ -34,7 +37,8 @@ std::set<QString> links(const QString& html) {
 }
 
 // A page's text as the reader sees it, entities and markup resolved.
-QString plainText(const QString& html) {
+QString plainText(const QString& html)
+{
     QTextDocument document;
     document.setHtml(html);
     return document.toPlainText().simplified();
@@ -45,7 +49,8 @@ const std::set<QString> kScreenPages{"main_window.html",     "schedule_entry.htm
                                      "weather_manager.html", "line_manager.html",   "reset.html",
                                      "reports.html",         "about.html"};
 
-TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt) {
+TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt)
+{
     HelpWindow window;
     test::showActive(&window);
     EXPECT_EQ(window.objectName(), "HelpWindow");
@@ -61,7 +66,8 @@ TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt) {
     EXPECT_EQ(browser->documentTitle(), "Enter Statistics");
 }
 
-TEST(HelpPages, TheIndexLinksOnePagePerScreenAndEveryLinkLeadsToAPage) {
+TEST(HelpPages, TheIndexLinksOnePagePerScreenAndEveryLinkLeadsToAPage)
+{
     const std::set<QString> fromIndex = links(page("index.html"));
     EXPECT_EQ(fromIndex, kScreenPages);
     for (const QString& name : kScreenPages) {
@@ -84,11 +90,13 @@ struct MessageCase {
 
 class HelpMessageTest : public ::testing::TestWithParam<MessageCase> {};
 
-TEST_P(HelpMessageTest, IsExplainedOnItsScreensPage) {
+TEST_P(HelpMessageTest, IsExplainedOnItsScreensPage)
+{
     EXPECT_TRUE(plainText(page(QLatin1String(GetParam().page))).contains(QLatin1String(GetParam().message)))
         << GetParam().page << ": " << GetParam().message;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Messages, HelpMessageTest,
     ::testing::Values(
@@ -120,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "_" + std::to_string(info.index);
         return name;
     });
+// clang-format on
 
 } // namespace
 } // namespace tv::shell

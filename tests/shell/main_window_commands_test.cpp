@@ -29,7 +29,8 @@ using test::find;
 class MainWindowCommandsTest : public test::DataFolderTest {
 protected:
     MainWindowCommandsTest() { open(); }
-    ~MainWindowCommandsTest() override {
+    ~MainWindowCommandsTest() override
+    {
         window.reset();
         std::vector<QPointer<QWidget>> left;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -40,12 +41,14 @@ protected:
             delete top.data();
     }
 
-    void open() {
+    void open()
+    {
         window = std::make_unique<MainWindow>(store(), bookmark(), messenger, desktop, settings);
         test::showActive(window.get());
     }
     QAction* action(const char* name) { return find<QAction>(window.get(), QLatin1String(name)); }
-    template <typename T> std::vector<T*> openWindows() {
+    template <typename T> std::vector<T*> openWindows()
+    {
         std::vector<T*> found;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* typed = qobject_cast<T*>(top); typed && top->isVisible())
@@ -53,7 +56,8 @@ protected:
         }
         return found;
     }
-    QStringList placementKeys() {
+    QStringList placementKeys()
+    {
         settings.sync();
         settings.beginGroup(QStringLiteral("Settings"));
         const QStringList keys = settings.childKeys();
@@ -74,10 +78,10 @@ struct ReportCommandCase {
     bool toPrinter;
 };
 
-class ReportCommandTest : public MainWindowCommandsTest,
-                          public ::testing::WithParamInterface<ReportCommandCase> {};
+class ReportCommandTest : public MainWindowCommandsTest, public ::testing::WithParamInterface<ReportCommandCase> {};
 
-TEST_P(ReportCommandTest, RunsItsReportToItsDestination) {
+TEST_P(ReportCommandTest, RunsItsReportToItsDestination)
+{
     if (GetParam().toPrinter && machineHasAPrinter())
         GTEST_SKIP() << "this machine has a printer; the test would print on it";
     QAction* command = action(GetParam().action);
@@ -97,6 +101,7 @@ TEST_P(ReportCommandTest, RunsItsReportToItsDestination) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Commands, ReportCommandTest,
                          ::testing::Values(ReportCommandCase{"treports", "Team Reports", true},
                                            ReportCommandCase{"Scheduledgames", "Schedule", true},
@@ -111,8 +116,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, ReportCommandTest,
                                            ReportCommandCase{"wto", "NFL Trends: Total Offense", false},
                                            ReportCommandCase{"wtd", "NFL Trends: Total Defense", false}),
                          [](const auto& info) { return std::string(info.param.action); });
+// clang-format on
 
-TEST_F(MainWindowCommandsTest, WindowThenPrinterSendsTheSecondRunToThePrinter) {
+TEST_F(MainWindowCommandsTest, WindowThenPrinterSendsTheSecondRunToThePrinter)
+{
     if (machineHasAPrinter())
         GTEST_SKIP() << "this machine has a printer; the test would print on it";
     action("wteamreports")->trigger();
@@ -121,7 +128,8 @@ TEST_F(MainWindowCommandsTest, WindowThenPrinterSendsTheSecondRunToThePrinter) {
     EXPECT_EQ(messenger.messages().size(), 1u) << "the printer path, which says there is no printer";
 }
 
-TEST_F(MainWindowCommandsTest, ReportsRunWhileTeamMatchupIsOpen) {
+TEST_F(MainWindowCommandsTest, ReportsRunWhileTeamMatchupIsOpen)
+{
     scheduleWeek(2, {{"Dallas Cowboys", "New York Giants"}}); // a fresh season's matchup opens at week 2
     action("Matchups")->trigger();
     ASSERT_NE(window->openScreen(MainWindow::Screen::Matchup), nullptr);
@@ -131,7 +139,8 @@ TEST_F(MainWindowCommandsTest, ReportsRunWhileTeamMatchupIsOpen) {
     EXPECT_EQ(openWindows<ReportPreview>().front()->report().title, "Schedule");
 }
 
-TEST_F(MainWindowCommandsTest, HelpOpensOneWindowAtItsIndexFromTheMenuAndTheToolbar) {
+TEST_F(MainWindowCommandsTest, HelpOpensOneWindowAtItsIndexFromTheMenuAndTheToolbar)
+{
     action("hlp")->trigger();
     ASSERT_EQ(openWindows<HelpWindow>().size(), 1u);
     HelpWindow* help = openWindows<HelpWindow>().front();
@@ -145,20 +154,23 @@ TEST_F(MainWindowCommandsTest, HelpOpensOneWindowAtItsIndexFromTheMenuAndTheTool
     EXPECT_EQ(help->browser()->source(), HelpWindow::indexPage());
 }
 
-TEST_F(MainWindowCommandsTest, CheckForPatchShowsTheNotice) {
+TEST_F(MainWindowCommandsTest, CheckForPatchShowsTheNotice)
+{
     action("checkforpatch")->trigger();
     EXPECT_EQ(messenger.messages(),
               std::vector<ui::Message>{ui::information("Check https://www.example.com/tallyvane")});
 }
 
-TEST_F(MainWindowCommandsTest, AboutOpensOneBox) {
+TEST_F(MainWindowCommandsTest, AboutOpensOneBox)
+{
     action("About")->trigger();
     action("About")->trigger();
     EXPECT_EQ(openWindows<AboutBox>().size(), 1u);
     EXPECT_EQ(window->openScreen(MainWindow::Screen::About), openWindows<AboutBox>().front());
 }
 
-TEST_F(MainWindowCommandsTest, ClosingMaximisedWritesThePlacementInTwips) {
+TEST_F(MainWindowCommandsTest, ClosingMaximisedWritesThePlacementInTwips)
+{
     window->showMaximized();
     const PlacementTwips expected =
         placementInTwips(window->frameGeometry(), QGuiApplication::primaryScreen()->logicalDotsPerInch());
@@ -170,19 +182,22 @@ TEST_F(MainWindowCommandsTest, ClosingMaximisedWritesThePlacementInTwips) {
     EXPECT_EQ(settings.value("Settings/MainHeight").toString(), QString::number(expected.height));
 }
 
-TEST_F(MainWindowCommandsTest, ClosingMinimisedWritesNothing) {
+TEST_F(MainWindowCommandsTest, ClosingMinimisedWritesNothing)
+{
     window->showMinimized();
     window->close();
     EXPECT_TRUE(placementKeys().isEmpty());
 }
 
-TEST_F(MainWindowCommandsTest, ExitWritesNothing) {
+TEST_F(MainWindowCommandsTest, ExitWritesNothing)
+{
     action("exit")->trigger();
     window.reset(); // the program ends without closing its windows
     EXPECT_TRUE(placementKeys().isEmpty());
 }
 
-TEST_F(MainWindowCommandsTest, TheNextStartIsCentredAtTheDesignedSizeWhereverTheLastEnded) {
+TEST_F(MainWindowCommandsTest, TheNextStartIsCentredAtTheDesignedSizeWhereverTheLastEnded)
+{
     window->move(3, 5);
     window->resize(300, 200);
     window->close();

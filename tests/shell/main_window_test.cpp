@@ -1,7 +1,6 @@
+#include "common/placement.h"
 #include "shell/main_window.h"
 #include "support/main_window_fixture.h"
-
-#include "common/placement.h"
 #include "support/recording_desktop.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
@@ -12,10 +11,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QScreen>
 #include <QToolBar>
 
 #include <SQLiteCpp/Database.h>
@@ -70,8 +69,7 @@ TEST_F(MainWindowTest, EveryMenuObjectCarriesItsNameAndCaption)
     for (const auto& [name, caption] : menu) {
         QAction* a = action(name);
         EXPECT_EQ(a->text(), caption) << name;
-        EXPECT_EQ(a->shortcut(), QString(name) == "exit" ? QKeySequence(Qt::CTRL | Qt::Key_X) : QKeySequence())
-            << name;
+        EXPECT_EQ(a->shortcut(), QString(name) == "exit" ? QKeySequence(Qt::CTRL | Qt::Key_X) : QKeySequence()) << name;
     }
     EXPECT_EQ(window.windowTitle(), "Tallyvane 2.0");
 }
@@ -120,7 +118,8 @@ TEST_F(MainWindowTest, AScreenThatCannotReadItsDataSaysSoAndTheProgramGoesOn)
     action("Schedule")->trigger();
     EXPECT_EQ(window.openScreen(MainWindow::Screen::ScheduleEntry), nullptr);
     EXPECT_EQ(messenger.last().icon, ui::MessageIcon::Warning);
-    EXPECT_TRUE(messenger.last().text.startsWith("The screen could not be opened: ")) << messenger.last().text.toStdString();
+    EXPECT_TRUE(messenger.last().text.startsWith("The screen could not be opened: "))
+        << messenger.last().text.toStdString();
     EXPECT_TRUE(mainCommandsEnabled());
 }
 
@@ -195,6 +194,7 @@ TEST_P(SeparateWindowCommand, OpensItsWindowOnce)
     EXPECT_EQ(windowsNamed(GetParam().objectName), 1);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Commands, SeparateWindowCommand,
                          ::testing::Values(WindowCommand{"Records", MainWindow::Screen::Standings, "Standings"},
                                            WindowCommand{"Scores", MainWindow::Screen::WeeklyScores, "Scoresweekly"},
@@ -202,6 +202,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, SeparateWindowCommand,
                                                          "Weather_Manager"},
                                            WindowCommand{"Line", MainWindow::Screen::LineManager, "Line_Manager"}),
                          [](const auto& info) { return std::string(info.param.objectName); });
+// clang-format on
 
 } // namespace
 } // namespace tv::shell

@@ -10,7 +10,8 @@
 namespace tv::test {
 namespace {
 
-QString lineAt(const QString& text, const QString& needle, int offset) {
+QString lineAt(const QString& text, const QString& needle, int offset)
+{
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         if (lines[i].contains(needle))
@@ -21,7 +22,8 @@ QString lineAt(const QString& text, const QString& needle, int offset) {
 
 } // namespace
 
-ReportSeasonTest::ReportSeasonTest() {
+ReportSeasonTest::ReportSeasonTest()
+{
     std::int64_t i = 0;
     for (data::TeamRow team : store().teams()) {
         const std::int64_t g = i == 29 ? 0 : (i % 3 == 0 ? 2 : 3);
@@ -68,14 +70,16 @@ ReportSeasonTest::ReportSeasonTest() {
     store().appendScore({2, "Miami Dolphins", 24, "Buffalo Bills", 27});
 }
 
-const std::vector<std::pair<QString, QString>>& ReportSeasonTest::weekOneGames() {
+const std::vector<std::pair<QString, QString>>& ReportSeasonTest::weekOneGames()
+{
     static const std::vector<std::pair<QString, QString>> games{{"Dallas Cowboys", "New York Giants"},
                                                                 {"Detroit Lions", "Minnesota Vikings"},
                                                                 {"Oakland Raiders", "Kansas City Chiefs"}};
     return games;
 }
 
-QStringList ReportSeasonTest::pdfPages(const QString& pdfPath) {
+QStringList ReportSeasonTest::pdfPages(const QString& pdfPath)
+{
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdfPath, QStringLiteral("-")});
     if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) {
@@ -83,15 +87,15 @@ QStringList ReportSeasonTest::pdfPages(const QString& pdfPath) {
                       << pdftotext.readAllStandardError().toStdString();
         return {};
     }
-    QString text =
-        QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
     QStringList pages = text.split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
         pages.removeLast();
     return pages;
 }
 
-QStringList ReportSeasonTest::renderedPages(const shell::Report& report, QPageSize::PageSizeId paper) {
+QStringList ReportSeasonTest::renderedPages(const shell::Report& report, QPageSize::PageSizeId paper)
+{
     const QString pdf = path(QStringLiteral("report-%1.pdf").arg(int(paper)));
     const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, QMarginsF());
     if (!shell::saveReportPdf(report, pdf, shell::reportPageLayout(layout))) {
@@ -101,17 +105,25 @@ QStringList ReportSeasonTest::renderedPages(const shell::Report& report, QPageSi
     return pdfPages(pdf);
 }
 
-QStringList cells(const QString& line) {
+QStringList cells(const QString& line)
+{
     static const QRegularExpression gap(QStringLiteral("\\s{2,}"));
     return line.trimmed().split(gap, Qt::SkipEmptyParts);
 }
 
-std::string row(const QString& text, const QString& needle) {
+std::string row(const QString& text, const QString& needle)
+{
     return cells(lineWith(text, needle)).join(QStringLiteral(" | ")).toStdString();
 }
 
-QString lineWith(const QString& text, const QString& needle) { return lineAt(text, needle, 0); }
+QString lineWith(const QString& text, const QString& needle)
+{
+    return lineAt(text, needle, 0);
+}
 
-QString lineAfter(const QString& text, const QString& needle) { return lineAt(text, needle, 1); }
+QString lineAfter(const QString& text, const QString& needle)
+{
+    return lineAt(text, needle, 1);
+}
 
 } // namespace tv::test

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+
 #include <gtest/gtest.h>
 
 // Each report laid out as a PDF on both papers and read back as text.
@@ -20,16 +21,17 @@ const QPageSize::PageSizeId kPapers[] = {QPageSize::A4, QPageSize::Letter};
 
 class ReportPdfTest : public test::ReportSeasonTest {
 protected:
-    QStringList pages(ReportKind kind, QPageSize::PageSizeId paper) {
+    QStringList pages(ReportKind kind, QPageSize::PageSizeId paper)
+    {
         return renderedPages(buildReport(kind, store(), kProduced), paper);
     }
 
     // Every page carries the title and the date at the top and its number of the count at the bottom.
-    static void expectPageFrames(const QStringList& pages, const QString& title) {
+    static void expectPageFrames(const QStringList& pages, const QString& title)
+    {
         for (int i = 0; i < pages.size(); ++i) {
             const QStringList header = cells(pages[i].trimmed().section(QLatin1Char('\n'), 0, 0));
-            EXPECT_EQ(header.join(" | ").toStdString(),
-                      (title + " | Produced 21 December 2024").toStdString())
+            EXPECT_EQ(header.join(" | ").toStdString(), (title + " | Produced 21 December 2024").toStdString())
                 << "page " << i + 1;
             EXPECT_EQ(pages[i].trimmed().section(QLatin1Char('\n'), -1).trimmed().toStdString(),
                       QStringLiteral("Page %1 of %2").arg(i + 1).arg(pages.size()).toStdString());
@@ -37,7 +39,8 @@ protected:
     }
 };
 
-TEST_F(ReportPdfTest, ScheduleListsEveryWeekWithGamesAwayAtHomeWithPostedScores) {
+TEST_F(ReportPdfTest, ScheduleListsEveryWeekWithGamesAwayAtHomeWithPostedScores)
+{
     for (const auto paper : kPapers) {
         SCOPED_TRACE(paper);
         const QStringList text = pages(ReportKind::Schedule, paper);
@@ -60,14 +63,16 @@ TEST_F(ReportPdfTest, ScheduleListsEveryWeekWithGamesAwayAtHomeWithPostedScores)
     }
 }
 
-TEST_F(ReportPdfTest, AnEmptyScheduleSaysSo) {
+TEST_F(ReportPdfTest, AnEmptyScheduleSaysSo)
+{
     store().clearSchedule();
     const QStringList text = pages(ReportKind::Schedule, QPageSize::A4);
     ASSERT_EQ(text.size(), 1);
     EXPECT_TRUE(text.front().contains("No games have been scheduled yet."));
 }
 
-TEST_F(ReportPdfTest, TeamReportsGiveEachTeamAPageInDivisionOrder) {
+TEST_F(ReportPdfTest, TeamReportsGiveEachTeamAPageInDivisionOrder)
+{
     std::vector<data::TeamRow> expected;
     for (const QString& division : common::kDivisionNames) {
         for (const data::TeamRow& team : store().teams()) {
@@ -88,8 +93,7 @@ TEST_F(ReportPdfTest, TeamReportsGiveEachTeamAPageInDivisionOrder) {
             SCOPED_TRACE(team.name.toStdString());
             EXPECT_EQ(page.trimmed().section('\n', 1, 1, QString::SectionSkipEmpty).trimmed().toStdString(),
                       team.name.toStdString());
-            EXPECT_TRUE(
-                page.contains(QStringLiteral("%1, home field %2").arg(team.division, team.fieldType)));
+            EXPECT_TRUE(page.contains(QStringLiteral("%1, home field %2").arg(team.division, team.fieldType)));
             // The figures the Team Matchup screen's Current Statistics tab shows, row for row.
             const matchup::StatisticsTexts texts = matchup::statisticsTexts(team);
             for (std::size_t row = 0; row < texts.size(); ++row) {
@@ -101,7 +105,8 @@ TEST_F(ReportPdfTest, TeamReportsGiveEachTeamAPageInDivisionOrder) {
     }
 }
 
-TEST_F(ReportPdfTest, ATeamPageHoldsItsRecordsPointsAndSpread) {
+TEST_F(ReportPdfTest, ATeamPageHoldsItsRecordsPointsAndSpread)
+{
     // Indianapolis Colts: twelfth team stored, three games, three wins.
     const QStringList text = pages(ReportKind::TeamReports, QPageSize::A4);
     ASSERT_EQ(text.size(), 30);
@@ -113,8 +118,7 @@ TEST_F(ReportPdfTest, ATeamPageHoldsItsRecordsPointsAndSpread) {
     EXPECT_EQ(row(page, "Home "), "Home | 1 | 0 | 0 | 1.000 | Points against | 66");
     EXPECT_EQ(row(page, "Away "), "Away | 2 | 0 | 0 | 1.000");
     EXPECT_EQ(row(page, "On grass"), "On grass | 4 | 1 | 0 | .800 | All seasons | 18 | 5 | 1");
-    EXPECT_EQ(cells(test::lineAfter(page, "Not covered")).mid(4).join(" | ").toStdString(),
-              "This season | 2 | 1 | 0");
+    EXPECT_EQ(cells(test::lineAfter(page, "Not covered")).mid(4).join(" | ").toStdString(), "This season | 2 | 1 | 0");
     EXPECT_EQ(row(page, "On turf"), "On turf | 1 | 3 | 1 | .200");
     EXPECT_EQ(row(page, "First Downs/Game"),
               "Versus AFC East | 0 | 1 | 0 | .000 | First Downs/Game | 21.6666666666667");
@@ -138,7 +142,8 @@ struct TrendCase {
 
 class TrendReportTest : public ReportPdfTest, public ::testing::WithParamInterface<TrendCase> {};
 
-TEST_P(TrendReportTest, RanksAllThirtyTeamsBestFirst) {
+TEST_P(TrendReportTest, RanksAllThirtyTeamsBestFirst)
+{
     const TrendCase& trend = GetParam();
     struct Expected {
         QString team;
@@ -166,8 +171,7 @@ TEST_P(TrendReportTest, RanksAllThirtyTeamsBestFirst) {
         const QString header = lineWith(page, "Rank ");
         qsizetype at = 0;
         for (const QString& heading : trend.headings) {
-            EXPECT_GE(header.indexOf(heading, at), at)
-                << heading.toStdString() << " in " << header.toStdString();
+            EXPECT_GE(header.indexOf(heading, at), at) << heading.toStdString() << " in " << header.toStdString();
             at = header.indexOf(heading, at) + heading.size();
         }
 
@@ -181,8 +185,7 @@ TEST_P(TrendReportTest, RanksAllThirtyTeamsBestFirst) {
             const QStringList figures = cells(line);
             ASSERT_EQ(figures.size(), trend.headings.size());
             EXPECT_EQ(figures.front().toStdString(), std::to_string(rank));
-            EXPECT_EQ(figures.back().toStdString(),
-                      QString::number(expected[i].perGame, 'f', 1).toStdString());
+            EXPECT_EQ(figures.back().toStdString(), QString::number(expected[i].perGame, 'f', 1).toStdString());
             EXPECT_GT(page.indexOf(line), lastAt) << "out of order";
             lastAt = page.indexOf(line);
         }
@@ -195,6 +198,7 @@ TEST_P(TrendReportTest, RanksAllThirtyTeamsBestFirst) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Trends, TrendReportTest,
     ::testing::Values(
@@ -223,8 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   {"Rank", "Team", "G", "Rush Yds", "Pass Yds", "Yds", "Pts", "Pts/G", "Yds/G"}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
-TEST_F(ReportPdfTest, TrendsShowTheSupportingTotals) {
+TEST_F(ReportPdfTest, TrendsShowTheSupportingTotals)
+{
     // Buffalo Bills: two games; 390 passing yards on 39 of 63, 3 intercepted.
     const QString passing = pages(ReportKind::Passing, QPageSize::A4).value(0);
     EXPECT_EQ(row(passing, "Buffalo Bills"), "19 | Buffalo Bills | 2 | 39 | 63 | 61.9 | 3 | 390 | 195.0");

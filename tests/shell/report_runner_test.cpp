@@ -22,25 +22,28 @@ namespace {
 // no printer at all.
 class ReportRunnerTest : public test::ReportSeasonTest {
 protected:
-    ~ReportRunnerTest() override {
+    ~ReportRunnerTest() override
+    {
         for (ReportPreview* preview : previews())
             delete preview;
     }
 
-    PrinterSource pdfPrinter(const QString& folder) {
+    PrinterSource pdfPrinter(const QString& folder)
+    {
         return [this, folder] {
             auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
             printer->setOutputFormat(QPrinter::PdfFormat);
-            printer->setOutputFileName(
-                QDir(folder).filePath(QStringLiteral("printed-%1.pdf").arg(++printed)));
+            printer->setOutputFileName(QDir(folder).filePath(QStringLiteral("printed-%1.pdf").arg(++printed)));
             return printer;
         };
     }
-    static PrinterSource noPrinter() {
+    static PrinterSource noPrinter()
+    {
         return [] { return std::unique_ptr<QPrinter>(); };
     }
 
-    static std::vector<ReportPreview*> previews() {
+    static std::vector<ReportPreview*> previews()
+    {
         std::vector<ReportPreview*> found;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (auto* preview = qobject_cast<ReportPreview*>(window); preview && window->isVisible())
@@ -55,7 +58,8 @@ protected:
     int printed = 0;
 };
 
-TEST_F(ReportRunnerTest, PrinterPrintsStraightAwayWithoutADialogOrWindow) {
+TEST_F(ReportRunnerTest, PrinterPrintsStraightAwayWithoutADialogOrWindow)
+{
     ReportRunner runner(store(), messenger, pdfPrinter(folder()));
     runner.runReport(ReportKind::Schedule, Destination::Printer);
     EXPECT_TRUE(messenger.messages().empty());
@@ -67,7 +71,8 @@ TEST_F(ReportRunnerTest, PrinterPrintsStraightAwayWithoutADialogOrWindow) {
     EXPECT_TRUE(pages.front().contains("Dallas Cowboys"));
 }
 
-TEST_F(ReportRunnerTest, EachRunReadsTheSeasonAsItIsThen) {
+TEST_F(ReportRunnerTest, EachRunReadsTheSeasonAsItIsThen)
+{
     ReportRunner runner(store(), messenger, pdfPrinter(folder()));
     runner.runReport(ReportKind::Schedule, Destination::Printer);
     store().appendScore({2, "Chicago Bears", 13, "Green Bay Packers", 31});
@@ -79,32 +84,34 @@ TEST_F(ReportRunnerTest, EachRunReadsTheSeasonAsItIsThen) {
               "1 | Chicago Bears | 13 | at | Green Bay Packers | 31");
 }
 
-TEST_F(ReportRunnerTest, WithoutAPrinterAMessageSaysSoAndNothingElseHappens) {
+TEST_F(ReportRunnerTest, WithoutAPrinterAMessageSaysSoAndNothingElseHappens)
+{
     ReportRunner runner(store(), messenger, noPrinter());
     runner.runReport(ReportKind::TeamReports, Destination::Printer);
     ASSERT_EQ(messenger.messages().size(), 1u);
     EXPECT_EQ(messenger.last(),
-              ui::warning(
-                  "There is no printer to print \"Team Reports\" on.\nSet up a printer, or choose Print to: "
-                  "Window to see the report on the screen, where it can also be saved as a PDF file."));
+              ui::warning("There is no printer to print \"Team Reports\" on.\nSet up a printer, or choose Print to: "
+                          "Window to see the report on the screen, where it can also be saved as a PDF file."));
     EXPECT_TRUE(previews().empty());
 }
 
-TEST_F(ReportRunnerTest, APrinterThatWillNotStartIsReported) {
+TEST_F(ReportRunnerTest, APrinterThatWillNotStartIsReported)
+{
     ReportRunner runner(store(), messenger, pdfPrinter(path("no such folder")));
     runner.runReport(ReportKind::Passing, Destination::Printer);
-    EXPECT_EQ(messenger.last(),
-              ui::warning("\"NFL Trends: Passing\" could not be printed: the printer did not take "
-                          "it.\nCheck that the printer is switched on and ready, then try again."));
+    EXPECT_EQ(messenger.last(), ui::warning("\"NFL Trends: Passing\" could not be printed: the printer did not take "
+                                            "it.\nCheck that the printer is switched on and ready, then try again."));
 }
 
-TEST_F(ReportRunnerTest, TheSystemHasNoPrinterHereSoNoneIsOffered) {
+TEST_F(ReportRunnerTest, TheSystemHasNoPrinterHereSoNoneIsOffered)
+{
     if (!QPrinterInfo::availablePrinters().isEmpty())
         GTEST_SKIP() << "this machine has a printer";
     EXPECT_EQ(systemDefaultPrinter(), nullptr);
 }
 
-TEST_F(ReportRunnerTest, WindowOpensANewPreviewForEveryRunAndPrinterStillPrints) {
+TEST_F(ReportRunnerTest, WindowOpensANewPreviewForEveryRunAndPrinterStillPrints)
+{
     ReportRunner runner(store(), messenger, noPrinter());
     runner.runReport(ReportKind::TeamReports, Destination::Window);
     ASSERT_EQ(previews().size(), 1u);
@@ -129,7 +136,8 @@ TEST_F(ReportRunnerTest, WindowOpensANewPreviewForEveryRunAndPrinterStillPrints)
     EXPECT_TRUE(closed.isNull()) << "a closed preview is gone";
 }
 
-TEST_F(ReportRunnerTest, APreviewSavesItsReportAsPdf) {
+TEST_F(ReportRunnerTest, APreviewSavesItsReportAsPdf)
+{
     ReportRunner runner(store(), messenger, noPrinter());
     runner.runReport(ReportKind::Rushing, Destination::Window);
     ASSERT_EQ(previews().size(), 1u);
@@ -144,7 +152,8 @@ TEST_F(ReportRunnerTest, APreviewSavesItsReportAsPdf) {
     EXPECT_TRUE(messenger.last().text.startsWith("The report could not be saved as"));
 }
 
-TEST_F(ReportRunnerTest, UnreadableSeasonDataIsReportedNotFatal) {
+TEST_F(ReportRunnerTest, UnreadableSeasonDataIsReportedNotFatal)
+{
     {
         SQLite::Database other(path("tv.db").toStdString(), SQLite::OPEN_READWRITE);
         other.exec("DROP TABLE scores");

@@ -1,7 +1,6 @@
-#include "shell/season_data.h"
-
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
+#include "shell/season_data.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
@@ -24,7 +23,9 @@ TEST(SeasonData, AFreshInstallationStartsAtWeekOneGameOne)
 TEST(SeasonData, AnExistingSeasonKeepsItsBookmarkEvenWhenItIsMissing)
 {
     QTemporaryDir dir;
-    { data::SeasonStore created(dir.path()); }
+    {
+        data::SeasonStore created(dir.path());
+    }
     const SeasonData opened = openSeasonData(dir.path());
     ASSERT_TRUE(opened.store);
     EXPECT_FALSE(QFile::exists(dir.filePath("GTL.tv")));

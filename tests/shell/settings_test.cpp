@@ -19,7 +19,8 @@ protected:
     QTemporaryDir dir;
     QSettings settings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
 
-    QStringList placementKeys() {
+    QStringList placementKeys()
+    {
         settings.beginGroup(QStringLiteral("Settings"));
         QStringList keys = settings.childKeys();
         settings.endGroup();
@@ -28,12 +29,14 @@ protected:
     }
 };
 
-TEST_F(SettingsTest, PlacementIsFifteenTwipsToThePixelAtNinetySixDots) {
+TEST_F(SettingsTest, PlacementIsFifteenTwipsToThePixelAtNinetySixDots)
+{
     EXPECT_EQ(placementInTwips(QRect(100, 50, 624, 430), 96), (PlacementTwips{1500, 750, 9360, 6450}));
     EXPECT_EQ(placementInTwips(QRect(-4, 0, 1280, 1000), 120), (PlacementTwips{-48, 0, 15360, 12000}));
 }
 
-TEST_F(SettingsTest, FourKeysAreWrittenAsDecimalTextInTheSettingsSection) {
+TEST_F(SettingsTest, FourKeysAreWrittenAsDecimalTextInTheSettingsSection)
+{
     writePlacement(settings, {1500, -60, 9360, 6444});
     const QSettings reread(settings.fileName(), QSettings::IniFormat);
     EXPECT_EQ(reread.value("Settings/MainLeft"), QVariant(QStringLiteral("1500")));
@@ -42,7 +45,8 @@ TEST_F(SettingsTest, FourKeysAreWrittenAsDecimalTextInTheSettingsSection) {
     EXPECT_EQ(reread.value("Settings/MainHeight"), QVariant(QStringLiteral("6444")));
 }
 
-TEST_F(SettingsTest, AWindowIsSavedUnlessMinimised) {
+TEST_F(SettingsTest, AWindowIsSavedUnlessMinimised)
+{
     QWidget window;
     window.setGeometry(40, 30, 200, 100);
     window.show();
@@ -56,7 +60,8 @@ TEST_F(SettingsTest, AWindowIsSavedUnlessMinimised) {
     EXPECT_EQ(placementKeys(), (QStringList{"MainHeight", "MainLeft", "MainTop", "MainWidth"}));
 }
 
-TEST_F(SettingsTest, PatchNoticeNamesTheProductPage) {
+TEST_F(SettingsTest, PatchNoticeNamesTheProductPage)
+{
     test::RecordingMessenger messenger;
     showPatchNotice(messenger, settings);
     EXPECT_EQ(messenger.last(), ui::information(QStringLiteral("Check https://www.example.com/tallyvane")));

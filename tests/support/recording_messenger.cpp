@@ -1,8 +1,8 @@
 #include "support/recording_messenger.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
+
+#include <gtest/gtest.h>
 
 namespace tv::test {
 
@@ -34,8 +34,8 @@ bool operator==(const Message& a, const Message& b)
 
 void PrintTo(const Message& message, std::ostream* os)
 {
-    *os << "{title \"" << message.title.toStdString() << "\", text \"" << message.text.toStdString()
-        << "\", icon " << static_cast<int>(message.icon) << ", buttons " << static_cast<int>(message.buttons) << "}";
+    *os << "{title \"" << message.title.toStdString() << "\", text \"" << message.text.toStdString() << "\", icon "
+        << static_cast<int>(message.icon) << ", buttons " << static_cast<int>(message.buttons) << "}";
 }
 
 } // namespace tv::ui

@@ -7,9 +7,9 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace tv::test {
 

@@ -11,8 +11,7 @@ namespace tv::test {
 
 [[noreturn]] void failMissing(const QString& name, const char* type);
 
-template <typename T>
-T* findIn(QObject* root, const QString& name)
+template <typename T> T* findIn(QObject* root, const QString& name)
 {
     if (root->objectName() == name)
         if (T* self = qobject_cast<T*>(root))
@@ -22,8 +21,7 @@ T* findIn(QObject* root, const QString& name)
 
 // The object of `root` (or of any top-level window, when root is null) with that object name
 // and type; the test stops, naming what is missing, when there is none.
-template <typename T>
-T* find(QObject* root, const QString& name)
+template <typename T> T* find(QObject* root, const QString& name)
 {
     T* found = nullptr;
     if (root) {

@@ -37,10 +37,12 @@ TEST_P(DivisionTableTeams, ShowsAtMostFiveTeamsAndLeavesTheRestBlank)
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Counts, DivisionTableTeams,
                          ::testing::Values(TeamCountCase{"none", 0, 0}, TeamCountCase{"three", 3, 3},
                                            TeamCountCase{"five", 5, 5}, TeamCountCase{"six_shows_first_five", 6, 5}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace tv::views

@@ -1,10 +1,9 @@
-#include "views/standings_screen.h"
-
 #include "common/placement.h"
 #include "common/rounding.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
 #include "support/widget_finder.h"
+#include "views/standings_screen.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -12,9 +11,9 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace tv::views {
 namespace {
@@ -139,10 +138,12 @@ TEST_P(StandingsTie, EqualFractionsGoToTheTeamWithMorePointsWhateverItsGames)
     EXPECT_EQ(central->item(2, 4)->text(), ".667");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Records, StandingsTie,
                          ::testing::Values(TieCase{"more_games_more_points", 40, 90, "Detroit Lions"},
                                            TieCase{"fewer_games_more_points", 90, 40, "Chicago Bears"}),
                          [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(StandingsScreenTest, ButtonsSwitchConferencesAsMirrorsAndHandTheFocusOver)
 {

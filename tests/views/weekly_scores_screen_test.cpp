@@ -1,18 +1,17 @@
-#include "views/weekly_scores_screen.h"
-
 #include "common/placement.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
 #include "support/widget_finder.h"
+#include "views/weekly_scores_screen.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <memory>
+
+#include <gtest/gtest.h>
 
 namespace tv::views {
 namespace {

@@ -6,8 +6,8 @@
 #include "shell/about/system_info.h"
 #include "shell/settings/program_settings.h"
 
-#include <QIcon>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -16,13 +16,15 @@ namespace tv::shell {
 namespace {
 
 // Places a control at its designed place and size, in twips.
-template <typename W> W* place(W* widget, const char* name, int left, int top, int width, int height) {
+template <typename W> W* place(W* widget, const char* name, int left, int top, int width, int height)
+{
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(ui::twips(left), ui::twips(top), ui::twips(width), ui::twips(height));
     return widget;
 }
 
-QFrame* line(QWidget* parent, const char* name, int top, int thickness, const QColor& colour) {
+QFrame* line(QWidget* parent, const char* name, int top, int thickness, const QColor& colour)
+{
     auto* rule = place(new QFrame(parent), name, 84, top, 5400, 15);
     rule->setFixedHeight(thickness);
     rule->setAutoFillBackground(true);
@@ -44,7 +46,8 @@ QPixmap programIcon(const QWidget* widget)
 } // namespace
 
 AboutBox::AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenger& messenger, QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_desktop(desktop), m_messenger(messenger) {
+    : QDialog(parent), m_settings(settings), m_desktop(desktop), m_messenger(messenger)
+{
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tallyvane 2.0"));
 
@@ -56,8 +59,8 @@ AboutBox::AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenge
     icon->setPalette(grey);
     icon->setPixmap(programIcon(this));
 
-    auto* title = place(new QLabel(QStringLiteral("Tallyvane 2.0 for Windows 95 or Windows NT"), this),
-                        "lblTitle", 1050, 240, 4400, 480);
+    auto* title = place(new QLabel(QStringLiteral("Tallyvane 2.0 for Windows 95 or Windows NT"), this), "lblTitle",
+                        1050, 240, 4400, 480);
     title->setWordWrap(true);
     QPalette black = title->palette();
     black.setColor(QPalette::WindowText, Qt::black);
@@ -77,10 +80,9 @@ AboutBox::AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenge
     auto* updates = place(new QLabel(this), "Label1", 1050, 1125, 4400, 1035);
     updates->setWordWrap(true);
     updates->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    updates->setText(
-        QStringLiteral("Updates and fixes for this program are found on its web page:\n%1\nIf the page "
-                       "has moved, search the web for \"Tallyvane\" to find its new address.")
-            .arg(productWebPage(m_settings)));
+    updates->setText(QStringLiteral("Updates and fixes for this program are found on its web page:\n%1\nIf the page "
+                                    "has moved, search the web for \"Tallyvane\" to find its new address.")
+                         .arg(productWebPage(m_settings)));
 
     line(this, "Line1(0)", 2220, 1, QColor(128, 128, 128));
     line(this, "Line1(1)", 2235, 2, Qt::white);
@@ -103,7 +105,8 @@ AboutBox::AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenge
     ok->setFocus();
 }
 
-void AboutBox::startSystemInfo() {
+void AboutBox::startSystemInfo()
+{
     const auto program = systemInfoProgram(configuredSystemInfoProgram(m_settings));
     if (program && m_desktop.startProgram(*program))
         return;

@@ -17,8 +17,7 @@ namespace tv::shell {
 class AboutBox final : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenger& messenger,
-             QWidget* parent = nullptr);
+    AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenger& messenger, QWidget* parent = nullptr);
 
 private:
     void startSystemInfo();

@@ -5,7 +5,8 @@
 
 namespace tv::shell {
 
-void showPatchNotice(ui::Messenger& messenger, const QSettings& settings, QWidget* parent) {
+void showPatchNotice(ui::Messenger& messenger, const QSettings& settings, QWidget* parent)
+{
     messenger.show(ui::information(patchNoticeText(productWebPage(settings))), parent);
 }
 

@@ -4,14 +4,16 @@
 
 namespace tv::shell {
 
-const QStringList& systemInfoCandidates() {
+const QStringList& systemInfoCandidates()
+{
     static const QStringList candidates{QStringLiteral("kinfocenter"), QStringLiteral("hardinfo2"),
                                         QStringLiteral("hardinfo"),    QStringLiteral("gnome-system-monitor"),
                                         QStringLiteral("cpu-x"),       QStringLiteral("lshw-gtk")};
     return candidates;
 }
 
-std::optional<QString> systemInfoProgram(const QString& configured, const ProgramFinder& find) {
+std::optional<QString> systemInfoProgram(const QString& configured, const ProgramFinder& find)
+{
     if (!configured.trimmed().isEmpty())
         return configured.trimmed();
     for (const QString& candidate : systemInfoCandidates()) {
@@ -22,9 +24,9 @@ std::optional<QString> systemInfoProgram(const QString& configured, const Progra
     return std::nullopt;
 }
 
-std::optional<QString> systemInfoProgram(const QString& configured) {
-    return systemInfoProgram(configured,
-                             [](const QString& name) { return QStandardPaths::findExecutable(name); });
+std::optional<QString> systemInfoProgram(const QString& configured)
+{
+    return systemInfoProgram(configured, [](const QString& name) { return QStandardPaths::findExecutable(name); });
 }
 
 } // namespace tv::shell

@@ -24,12 +24,14 @@ constexpr const char* kPageStyle = R"(
 
 } // namespace
 
-const QUrl& HelpWindow::indexPage() {
+const QUrl& HelpWindow::indexPage()
+{
     static const QUrl page(QStringLiteral("qrc:/help/index.html"));
     return page;
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent), m_browser(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent), m_browser(new QTextBrowser(this))
+{
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Tallyvane 2.0 Help"));
 
@@ -61,6 +63,9 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent), m_browser(new QTextBr
     showIndex();
 }
 
-void HelpWindow::showIndex() { m_browser->setSource(indexPage()); }
+void HelpWindow::showIndex()
+{
+    m_browser->setSource(indexPage());
+}
 
 } // namespace tv::shell

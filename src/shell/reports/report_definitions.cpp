@@ -19,29 +19,36 @@ using data::TeamRow;
 using data::WinLossTie;
 using matchup::kNoData;
 
-QString whole(std::int64_t value) { return QString::number(value); }
-
-// A rate shown with a fixed number of decimals, or "No Data" without a divisor.
-QString rate(double numerator, std::int64_t divisor, int decimals) {
-    if (divisor == 0)
-        return kNoData;
-    return QString::fromStdString(
-        common::fixedDecimalText(numerator / static_cast<double>(divisor), decimals));
+QString whole(std::int64_t value)
+{
+    return QString::number(value);
 }
 
-QString rate(std::int64_t numerator, std::int64_t divisor, int decimals) {
+// A rate shown with a fixed number of decimals, or "No Data" without a divisor.
+QString rate(double numerator, std::int64_t divisor, int decimals)
+{
+    if (divisor == 0)
+        return kNoData;
+    return QString::fromStdString(common::fixedDecimalText(numerator / static_cast<double>(divisor), decimals));
+}
+
+QString rate(std::int64_t numerator, std::int64_t divisor, int decimals)
+{
     return rate(static_cast<double>(numerator), divisor, decimals);
 }
 
-ReportColumn left(const QString& heading, int widthPercent = 0) {
+ReportColumn left(const QString& heading, int widthPercent = 0)
+{
     return {heading, Align::Left, widthPercent};
 }
 
-ReportColumn centre(const QString& heading, int widthPercent = 0) {
+ReportColumn centre(const QString& heading, int widthPercent = 0)
+{
     return {heading, Align::Centre, widthPercent};
 }
 
-ReportColumn right(const QString& heading, int widthPercent = 0) {
+ReportColumn right(const QString& heading, int widthPercent = 0)
+{
     return {heading, Align::Right, widthPercent};
 }
 
@@ -50,7 +57,8 @@ ReportColumn right(const QString& heading, int widthPercent = 0) {
 // The posted score of a game, taken out of `scores` so that a rematch in the same week finds
 // its own row.
 std::optional<data::ScoreRow> takeScore(std::vector<data::ScoreRow>& scores, int week, const QString& away,
-                                        const QString& home) {
+                                        const QString& home)
+{
     for (auto it = scores.begin(); it != scores.end(); ++it) {
         if (it->week == week && it->away == away && it->home == home) {
             data::ScoreRow found = *it;
@@ -61,19 +69,19 @@ std::optional<data::ScoreRow> takeScore(std::vector<data::ScoreRow>& scores, int
     return std::nullopt;
 }
 
-std::vector<ReportSection> scheduleSections(const data::SeasonStore& store) {
+std::vector<ReportSection> scheduleSections(const data::SeasonStore& store)
+{
     std::vector<data::ScoreRow> scores = store.allScores();
     std::vector<ReportSection> sections;
     for (const data::WeekRow& week : store.weeks()) {
-        ReportTable table{{},
-                          {centre("Game", 8), left("Away", 34), right("", 8), centre("", 6), left("Home", 34),
-                           right("", 10)},
-                          {}};
+        ReportTable table{
+            {},
+            {centre("Game", 8), left("Away", 34), right("", 8), centre("", 6), left("Home", 34), right("", 10)},
+            {}};
         for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(week.away(game)); ++game) {
             const auto score = takeScore(scores, week.week, week.away(game), week.home(game));
             table.rows.push_back({whole(game), week.away(game), score ? whole(score->awayScore) : QString(),
-                                  QStringLiteral("at"), week.home(game),
-                                  score ? whole(score->homeScore) : QString()});
+                                  QStringLiteral("at"), week.home(game), score ? whole(score->homeScore) : QString()});
         }
         if (!table.rows.empty())
             sections.push_back({QStringLiteral("Week %1").arg(week.week), {}, {table}, {}});
@@ -85,23 +93,30 @@ std::vector<ReportSection> scheduleSections(const data::SeasonStore& store) {
 
 // ---- "Team Reports": one page per team, in division order.
 
-QString fraction(const WinLossTie& record) {
-    return record.games() == 0 ? kNoData
-                               : common::formatDotThree(static_cast<double>(record.wins) /
-                                                        static_cast<double>(record.games()));
+QString fraction(const WinLossTie& record)
+{
+    return record.games() == 0
+               ? kNoData
+               : common::formatDotThree(static_cast<double>(record.wins) / static_cast<double>(record.games()));
 }
 
-QStringList recordRow(const QString& caption, const WinLossTie& record) {
+QStringList recordRow(const QString& caption, const WinLossTie& record)
+{
     return {caption, whole(record.wins), whole(record.losses), whole(record.ties), fraction(record)};
 }
 
-ReportTable recordTable(const QString& caption) {
+ReportTable recordTable(const QString& caption)
+{
     return {caption, {left("", 40), right("W", 12), right("L", 12), right("T", 12), right("Pct", 24)}, {}};
 }
 
-ReportTable figureTable(const QString& caption) { return {caption, {left("", 50), right("", 50)}, {}}; }
+ReportTable figureTable(const QString& caption)
+{
+    return {caption, {left("", 50), right("", 50)}, {}};
+}
 
-ReportSection teamSection(const TeamRow& team, bool first) {
+ReportSection teamSection(const TeamRow& team, bool first)
+{
     ReportTable season = recordTable(QStringLiteral("This season"));
     season.rows.push_back({QStringLiteral("Record"), whole(team.season.wins), whole(team.season.losses),
                            whole(team.season.ties), common::formatDotThree(team.perc)});
@@ -124,11 +139,10 @@ ReportSection teamSection(const TeamRow& team, bool first) {
     const auto spreadRow = [](const QString& caption, const data::SpreadRecord& r) {
         return QStringList{caption, whole(r.covered), whole(r.notCovered), whole(r.pushes)};
     };
-    const ReportTable spread{
-        QStringLiteral("Against the spread"),
-        {left("", 34), right("Covered", 22), right("Not covered", 28), right("Push", 16)},
-        {spreadRow(QStringLiteral("This season"), team.spreadSeason),
-         spreadRow(QStringLiteral("All seasons"), team.spreadAllSeasons)}};
+    const ReportTable spread{QStringLiteral("Against the spread"),
+                             {left("", 34), right("Covered", 22), right("Not covered", 28), right("Push", 16)},
+                             {spreadRow(QStringLiteral("This season"), team.spreadSeason),
+                              spreadRow(QStringLiteral("All seasons"), team.spreadAllSeasons)}};
 
     ReportTable statistics = figureTable(QStringLiteral("Current statistics"));
     const matchup::StatisticsTexts texts = matchup::statisticsTexts(team);
@@ -142,7 +156,8 @@ ReportSection teamSection(const TeamRow& team, bool first) {
             !first};
 }
 
-std::vector<ReportSection> teamSections(const data::SeasonStore& store) {
+std::vector<ReportSection> teamSections(const data::SeasonStore& store)
+{
     std::vector<TeamRow> teams = store.teams();
     // Division order; a team of no known division comes last rather than not at all.
     std::stable_sort(teams.begin(), teams.end(), [](const TeamRow& a, const TeamRow& b) {
@@ -162,8 +177,9 @@ struct TrendColumn {
     std::function<QString(const TeamRow&)> cell;
 };
 
-std::vector<ReportSection> trendSections(const data::SeasonStore& store, TrendMeasure measure,
-                                         const QString& note, const std::vector<TrendColumn>& figures) {
+std::vector<ReportSection> trendSections(const data::SeasonStore& store, TrendMeasure measure, const QString& note,
+                                         const std::vector<TrendColumn>& figures)
+{
     ReportTable table{{}, {centre("Rank", 7), left("Team", 27), right("G", 6)}, {}};
     for (const TrendColumn& figure : figures)
         table.columns.push_back(figure.column);
@@ -177,16 +193,17 @@ std::vector<ReportSection> trendSections(const data::SeasonStore& store, TrendMe
     return {{{}, note, {table}, {}}};
 }
 
-ReportColumn measureColumn(const QString& heading, int widthPercent) {
+ReportColumn measureColumn(const QString& heading, int widthPercent)
+{
     return {heading, Align::Right, widthPercent, true};
 }
 
-std::vector<ReportSection> passingSections(const data::SeasonStore& store) {
+std::vector<ReportSection> passingSections(const data::SeasonStore& store)
+{
     return trendSections(
         store, TrendMeasure::Passing,
-        QStringLiteral(
-            "Ranked on passing yards per game (Yds/G), most first. G: games played; Comp, Att, Int: "
-            "passes completed, attempted, intercepted; Pct: completion percentage."),
+        QStringLiteral("Ranked on passing yards per game (Yds/G), most first. G: games played; Comp, Att, Int: "
+                       "passes completed, attempted, intercepted; Pct: completion percentage."),
         {{right("Comp", 10), [](const TeamRow& t) { return whole(t.completions); }},
          {right("Att", 10), [](const TeamRow& t) { return whole(t.attempts); }},
          {right("Pct", 10), [](const TeamRow& t) { return rate(100 * t.completions, t.attempts, 1); }},
@@ -195,19 +212,20 @@ std::vector<ReportSection> passingSections(const data::SeasonStore& store) {
          {measureColumn("Yds/G", 12), [](const TeamRow& t) { return rate(t.passing, t.gamesPlayed, 1); }}});
 }
 
-std::vector<ReportSection> rushingSections(const data::SeasonStore& store) {
+std::vector<ReportSection> rushingSections(const data::SeasonStore& store)
+{
     return trendSections(
         store, TrendMeasure::Rushing,
         QStringLiteral("Ranked on rushing yards per game (Yds/G), most first. G: games played."),
         {{right("Rushes", 15), [](const TeamRow& t) { return whole(t.offensiveRushes); }},
          {right("Yds", 15), [](const TeamRow& t) { return whole(t.offensiveRushingYards); }},
-         {right("Yds/Rush", 15),
-          [](const TeamRow& t) { return rate(t.offensiveRushingYards, t.offensiveRushes, 2); }},
+         {right("Yds/Rush", 15), [](const TeamRow& t) { return rate(t.offensiveRushingYards, t.offensiveRushes, 2); }},
          {measureColumn("Yds/G", 15),
           [](const TeamRow& t) { return rate(t.offensiveRushingYards, t.gamesPlayed, 1); }}});
 }
 
-std::vector<ReportSection> totalOffenseSections(const data::SeasonStore& store) {
+std::vector<ReportSection> totalOffenseSections(const data::SeasonStore& store)
+{
     const auto yards = [](const TeamRow& t) { return t.passing + t.offensiveRushingYards; };
     const auto plays = [](const TeamRow& t) { return t.offensiveRushes + t.attempts; };
     return trendSections(
@@ -222,13 +240,13 @@ std::vector<ReportSection> totalOffenseSections(const data::SeasonStore& store) 
          {measureColumn("Yds/G", 12), [=](const TeamRow& t) { return rate(yards(t), t.gamesPlayed, 1); }}});
 }
 
-std::vector<ReportSection> totalDefenseSections(const data::SeasonStore& store) {
+std::vector<ReportSection> totalDefenseSections(const data::SeasonStore& store)
+{
     const auto yards = [](const TeamRow& t) { return t.passingAgainst + t.defensiveRushingYards; };
     return trendSections(
         store, TrendMeasure::TotalDefense,
-        QStringLiteral(
-            "Ranked on yards allowed per game (Yds/G), rushing and passing, fewest first. G: games "
-            "played; every other figure is the opponents'."),
+        QStringLiteral("Ranked on yards allowed per game (Yds/G), rushing and passing, fewest first. G: games "
+                       "played; every other figure is the opponents'."),
         {{right("Rush Yds", 11), [](const TeamRow& t) { return whole(t.defensiveRushingYards); }},
          {right("Pass Yds", 11), [](const TeamRow& t) { return whole(t.passingAgainst); }},
          {right("Yds", 9), [=](const TeamRow& t) { return whole(yards(t)); }},
@@ -253,16 +271,21 @@ constexpr ReportDefinition kDefinitions[] = {
     {ReportKind::TotalDefense, "NFL Trends: Total Defense", totalDefenseSections},
 };
 
-const ReportDefinition& definition(ReportKind kind) {
+const ReportDefinition& definition(ReportKind kind)
+{
     return *std::find_if(std::begin(kDefinitions), std::end(kDefinitions),
                          [kind](const ReportDefinition& d) { return d.kind == kind; });
 }
 
 } // namespace
 
-QString reportTitle(ReportKind kind) { return QString::fromLatin1(definition(kind).title); }
+QString reportTitle(ReportKind kind)
+{
+    return QString::fromLatin1(definition(kind).title);
+}
 
-Report buildReport(ReportKind kind, const data::SeasonStore& store, const QDate& produced) {
+Report buildReport(ReportKind kind, const data::SeasonStore& store, const QDate& produced)
+{
     const ReportDefinition& report = definition(kind);
     return {QString::fromLatin1(report.title), produced, report.sections(store)};
 }

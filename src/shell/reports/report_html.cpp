@@ -7,7 +7,8 @@ namespace {
 constexpr const char* kHeaderColour = "#d0d0d0";
 constexpr const char* kStripeColour = "#f0f0f0";
 
-const char* alignment(Align align) {
+const char* alignment(Align align)
+{
     switch (align) {
     case Align::Left:
         return "left";
@@ -19,14 +20,16 @@ const char* alignment(Align align) {
     return "left";
 }
 
-QString cellAttributes(const ReportColumn& column) {
+QString cellAttributes(const ReportColumn& column)
+{
     QString attributes = QStringLiteral(" align=\"%1\"").arg(QLatin1String(alignment(column.align)));
     if (column.widthPercent > 0)
         attributes += QStringLiteral(" width=\"%1%\"").arg(column.widthPercent);
     return attributes;
 }
 
-QString tableHtml(const ReportTable& table, bool first) {
+QString tableHtml(const ReportTable& table, bool first)
+{
     QString html;
     if (!table.caption.isEmpty())
         html += QStringLiteral("<p style=\"margin-top: %1px; margin-bottom: 2px\"><b>%2</b></p>")
@@ -39,8 +42,7 @@ QString tableHtml(const ReportTable& table, bool first) {
     if (anyHeading) {
         html += QStringLiteral("<thead><tr bgcolor=\"%1\">").arg(QLatin1String(kHeaderColour));
         for (const ReportColumn& column : table.columns)
-            html +=
-                QStringLiteral("<th%1>%2</th>").arg(cellAttributes(column), column.heading.toHtmlEscaped());
+            html += QStringLiteral("<th%1>%2</th>").arg(cellAttributes(column), column.heading.toHtmlEscaped());
         html += QStringLiteral("</tr></thead>");
     }
     html += QStringLiteral("<tbody>");
@@ -65,7 +67,8 @@ QString tableHtml(const ReportTable& table, bool first) {
     return html;
 }
 
-QString stackHtml(const std::vector<ReportTable>& tables) {
+QString stackHtml(const std::vector<ReportTable>& tables)
+{
     QString html;
     for (const ReportTable& table : tables)
         html += tableHtml(table, html.isEmpty());
@@ -73,17 +76,18 @@ QString stackHtml(const std::vector<ReportTable>& tables) {
 }
 
 // Two columns share a layout table of two equal cells, a gap between them.
-QString columnsHtml(const std::vector<ReportTable>& left, const std::vector<ReportTable>& right) {
+QString columnsHtml(const std::vector<ReportTable>& left, const std::vector<ReportTable>& right)
+{
     return QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
                           "<td width=\"45%\" valign=\"top\">%1</td><td width=\"4%\"></td>"
                           "<td width=\"51%\" valign=\"top\">%2</td></tr></table>")
         .arg(stackHtml(left), stackHtml(right));
 }
 
-QString sectionHtml(const ReportSection& section) {
+QString sectionHtml(const ReportSection& section)
+{
     QString html;
-    const QString pageBreak =
-        section.startsNewPage ? QStringLiteral(" page-break-before: always;") : QString();
+    const QString pageBreak = section.startsNewPage ? QStringLiteral(" page-break-before: always;") : QString();
     if (!section.heading.isEmpty()) {
         html += QStringLiteral("<h2 style=\"margin-top: 12px; margin-bottom: 2px;%1\">%2</h2>")
                     .arg(pageBreak, section.heading.toHtmlEscaped());
@@ -91,16 +95,17 @@ QString sectionHtml(const ReportSection& section) {
         html += QStringLiteral("<p style=\"%1\"></p>").arg(pageBreak);
     }
     if (!section.note.isEmpty())
-        html += QStringLiteral("<p style=\"margin-top: 2px; margin-bottom: 6px\">%1</p>")
-                    .arg(section.note.toHtmlEscaped());
-    html += section.besideTables.empty() ? stackHtml(section.tables)
-                                         : columnsHtml(section.tables, section.besideTables);
+        html +=
+            QStringLiteral("<p style=\"margin-top: 2px; margin-bottom: 6px\">%1</p>").arg(section.note.toHtmlEscaped());
+    html +=
+        section.besideTables.empty() ? stackHtml(section.tables) : columnsHtml(section.tables, section.besideTables);
     return html;
 }
 
 } // namespace
 
-QString reportHtml(const Report& report) {
+QString reportHtml(const Report& report)
+{
     QString html = QStringLiteral("<html><body>");
     for (const ReportSection& section : report.sections)
         html += sectionHtml(section);
@@ -108,11 +113,13 @@ QString reportHtml(const Report& report) {
     return html;
 }
 
-QString producedText(const Report& report) {
+QString producedText(const Report& report)
+{
     return QStringLiteral("Produced %1").arg(report.produced.toString(QStringLiteral("d MMMM yyyy")));
 }
 
-QString pageNumberText(int page, int pageCount) {
+QString pageNumberText(int page, int pageCount)
+{
     return QStringLiteral("Page %1 of %2").arg(page).arg(pageCount);
 }
 

@@ -15,8 +15,8 @@
 namespace tv::shell {
 
 ReportPreview::ReportPreview(Report report, ui::Messenger& messenger)
-    : QPrintPreviewDialog(static_cast<QWidget*>(nullptr)), m_report(std::move(report)),
-      m_messenger(messenger) {
+    : QPrintPreviewDialog(static_cast<QWidget*>(nullptr)), m_report(std::move(report)), m_messenger(messenger)
+{
     setObjectName(QStringLiteral("ReportPreview"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("%1 - Tallyvane 2.0").arg(m_report.title));
@@ -43,7 +43,8 @@ ReportPreview::ReportPreview(Report report, ui::Messenger& messenger)
     }
 }
 
-bool ReportPreview::saveAsPdf(const QString& path) {
+bool ReportPreview::saveAsPdf(const QString& path)
+{
     if (saveReportPdf(m_report, path, printer()->pageLayout()))
         return true;
     m_messenger.show(ui::warning(QStringLiteral("The report could not be saved as %1.\nCheck that the folder "
@@ -53,11 +54,12 @@ bool ReportPreview::saveAsPdf(const QString& path) {
     return false;
 }
 
-void ReportPreview::askAndSaveAsPdf() {
+void ReportPreview::askAndSaveAsPdf()
+{
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save Report as PDF"),
-        QDir(folder).filePath(m_report.title + QStringLiteral(".pdf")), QStringLiteral("PDF files (*.pdf)"));
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Report as PDF"),
+                                                QDir(folder).filePath(m_report.title + QStringLiteral(".pdf")),
+                                                QStringLiteral("PDF files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))

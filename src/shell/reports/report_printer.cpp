@@ -15,10 +15,10 @@
 namespace tv::shell {
 namespace {
 
-QFont reportFont(double points, bool bold = false) {
+QFont reportFont(double points, bool bold = false)
+{
     QFont font;
-    font.setFamilies(
-        {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(points);
     font.setBold(bold);
@@ -32,13 +32,15 @@ struct PageFrame {
     double headerHeight = 0;
     double footerHeight = 0;
 
-    explicit PageFrame(QPaintDevice* device) {
+    explicit PageFrame(QPaintDevice* device)
+    {
         const double gap = device->logicalDpiY() * 0.15; // about 4 mm between header, body and footer
         headerHeight = QFontMetricsF(titleFont, device).height() + gap;
         footerHeight = QFontMetricsF(smallFont, device).height() + gap;
     }
 
-    void paint(QPainter& painter, const QRectF& area, const Report& report, int page, int pageCount) const {
+    void paint(QPainter& painter, const QRectF& area, const Report& report, int page, int pageCount) const
+    {
         const double titleHeight = QFontMetricsF(titleFont, painter.device()).height();
         const QRectF titleLine(area.left(), area.top(), area.width(), titleHeight);
         painter.setFont(titleFont);
@@ -57,7 +59,8 @@ struct PageFrame {
 
 } // namespace
 
-bool printReport(const Report& report, QPrinter& printer) {
+bool printReport(const Report& report, QPrinter& printer)
+{
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
@@ -90,14 +93,15 @@ bool printReport(const Report& report, QPrinter& printer) {
     return painter.end();
 }
 
-QString notPrintedText(const QString& title) {
-    return QStringLiteral(
-               "\"%1\" could not be printed: the printer did not take it.\nCheck that the printer is "
-               "switched on and ready, then try again.")
+QString notPrintedText(const QString& title)
+{
+    return QStringLiteral("\"%1\" could not be printed: the printer did not take it.\nCheck that the printer is "
+                          "switched on and ready, then try again.")
         .arg(title);
 }
 
-QPageLayout reportPageLayout(const QPageLayout& paper) {
+QPageLayout reportPageLayout(const QPageLayout& paper)
+{
     QPageLayout layout = paper;
     layout.setUnits(QPageLayout::Millimeter);
     layout.setMinimumMargins(QMarginsF());
@@ -105,11 +109,13 @@ QPageLayout reportPageLayout(const QPageLayout& paper) {
     return layout;
 }
 
-void useReportMargins(QPrinter& printer) {
+void useReportMargins(QPrinter& printer)
+{
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
-bool saveReportPdf(const Report& report, const QString& path, const QPageLayout& layout) {
+bool saveReportPdf(const Report& report, const QString& path, const QPageLayout& layout)
+{
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);

@@ -14,7 +14,8 @@
 
 namespace tv::shell {
 
-std::unique_ptr<QPrinter> systemDefaultPrinter() {
+std::unique_ptr<QPrinter> systemDefaultPrinter()
+{
     // Asked only when a report is printed: looking for printers can be slow.
     if (QPrinterInfo::availablePrinters().isEmpty())
         return nullptr;
@@ -24,11 +25,13 @@ std::unique_ptr<QPrinter> systemDefaultPrinter() {
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-ReportRunner::ReportRunner(const data::SeasonStore& store, ui::Messenger& messenger,
-                           PrinterSource defaultPrinter)
-    : m_store(store), m_messenger(messenger), m_defaultPrinter(std::move(defaultPrinter)) {}
+ReportRunner::ReportRunner(const data::SeasonStore& store, ui::Messenger& messenger, PrinterSource defaultPrinter)
+    : m_store(store), m_messenger(messenger), m_defaultPrinter(std::move(defaultPrinter))
+{
+}
 
-void ReportRunner::runReport(ReportKind kind, Destination destination, QWidget* messageParent) {
+void ReportRunner::runReport(ReportKind kind, Destination destination, QWidget* messageParent)
+{
     Report report;
     try {
         report = buildReport(kind, m_store, QDate::currentDate());
@@ -44,15 +47,15 @@ void ReportRunner::runReport(ReportKind kind, Destination destination, QWidget* 
         preview(report);
 }
 
-void ReportRunner::print(const Report& report, QWidget* messageParent) {
+void ReportRunner::print(const Report& report, QWidget* messageParent)
+{
     const std::unique_ptr<QPrinter> printer = m_defaultPrinter ? m_defaultPrinter() : nullptr;
     if (!printer) {
-        m_messenger.show(
-            ui::warning(QStringLiteral("There is no printer to print \"%1\" on.\nSet up a printer, or "
-                                       "choose Print to: Window to see the report on the screen, "
-                                       "where it can also be saved as a PDF file.")
-                            .arg(report.title)),
-            messageParent);
+        m_messenger.show(ui::warning(QStringLiteral("There is no printer to print \"%1\" on.\nSet up a printer, or "
+                                                    "choose Print to: Window to see the report on the screen, "
+                                                    "where it can also be saved as a PDF file.")
+                                         .arg(report.title)),
+                         messageParent);
         return;
     }
     printer->setDocName(report.title);
@@ -62,7 +65,8 @@ void ReportRunner::print(const Report& report, QWidget* messageParent) {
     }
 }
 
-void ReportRunner::preview(const Report& report) {
+void ReportRunner::preview(const Report& report)
+{
     auto* window = new ReportPreview(report, m_messenger);
     window->show();
     window->raise();

@@ -4,7 +4,8 @@
 
 namespace tv::shell {
 
-std::optional<double> trendValue(const data::TeamRow& t, TrendMeasure measure) {
+std::optional<double> trendValue(const data::TeamRow& t, TrendMeasure measure)
+{
     if (t.gamesPlayed <= 0)
         return std::nullopt;
     std::int64_t yards = 0;
@@ -25,7 +26,8 @@ std::optional<double> trendValue(const data::TeamRow& t, TrendMeasure measure) {
     return static_cast<double>(yards) / static_cast<double>(t.gamesPlayed);
 }
 
-std::vector<RankedTeam> rankTeams(const std::vector<data::TeamRow>& teams, TrendMeasure measure) {
+std::vector<RankedTeam> rankTeams(const std::vector<data::TeamRow>& teams, TrendMeasure measure)
+{
     std::vector<RankedTeam> ranked;
     ranked.reserve(teams.size());
     for (const data::TeamRow& team : teams)

@@ -8,7 +8,8 @@
 
 namespace tv::shell {
 
-void savePlacement(QSettings& settings, const QWidget& window) {
+void savePlacement(QSettings& settings, const QWidget& window)
+{
     if (window.isMinimized())
         return;
     // The same screen and DPI the twips helper places windows with.
