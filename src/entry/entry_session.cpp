@@ -2,6 +2,7 @@
 
 #include "common/league.h"
 #include "common/slots.h"
+#include "data/season_store.h"
 #include "entry/posting.h"
 
 #include <QDir>
