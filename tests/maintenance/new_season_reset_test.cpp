@@ -8,6 +8,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -119,6 +120,11 @@ struct BookmarkCase {
     const char* name;
     QByteArray before; // empty: no file at all
 };
+
+void PrintTo(const BookmarkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class ResetBookmark : public PlayedSeasonTest, public ::testing::WithParamInterface<BookmarkCase> {};
 

@@ -18,6 +18,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 // The main window's report, help, patch, about and placement commands.
@@ -77,6 +79,11 @@ struct ReportCommandCase {
     const char* title;
     bool toPrinter;
 };
+
+void PrintTo(const ReportCommandCase& c, std::ostream* os)
+{
+    *os << c.action << " (" << c.title << (c.toPrinter ? ", to the printer)" : ", to a preview)");
+}
 
 class ReportCommandTest : public MainWindowCommandsTest, public ::testing::WithParamInterface<ReportCommandCase> {};
 

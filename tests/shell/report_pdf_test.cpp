@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,11 @@ struct TrendCase {
     bool fewerIsBetter;
     QStringList headings;
 };
+
+void PrintTo(const TrendCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TrendReportTest : public ReportPdfTest, public ::testing::WithParamInterface<TrendCase> {};
 
