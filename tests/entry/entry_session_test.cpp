@@ -1,4 +1,5 @@
 #include "common/league.h"
+#include "data/bookmark_commit.h"
 #include "data/schema.h"
 #include "entry/entry_session.h"
 #include "entry_test_support.h"
@@ -176,6 +177,8 @@ TEST_P(OpeningTest, OpensOnTheBookmarkedGameOrSaysWhyNot)
         writeBookmark(*c.file);
     else
         QFile::remove(path(data::BookmarkFile::kFileName));
+    // A hand-edited bookmark is recorded by the first opening that sees it; later ones change nothing.
+    data::reconcileBookmarkFile(store(), bookmark());
     const QByteArray before = snapshotFiles();
 
     EntrySession session(store(), bookmark());
