@@ -90,6 +90,12 @@ void createHistory(SQLite::Database& db)
     }
 }
 
+// Tables added since the first release, each created when missing.
+constexpr const char* kAddedTables[] = {
+    // Last season's final points rating of each team, the prior of this season's forecast.
+    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
+};
+
 std::set<std::string> columnsOf(SQLite::Database& db, const char* table)
 {
     std::set<std::string> columns;
@@ -139,6 +145,13 @@ void createInitialContents(SQLite::Database& db)
     createTables(db);
     fillTables(db);
     createHistory(db);
+    createAddedTables(db);
+}
+
+void createAddedTables(SQLite::Database& db)
+{
+    for (const char* ddl : kAddedTables)
+        db.exec(ddl);
 }
 
 QString schemaProblem(SQLite::Database& db)

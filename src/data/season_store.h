@@ -56,6 +56,13 @@ struct StandingRow {
     std::int64_t pointsAgainst = 0;
 };
 
+// A team's final points rating of last season.
+struct CarriedRating {
+    QString team;
+    double rating = 0;
+    bool operator==(const CarriedRating&) const = default;
+};
+
 struct TeamUrl {
     QString team;
     QString url;
@@ -108,6 +115,10 @@ public:
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     void deleteAllScores();
+
+    // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
+    std::vector<CarriedRating> carriedRatings() const;
+    void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;

@@ -69,8 +69,7 @@ SeasonRatings::SeasonRatings(const QStringList& teams, const std::vector<Game>& 
     std::vector<double> right(n, 0);
     for (auto it = index.cbegin(); it != index.cend(); ++it) {
         matrix[it.value() * n + it.value()] = parameters.priorWeight;
-        right[it.value()] =
-            parameters.priorWeight * parameters.carryShare * (carried.value(it.key()) - carriedMean);
+        right[it.value()] = parameters.priorWeight * parameters.carryShare * (carried.value(it.key()) - carriedMean);
     }
 
     double points = 0;
@@ -103,8 +102,8 @@ SeasonRatings::SeasonRatings(const QStringList& teams, const std::vector<Game>& 
     const std::vector<double> solved = solveSymmetric(std::move(matrix), std::move(right));
     for (auto it = index.cbegin(); it != index.cend(); ++it)
         m_ratings.insert(it.key(), solved[it.value()]);
-    m_leagueMean = (points + parameters.leaguePriorGames * parameters.longRunPoints) /
-                   (2 * counted + parameters.leaguePriorGames);
+    m_leagueMean =
+        (points + parameters.leaguePriorGames * parameters.longRunPoints) / (2 * counted + parameters.leaguePriorGames);
 }
 
 double SeasonRatings::expectedPoints(const QString& team) const
@@ -120,10 +119,8 @@ Forecast SeasonRatings::forecast(const QString& away, const QString& home) const
     result.margin = m_parameters.homeEdge + m_ratings.value(home) - m_ratings.value(away);
     result.homeChance = 0.5 * std::erfc(-result.margin / (m_parameters.marginSpread * std::sqrt(2.0)));
     result.total = (expectedPoints(home) + expectedPoints(away)) / 2 + m_parameters.totalBias;
-    result.homeScore = static_cast<std::int64_t>(
-        common::roundHalfAwayFromZero(result.total / 2 + result.margin / 2));
-    result.awayScore = static_cast<std::int64_t>(
-        common::roundHalfAwayFromZero(result.total / 2 - result.margin / 2));
+    result.homeScore = static_cast<std::int64_t>(common::roundHalfAwayFromZero(result.total / 2 + result.margin / 2));
+    result.awayScore = static_cast<std::int64_t>(common::roundHalfAwayFromZero(result.total / 2 - result.margin / 2));
     return result;
 }
 

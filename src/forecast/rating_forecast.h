@@ -11,14 +11,14 @@ namespace tv::forecast {
 
 // The model's constants, fitted on whole past seasons.
 struct Parameters {
-    double priorWeight = 8;       // λ: how many games' worth of weight last season's ratings carry
-    double carryShare = 0.7;      // ρ: the share of last season's rating kept
-    double homeEdge = 2.5;        // H: points the home team is worth
-    double marginSpread = 13.18;  // σ: spread of the actual margin around the forecast
-    double shrinkGames = 4;       // K: games of league-average scoring added to each team's totals
+    double priorWeight = 8;        // λ: how many games' worth of weight last season's ratings carry
+    double carryShare = 0.7;       // ρ: the share of last season's rating kept
+    double homeEdge = 2.5;         // H: points the home team is worth
+    double marginSpread = 13.18;   // σ: spread of the actual margin around the forecast
+    double shrinkGames = 4;        // K: games of league-average scoring added to each team's totals
     double leaguePriorGames = 256; // W: team-games of the long-run scoring level in the league mean
-    double longRunPoints = 21.5;  // μ0: long-run points per team and game
-    double totalBias = 0.66;      // β: added to the expected total
+    double longRunPoints = 21.5;   // μ0: long-run points per team and game
+    double totalBias = 0.66;       // β: added to the expected total
 };
 
 // A played game: its week, the two team names and their points.

@@ -2,6 +2,7 @@
 
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
+#include "forecast/season_forecast.h"
 
 #include <QDir>
 
@@ -34,6 +35,7 @@ void resetSeason(data::SeasonStore& store, const data::BookmarkFile& bookmark,
             announce(ResetStep::TeamInformation);
             store.zeroSeasonColumns();
             announce(ResetStep::Scores);
+            forecast::carrySeasonRatings(store);
             store.deleteAllScores();
         });
     } catch (const std::exception& e) {
