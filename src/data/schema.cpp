@@ -19,6 +19,8 @@ constexpr const char* kAddedTables[] = {
     // last change replaced, left empty when GTL.tv already named the new one.
     "CREATE TABLE IF NOT EXISTS EntryBookmark (Week INTEGER NOT NULL, Game INTEGER NOT NULL, PreviousWeek INTEGER, "
     "PreviousGame INTEGER, Change TEXT NOT NULL, Generation INTEGER NOT NULL)",
+    // Last season's final points rating of each team, the prior of this season's forecast.
+    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
 };
 
 std::string text(const QString& value)
@@ -98,6 +100,7 @@ void createHistory(SQLite::Database& db)
     }
 }
 
+// Tables added since the first release, each created when missing.
 std::set<std::string> columnsOf(SQLite::Database& db, const char* table)
 {
     std::set<std::string> columns;
@@ -147,6 +150,7 @@ void createInitialContents(SQLite::Database& db)
     createTables(db);
     fillTables(db);
     createHistory(db);
+    createAddedTables(db);
 }
 
 void createAddedTables(SQLite::Database& db)

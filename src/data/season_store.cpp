@@ -2,6 +2,7 @@
 
 #include "common/league.h"
 #include "data/schema.h"
+#include "data/season_store_query.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -132,36 +133,6 @@ void attachHistory(SQLite::Database& db, const QString& path)
 
 } // namespace
 
-// A statement from the store's cache, borrowed for one use: it comes back reset with its
-// values cleared, so it holds no lock between uses. A statement already on loan is never
-// handed out twice; a second, uncached one serves the nested use.
-class SeasonStore::Query {
-public:
-    Query(SQLite::Statement& cached, bool& onLoan) : m_statement(&cached), m_onLoan(&onLoan) { onLoan = true; }
-    explicit Query(std::unique_ptr<SQLite::Statement> own) : m_own(std::move(own)), m_statement(m_own.get()) {}
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    ~Query()
-    {
-        m_statement->tryReset();
-        m_statement->clearBindings();
-        if (m_onLoan)
-            *m_onLoan = false;
-    }
-    SQLite::Statement* operator->() const { return m_statement; }
-    SQLite::Statement& operator*() const { return *m_statement; }
-
-private:
-    std::unique_ptr<SQLite::Statement> m_own;
-    SQLite::Statement* m_statement;
-    bool* m_onLoan = nullptr;
-};
-
-struct SeasonStore::CachedStatement {
-    std::unique_ptr<SQLite::Statement> statement;
-    bool onLoan = false;
-};
-
 SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 {
     CachedStatement& cached = m_statements[sql];
@@ -192,7 +163,6 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
             attachHistory(*m_db, historyPath);
             SQLite::Transaction transaction(*m_db);
             createInitialContents(*m_db);
-            createAddedTables(*m_db);
             recordBookmark({1, 1}, BookmarkChange::Created);
             transaction.commit();
         } catch (const std::exception& e) {

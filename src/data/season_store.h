@@ -57,6 +57,13 @@ struct StandingRow {
     std::int64_t pointsAgainst = 0;
 };
 
+// A team's final points rating of last season.
+struct CarriedRating {
+    QString team;
+    double rating = 0;
+    bool operator==(const CarriedRating&) const = default;
+};
+
 struct TeamUrl {
     QString team;
     QString url;
@@ -121,6 +128,10 @@ public:
     // Records `next` inside the current transaction, so that it lands with the data or not at
     // all; GTL.tv is written after the commit (data/bookmark_commit.h). Returns its generation.
     std::int64_t recordBookmark(const Bookmark& next, BookmarkChange change);
+
+    // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
+    std::vector<CarriedRating> carriedRatings() const;
+    void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;
