@@ -8,14 +8,14 @@
 namespace tv::app {
 namespace {
 
-const QString kDescription = QStringLiteral(
-    "Follows one season of professional American football: the schedule, every game's box score, "
-    "standings, scores, matchups with a predicted score, and six reports.\n"
-    "\n"
-    "The season lives in one data folder: the season database tv.db, the head-to-head history "
-    "Teamhist.db and the bookmark GTL.tv. Started plainly, the program uses the folder it is "
-    "started in; the desktop's menu entry starts it with --user-data-dir. To back the season up, "
-    "close the program and copy those three files; copy them back to restore it.");
+const QString kDescription =
+    QStringLiteral("Follows one season of professional American football: the schedule, every game's box score, "
+                   "standings, scores, matchups with a predicted score, and six reports.\n"
+                   "\n"
+                   "The season lives in one data folder: the season database tv.db, the head-to-head history "
+                   "Teamhist.db and the bookmark GTL.tv. Started plainly, the program uses the folder it is "
+                   "started in; the desktop's menu entry starts it with --user-data-dir. To back the season up, "
+                   "close the program and copy those three files; copy them back to restore it.");
 
 // How the program names itself in a message about its command line.
 const QString kProgram = QStringLiteral("tallyvane");
@@ -61,8 +61,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(dataDir) && parser.isSet(userDataDir)) {
         parsed.exitStatus = 1;
-        parsed.output = QStringLiteral("%1: --data-dir and --user-data-dir name two folders; give one of them.")
-                            .arg(kProgram);
+        parsed.output =
+            QStringLiteral("%1: --data-dir and --user-data-dir name two folders; give one of them.").arg(kProgram);
         return parsed;
     }
     if (!parser.positionalArguments().isEmpty()) {

@@ -24,10 +24,10 @@ QList<HeldMessage> g_held;
 void whileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
-        const QByteArray line = noDisplayMessage(qEnvironmentVariable("DISPLAY"),
-                                                 qEnvironmentVariable("WAYLAND_DISPLAY"),
-                                                 qEnvironmentVariable("QT_QPA_PLATFORM"))
-                                    .toLocal8Bit();
+        const QByteArray line =
+            noDisplayMessage(qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"),
+                             qEnvironmentVariable("QT_QPA_PLATFORM"))
+                .toLocal8Bit();
         std::fprintf(stderr, "%s\n", line.constData());
         std::fflush(stderr);
         std::_Exit(1);

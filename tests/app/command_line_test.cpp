@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 namespace tv::test {
 namespace {
@@ -37,17 +37,43 @@ const EndingRun kEndingRuns[] = {
     {"HelpSaysWhereTheSeasonLives", {"-h"}, {}, 0, "the season database tv.db, the head-to-head history", ""},
     {"Version", {"--version"}, {}, 0, "Tallyvane " TV_VERSION "\n", ""},
     {"UnknownOption", {"--colour"}, {}, 1, "", "tallyvane: Unknown option 'colour'.\nTry 'tallyvane --help'.\n"},
-    {"StrayArgument", {"season.db"}, {}, 1, "", "tallyvane: unexpected argument 'season.db'.\nTry 'tallyvane --help'.\n"},
-    {"DataDirWithoutFolder", {"--data-dir"}, {}, 1, "", "tallyvane: Missing value after '--data-dir'.\nTry 'tallyvane --help'.\n"},
-    {"DataDirIsAFile", {"--data-dir", "{tmp}/file"}, {}, 1, "",
+    {"StrayArgument",
+     {"season.db"},
+     {},
+     1,
+     "",
+     "tallyvane: unexpected argument 'season.db'.\nTry 'tallyvane --help'.\n"},
+    {"DataDirWithoutFolder",
+     {"--data-dir"},
+     {},
+     1,
+     "",
+     "tallyvane: Missing value after '--data-dir'.\nTry 'tallyvane --help'.\n"},
+    {"DataDirIsAFile",
+     {"--data-dir", "{tmp}/file"},
+     {},
+     1,
+     "",
      "The data folder {tmp}/file cannot be used: it is a file, not a folder.\n"},
-    {"DataDirUnderAFile", {"--data-dir", "{tmp}/file/season"}, {}, 1, "",
+    {"DataDirUnderAFile",
+     {"--data-dir", "{tmp}/file/season"},
+     {},
+     1,
+     "",
      "The data folder {tmp}/file/season cannot be used: it could not be created.\n"},
-    {"TwoDataFolders", {"--data-dir", "{tmp}", "--user-data-dir"}, {}, 1, "",
+    {"TwoDataFolders",
+     {"--data-dir", "{tmp}", "--user-data-dir"},
+     {},
+     1,
+     "",
      "tallyvane: --data-dir and --user-data-dir name two folders; give one of them.\n"},
     {"NoDisplay", {}, {}, 1, "", kNoDisplay},
     {"NoDisplayForAUsableDataDir", {"--data-dir", "{tmp}/season"}, {}, 1, "", kNoDisplay},
-    {"UnreachableDisplay", {}, QStringLiteral(":987"), 1, "",
+    {"UnreachableDisplay",
+     {},
+     QStringLiteral(":987"),
+     1,
+     "",
      "Tallyvane needs a graphical desktop session: no display was found (the display :987 could not be reached). "
      "Start it from the desktop, or over SSH with ssh -X.\n"},
 };
