@@ -28,11 +28,24 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
+} // namespace
+
+QString slotColumnName(int ordinal)
+{
+    const int game = common::gameOfOrdinal(ordinal);
+    QString name = ordinal % 2 == 1 ? QStringLiteral("Away") : QStringLiteral("Home");
+    if (game > 1)
+        name += QString::number(game - 1);
+    return name;
+}
+
+namespace {
+
 std::string scheduleColumnsDdl()
 {
     std::string ddl = "Week INTEGER NOT NULL";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        ddl += ", " + text(common::slotColumnName(ordinal)) + " TEXT NOT NULL DEFAULT 'No Game'";
+        ddl += ", " + text(slotColumnName(ordinal)) + " TEXT NOT NULL DEFAULT 'No Game'";
     return ddl;
 }
 
@@ -171,7 +184,7 @@ QString schemaProblem(SQLite::Database& db)
     for (const TeamColumn& column : teamColumns())
         required[0].second.push_back(lower(column.name));
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        required[1].second.push_back(common::slotColumnName(ordinal).toLower());
+        required[1].second.push_back(slotColumnName(ordinal).toLower());
 
     for (const auto& [table, columns] : required) {
         const std::set<std::string> present = columnsOf(db, table);

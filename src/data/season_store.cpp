@@ -340,23 +340,23 @@ std::vector<WeekRow> SeasonStore::weeks() const
     return rows;
 }
 
-void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues)
+void SeasonStore::saveWeekSlots(int position, const std::vector<WeekSlot>& slots)
 {
     requireWritable();
-    if (columnValues.empty())
+    if (slots.empty())
         return;
     std::string sql = "UPDATE Schedule SET ";
-    for (const auto& [column, value] : columnValues) {
-        if (common::slotOrdinal(column) == 0)
-            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(column).toStdString());
-        sql += utf8(column) + " = ?, ";
+    for (const WeekSlot& slot : slots) {
+        if (slot.ordinal < 1 || slot.ordinal > common::kSlotsPerWeek)
+            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(slot.ordinal).toStdString());
+        sql += utf8(slotColumnName(slot.ordinal)) + " = ?, ";
     }
     sql.resize(sql.size() - 2);
     sql += std::string(" WHERE rowid = ") + kWeekRowid;
     Query update = prepare(sql);
     int index = 1;
-    for (const auto& entry : columnValues)
-        update->bind(index++, utf8(entry.second));
+    for (const WeekSlot& slot : slots)
+        update->bind(index++, utf8(slot.team));
     update->bind(index, position - 1);
     if (update->exec() != 1)
         throw StoreError(QStringLiteral("The schedule has no week %1.").arg(position).toStdString());
@@ -367,7 +367,7 @@ void SeasonStore::clearSchedule()
     requireWritable();
     std::string sql = "UPDATE Schedule SET ";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        sql += utf8(common::slotColumnName(ordinal)) + " = 'No Game', ";
+        sql += utf8(slotColumnName(ordinal)) + " = 'No Game', ";
     sql.resize(sql.size() - 2);
     m_db->exec(sql);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/slots.h"
 #include "data/recorded_bookmark.h"
-#include "data/team_row.h"
+#include "data/records.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,46 +26,6 @@ namespace tv::data {
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// One row of Schedule: a week. Slots are kept by ordinal (1 to 30).
-struct WeekRow {
-    int position = 0;                                 // 1 for the first row in stored order
-    int week = 0;                                     // the row's Week
-    std::array<QString, common::kSlotsPerWeek> names; // index 0 is ordinal 1
-
-    const QString& slot(int ordinal) const { return names.at(static_cast<std::size_t>(ordinal - 1)); }
-    const QString& away(int game) const { return slot(common::awayOrdinal(game)); }
-    const QString& home(int game) const { return slot(common::homeOrdinal(game)); }
-};
-
-struct ScoreRow {
-    int week = 0;
-    QString away;
-    std::int64_t awayScore = 0;
-    QString home;
-    std::int64_t homeScore = 0;
-    bool operator==(const ScoreRow&) const = default;
-};
-
-struct StandingRow {
-    QString team;
-    WinLossTie record;
-    double perc = 0;
-    std::int64_t pointsFor = 0;
-    std::int64_t pointsAgainst = 0;
-};
-
-// A team's final points rating of last season.
-struct CarriedRating {
-    QString team;
-    double rating = 0;
-    bool operator==(const CarriedRating&) const = default;
-};
-
-struct TeamUrl {
-    QString team;
-    QString url;
 };
 
 // Owns both database files, tv.db with Teamhist.db attached, and every SQL statement the
@@ -111,8 +70,8 @@ public:
     int weekCount() const;
     std::optional<WeekRow> week(int position) const;
     std::vector<WeekRow> weeks() const;
-    // Writes slots of the n-th row by column name ("Away", "Home3", ...).
-    void saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues);
+    // Writes the given slots of the n-th row; the others keep their teams.
+    void saveWeekSlots(int position, const std::vector<WeekSlot>& slots);
     void clearSchedule();
 
     // The log of posted scores.

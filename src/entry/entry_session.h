@@ -3,13 +3,17 @@
 #include "common/messenger.h"
 #include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
-#include "data/season_store.h"
+#include "data/records.h"
 #include "entry/input_checks.h"
 
 #include <QString>
 
 #include <optional>
 #include <vector>
+
+namespace tv::data {
+class SeasonStore;
+}
 
 namespace tv::entry {
 

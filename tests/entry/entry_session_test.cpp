@@ -173,7 +173,7 @@ TEST_P(OpeningTest, OpensOnTheBookmarkedGameOrSaysWhyNot)
     scheduleGames(1, 15);
     scheduleGames(5, 4);
     scheduleGames(6, 15);
-    store().saveWeekSlots(7, {{"Away", "Buffalo Bills"}});
+    store().saveWeekSlots(7, {{common::awayOrdinal(1), "Buffalo Bills"}});
     if (c.file)
         writeBookmark(*c.file);
     else
