@@ -218,6 +218,7 @@ SeasonStore::~SeasonStore() = default;
 
 void SeasonStore::inTransaction(const std::function<void()>& work)
 {
+    requireWritable();
     if (m_transactionDepth > 0) {
         work();
         return;
@@ -263,6 +264,7 @@ std::optional<TeamRow> SeasonStore::team(const QString& name) const
 
 void SeasonStore::saveTeam(const TeamRow& row)
 {
+    requireWritable();
     Query update = prepare(teamUpdate());
     TeamRow values = row;
     int index = 1;
@@ -279,6 +281,7 @@ void SeasonStore::saveTeam(const TeamRow& row)
 
 void SeasonStore::zeroSeasonColumns()
 {
+    requireWritable();
     std::string sql = "UPDATE TeamInformation SET ";
     for (const TeamColumn& column : teamColumns()) {
         if (column.group == ColumnGroup::Season)
@@ -315,6 +318,7 @@ std::optional<HistoryRow> SeasonStore::history(const QString& team, const QStrin
 
 void SeasonStore::addToHistory(const QString& team, const QString& opponent, const HistoryRow& delta)
 {
+    requireWritable();
     requireHistoryTable(team);
     Query update = prepare("UPDATE " + historyTable(team) +
                            " SET Wins = Wins + ?, Losses = Losses + ?, Ties = Ties + ? WHERE Opponent = ?");
@@ -354,6 +358,7 @@ std::vector<WeekRow> SeasonStore::weeks() const
 
 void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues)
 {
+    requireWritable();
     if (columnValues.empty())
         return;
     std::string sql = "UPDATE Schedule SET ";
@@ -375,6 +380,7 @@ void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QStrin
 
 void SeasonStore::clearSchedule()
 {
+    requireWritable();
     std::string sql = "UPDATE Schedule SET ";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
         sql += utf8(common::slotColumnName(ordinal)) + " = 'No Game', ";
@@ -384,6 +390,7 @@ void SeasonStore::clearSchedule()
 
 void SeasonStore::appendScore(const ScoreRow& score)
 {
+    requireWritable();
     Query insert =
         prepare("INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
     insert->bind(1, score.week);
@@ -409,6 +416,7 @@ std::vector<ScoreRow> SeasonStore::allScores() const
 
 void SeasonStore::deleteAllScores()
 {
+    requireWritable();
     m_db->exec("DELETE FROM scores");
 }
 
@@ -450,6 +458,7 @@ std::optional<QString> SeasonStore::weatherUrl(const QString& team) const
 
 void SeasonStore::setWeatherUrl(const QString& team, const QString& url)
 {
+    requireWritable();
     Query update = prepare("UPDATE TeamURL SET URL = ? WHERE TeamName = ?");
     update->bind(1, utf8(url));
     update->bind(2, utf8(team));
@@ -467,6 +476,7 @@ std::optional<QString> SeasonStore::lineUrl() const
 
 void SeasonStore::setLineUrl(const QString& url)
 {
+    requireWritable();
     Query update = prepare("UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER BY rowid "
                            "LIMIT 1)");
     update->bind(1, utf8(url));

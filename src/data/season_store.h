@@ -80,6 +80,10 @@ public:
 
     QString folder() const { return m_folder; }
 
+    // Empty when the files may be written; otherwise why not, worded for the user. Screens and
+    // commands ask before writing; every writing method of the store refuses with this text.
+    QString writeRefusal() const { return m_writeRefusal; }
+
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
     void inTransaction(const std::function<void()>& work);
@@ -136,12 +140,15 @@ private:
     void requireHistoryTable(const QString& team) const;
     // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
     void prepareAddedTables();
+    // Throws StoreError with writeRefusal() when the files are open read-only.
+    void requireWritable() const;
 
     QString m_folder;
     std::unique_ptr<SQLite::Database> m_db;
     // Declared after m_db: the statements are finalised before the database closes.
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
+    QString m_writeRefusal;
 };
 
 } // namespace tv::data
