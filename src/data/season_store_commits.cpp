@@ -26,6 +26,9 @@ bool SeasonStore::hasScore(int week, const QString& away, const QString& home) c
 
 std::optional<RecordedBookmark> readRecordedBookmark(SQLite::Database& db)
 {
+    // A file opened read-only keeps the tables it has: an old one has no record.
+    if (!db.tableExists("EntryBookmark"))
+        return std::nullopt;
     SQLite::Statement query(db, kRecordedBookmarkQuery);
     if (!query.executeStep())
         return std::nullopt;
@@ -68,11 +71,14 @@ std::optional<RecordedBookmark> SeasonStore::recordedBookmark() const
 
 std::int64_t SeasonStore::recordBookmark(const Bookmark& next, BookmarkChange change)
 {
+    requireWritable();
     return writeRecordedBookmark(*m_db, next, change);
 }
 
 void SeasonStore::prepareAddedTables()
 {
+    if (!m_writeRefusal.isEmpty())
+        return;
     // Deferred: an opening that finds everything in place writes nothing.
     SQLite::Transaction transaction(*m_db);
     createAddedTables(*m_db);
