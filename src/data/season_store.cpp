@@ -3,6 +3,7 @@
 #include "common/league.h"
 #include "data/schema.h"
 #include "data/season_files_creation.h"
+#include "data/super_journals.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -202,6 +203,8 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
             problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
         if (problem.isEmpty())
             prepareAddedTables();
+        if (problem.isEmpty() && m_writeRefusal.isEmpty())
+            removeOrphanedSuperJournals(folder);
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
