@@ -1,8 +1,10 @@
 #include "data/super_journals.h"
+#include "support/failing_vfs.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -75,6 +77,27 @@ TEST_F(SuperJournalTest, AnOpeningRemovesTheOrphans)
         write(superJournal, "child journal names");
     reopenStore();
     EXPECT_EQ(QDir(folder()).entryList({"tv.db-mj*"}, QDir::Files), QStringList{});
+}
+
+// SQLite's own journals, caught in the middle of a commit over both files.
+TEST_F(SuperJournalTest, TheJournalsOfACommitNameItsSuperJournal)
+{
+    test::FailingVfs vfs;
+    reopenStore();
+    QStringList named;
+    vfs.arm(test::CommitFault::BeforeTheCommitPoint, [&](const QString& superJournal) {
+        named << QFileInfo(superJournal).fileName() << superJournalNamedBy(path("tv.db-journal"))
+              << superJournalNamedBy(path("Teamhist.db-journal")) << orphanedSuperJournals(folder());
+    });
+    EXPECT_ANY_THROW(store().inTransaction([&] {
+        store().saveWeekSlots(1, {{"Away", "Dallas Cowboys"}});
+        store().addToHistory("Dallas Cowboys", "New York Giants", {1, 0, 0});
+    }));
+    closeStore();
+    ASSERT_EQ(named.size(), 3) << "the journals named " << named.join(", ").toStdString();
+    EXPECT_TRUE(named[0].startsWith("tv.db-mj"));
+    EXPECT_EQ(named[1], named[0]);
+    EXPECT_EQ(named[2], named[0]);
 }
 
 } // namespace
