@@ -3,6 +3,8 @@
 #include "common/league.h"
 #include "data/schema.h"
 #include "data/season_store_query.h"
+#include "data/season_files_creation.h"
+#include "data/super_journals.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -147,6 +149,7 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 {
     const QString seasonPath = QDir(folder).filePath(kSeasonFile);
     const QString historyPath = QDir(folder).filePath(kHistoryFile);
+    SeasonFilesCreation(folder).completeInterrupted();
     const bool haveSeason = QFileInfo::exists(seasonPath);
     const bool haveHistory = QFileInfo::exists(historyPath);
     if (haveSeason != haveHistory) {
@@ -157,24 +160,8 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
                              .toStdString());
     }
 
-    if (!haveSeason) {
-        try {
-            m_db = std::make_unique<SQLite::Database>(utf8(seasonPath), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            attachHistory(*m_db, historyPath);
-            SQLite::Transaction transaction(*m_db);
-            createInitialContents(*m_db);
-            recordBookmark({1, 1}, BookmarkChange::Created);
-            transaction.commit();
-        } catch (const std::exception& e) {
-            m_db.reset();
-            QFile::remove(seasonPath);
-            QFile::remove(historyPath);
-            throw StoreError(QStringLiteral("The data files could not be created in %1: %2")
-                                 .arg(QDir::toNativeSeparators(folder), QString::fromUtf8(e.what()))
-                                 .toStdString());
-        }
-        return;
-    }
+    if (!haveSeason)
+        SeasonFilesCreation(folder).create();
 
     QString problem;
     try {
@@ -187,12 +174,15 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
             problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
         if (problem.isEmpty())
             prepareAddedTables();
+        if (problem.isEmpty() && m_writeRefusal.isEmpty())
+            removeOrphanedSuperJournals(folder);
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
     if (!problem.isEmpty()) {
         m_db.reset();
-        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are.")
+        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are; "
+                                        "put back a copy of them, or move them out of the folder to start afresh.")
                              .arg(QDir::toNativeSeparators(folder), problem)
                              .toStdString());
     }
