@@ -1,6 +1,7 @@
 #include "common/desktop.h"
 #include "common/messenger.h"
 #include "data/bookmark_file.h"
+#include "data/folder_lock.h"
 #include "data/season_store.h"
 #include "shell/main_window.h"
 #include "shell/season_data.h"
@@ -9,6 +10,23 @@
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
+
+#include <memory>
+
+namespace {
+
+// One copy of the program per data folder: a second one says so and ends before it opens
+// the files. Null when this copy must end.
+std::unique_ptr<tv::data::FolderLock> holdDataFolder(const QString& folder, tv::ui::Messenger& messenger)
+{
+    auto lock = std::make_unique<tv::data::FolderLock>(folder);
+    if (lock->refusal().isEmpty())
+        return lock;
+    messenger.show({QStringLiteral("Tallyvane 2.0"), lock->refusal(), tv::ui::MessageIcon::Critical});
+    return nullptr;
+}
+
+} // namespace
 
 // Start-up only: the data in the working directory, the real message boxes and desktop, and
 // the main window. Everything else is opened from there.
@@ -21,6 +39,9 @@ int main(int argc, char** argv)
     tv::ui::MessageBoxMessenger messenger;
     tv::ui::SystemDesktop desktop;
     const QString folder = QDir::currentPath();
+    const auto folderLock = holdDataFolder(folder, messenger);
+    if (!folderLock)
+        return 1;
     tv::shell::SeasonData data = tv::shell::openSeasonData(folder);
     if (!data.store) {
         messenger.show({QStringLiteral("Tallyvane 2.0"), data.error, tv::ui::MessageIcon::Critical});
