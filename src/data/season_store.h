@@ -56,6 +56,9 @@ struct StandingRow {
     std::int64_t pointsAgainst = 0;
 };
 
+struct StoredGame;
+struct PostedGame;
+
 struct TeamUrl {
     QString team;
     QString url;
@@ -103,11 +106,23 @@ public:
     void saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues);
     void clearSchedule();
 
-    // The log of posted scores.
-    void appendScore(const ScoreRow& score);
+    // The log of posted scores. appendScore gives the new row's rowid.
+    std::int64_t appendScore(const ScoreRow& score);
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     void deleteAllScores();
+
+    // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
+    void storeGame(const StoredGame& game);
+    std::vector<PostedGame> postedGames() const;
+    std::optional<StoredGame> storedGame(std::int64_t scoresRow) const;
+    // The stored entries naming `team` on either side, in posting order.
+    std::vector<StoredGame> storedGamesOf(const QString& team) const;
+    // Changes the scores row in place, keeping its place in posting order.
+    void setScore(std::int64_t scoresRow, std::int64_t awayScore, std::int64_t homeScore);
+    // Removes the scores row and its stored entry.
+    void deleteGame(std::int64_t scoresRow);
+    void deleteAllStoredGames();
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;

@@ -109,7 +109,7 @@ EntryStep EntrySession::save(const BoxEntries& entries)
         return step;
     }
     try {
-        postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked)});
+        postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked), m_game});
     } catch (const std::exception& e) {
         EntryStep step;
         step.messages.push_back(

@@ -35,6 +35,7 @@ void resetSeason(data::SeasonStore& store, const data::BookmarkFile& bookmark,
             store.zeroSeasonColumns();
             announce(ResetStep::Scores);
             store.deleteAllScores();
+            store.deleteAllStoredGames();
         });
     } catch (const std::exception& e) {
         throw ResetError(QStringLiteral("The season could not be reset: %1\n\nNothing has been changed.")
