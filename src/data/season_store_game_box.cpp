@@ -68,11 +68,11 @@ std::vector<StoredGame> readEntries(SQLite::Statement& query)
 const std::array<const char*, kStoredFigureCount>& storedFigureColumns()
 {
     static const std::array<const char*, kStoredFigureCount> columns = {
-        "ScoreA",      "FirstdownA",   "RushesA",        "YardsA",     "PassingA",  "PuntreturnsA",
-        "KickoffReturnsA", "CompletionsA", "AttemptsA",  "InterceptionsA", "SacksA", "PuntsA",
-        "FumblesA",    "PenaltiesA",   "PyardsA",        "ScoreB",     "FirstdownB", "RushesB",
-        "YardsB",      "PassingB",     "PuntreturnsB",   "KickoffReturnsB", "CompletionsB", "AttemptsB",
-        "InterceptionsB", "SacksB",    "PuntsB",         "FumblesB",   "PenaltiesB", "PyardsB",
+        "ScoreA",          "FirstdownA",   "RushesA",      "YardsA",          "PassingA",     "PuntreturnsA",
+        "KickoffReturnsA", "CompletionsA", "AttemptsA",    "InterceptionsA",  "SacksA",       "PuntsA",
+        "FumblesA",        "PenaltiesA",   "PyardsA",      "ScoreB",          "FirstdownB",   "RushesB",
+        "YardsB",          "PassingB",     "PuntreturnsB", "KickoffReturnsB", "CompletionsB", "AttemptsB",
+        "InterceptionsB",  "SacksB",       "PuntsB",       "FumblesB",        "PenaltiesB",   "PyardsB",
     };
     return columns;
 }
@@ -130,8 +130,8 @@ std::vector<PostedGame> SeasonStore::postedGames() const
 
 std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
 {
-    static const std::string sql = "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " +
-                                   kMatchingEntry + " WHERE g.ScoresRow = ?";
+    static const std::string sql =
+        "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry + " WHERE g.ScoresRow = ?";
     Query query = prepare(sql);
     query->bind(1, static_cast<int64_t>(scoresRow));
     if (!query->executeStep())
@@ -141,8 +141,8 @@ std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
 
 std::vector<StoredGame> SeasonStore::storedGamesOf(const QString& team) const
 {
-    static const std::string sql = "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " +
-                                   kMatchingEntry + " WHERE g.Teamaway = ?1 OR g.Teamhome = ?1 ORDER BY g.ScoresRow";
+    static const std::string sql = "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry +
+                                   " WHERE g.Teamaway = ?1 OR g.Teamhome = ?1 ORDER BY g.ScoresRow";
     Query query = prepare(sql);
     query->bind(1, team.toStdString());
     return readEntries(*query);
