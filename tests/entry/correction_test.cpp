@@ -21,12 +21,12 @@ namespace {
 
 using test::sampleBox;
 
-const QString kBears = QStringLiteral("Chicago Bears");         // NFC Central, Grass
-const QString kCowboys = QStringLiteral("Dallas Cowboys");      // NFC East, Turf
-const QString kLions = QStringLiteral("Detroit Lions");         // NFC Central, Turf
-const QString kPackers = QStringLiteral("Green Bay Packers");   // NFC Central, Grass
-const QString kGiants = QStringLiteral("New York Giants");      // NFC East, Turf
-const QString kBroncos = QStringLiteral("Denver Broncos");      // AFC West, Grass
+const QString kBears = QStringLiteral("Chicago Bears");       // NFC Central, Grass
+const QString kCowboys = QStringLiteral("Dallas Cowboys");    // NFC East, Turf
+const QString kLions = QStringLiteral("Detroit Lions");       // NFC Central, Turf
+const QString kPackers = QStringLiteral("Green Bay Packers"); // NFC Central, Grass
+const QString kGiants = QStringLiteral("New York Giants");    // NFC East, Turf
+const QString kBroncos = QStringLiteral("Denver Broncos");    // AFC West, Grass
 
 struct Game {
     QString away;
@@ -77,12 +77,14 @@ void PrintTo(const EquivalenceCase& c, std::ostream* os)
 
 const EquivalenceCase kEquivalenceCases[] = {
     {"CorrectAScoreInTheMiddle", {{2, scored(3, 17, 13, Spread::AwayCovered)}}},
-    {"CorrectOtherFiguresKeepingTheScore", {{4, [] {
-                                                  BoxScore box = test::generatedBox(11, 3);
-                                                  box.away.score = 24;
-                                                  box.home.score = 20;
-                                                  return box;
-                                              }()}}},
+    {"CorrectOtherFiguresKeepingTheScore",
+     {{4,
+       [] {
+           BoxScore box = test::generatedBox(11, 3);
+           box.away.score = 24;
+           box.home.score = 20;
+           return box;
+       }()}}},
     {"CorrectATieIntoAWin", {{3, scored(4, 13, 10, Spread::AwayCovered)}}},
     {"CorrectAWinIntoATie", {{0, sampleBox(17, 17, Spread::Push)}}},
     {"CorrectTheFirstGame", {{0, sampleBox(7, 30, Spread::HomeCovered)}}},
@@ -305,7 +307,8 @@ const FaultCase kFaultCases[] = {
      "The history of Dallas Cowboys has no row for Chicago Bears."},
     {"HistoryTableMissing", Action::TakeBack, 0, "DROP TABLE hist.\"Chicago Bears\"",
      "The history file has no table for Chicago Bears."},
-    {"TeamRowMissing", Action::TakeBack, 4, "UPDATE TeamInformation SET TeamName = 'Dallas' WHERE TeamName = 'Dallas Cowboys'",
+    {"TeamRowMissing", Action::TakeBack, 4,
+     "UPDATE TeamInformation SET TeamName = 'Dallas' WHERE TeamName = 'Dallas Cowboys'",
      "The team list has no row for Dallas Cowboys."},
     {"NoStoredEntry", Action::Correct, 1, "DELETE FROM GameBox",
      "This game was posted before whole entries were kept, so it cannot be corrected or taken back."},
