@@ -3,12 +3,14 @@
 #include "data/season_store.h"
 #include "data/stored_game.h"
 #include "entry/correction.h"
+#include "entry/correction_commit.h"
 #include "entry/stored_entry.h"
 
 namespace tv::entry {
 
-CorrectionSession::CorrectionSession(data::SeasonStore& store, std::int64_t scoresRow)
-    : m_store(store), m_scoresRow(scoresRow)
+CorrectionSession::CorrectionSession(data::SeasonStore& store, const data::BookmarkFile& bookmark,
+                                     std::int64_t scoresRow)
+    : m_store(store), m_bookmark(bookmark), m_scoresRow(scoresRow)
 {
 }
 
@@ -51,17 +53,19 @@ EntryStep CorrectionSession::save(const BoxEntries& entries)
         step.focusBox = refusal->box;
         return step;
     }
-    try {
-        correctGame(m_store, m_scoresRow, std::get<BoxScore>(checked));
-    } catch (const std::exception& e) {
-        step.messages.push_back(
-            ui::failure(QStringLiteral("The correction could not be saved: %1\nNothing has been changed."), e));
+    CorrectionOutcome outcome =
+        commitCorrection(m_store, m_bookmark, QStringLiteral("The correction could not be saved: %1"), [&] {
+            correctGame(m_store, m_scoresRow, std::get<BoxScore>(checked));
+            return std::nullopt;
+        });
+    step.messages = std::move(outcome.messages);
+    if (!outcome.saved)
         return step;
-    }
     m_box = std::get<BoxScore>(checked);
     step.posted = true;
     step.close = true;
-    step.messages.push_back(
+    step.messages.insert(
+        step.messages.begin(),
         ui::information(QStringLiteral("The correction of week %1, game %2 has been saved.").arg(m_week).arg(m_game)));
     return step;
 }

@@ -5,17 +5,19 @@
 #include <cstdint>
 
 namespace tv::data {
+class BookmarkFile;
 class SeasonStore;
-}
+} // namespace tv::data
 
 namespace tv::entry {
 
 // The Enter Statistics form's work on a game already posted: the game's stored entry shown
 // under the names stored with it, and "&Save" correcting it in place after the same checks as
-// a new entry. The bookmark is not touched. Owns no files and holds no widgets.
+// a new entry. The bookmark does not move (it is recorded again with the correction). Owns no
+// files and holds no widgets.
 class CorrectionSession final : public GameEntry {
 public:
-    CorrectionSession(data::SeasonStore& store, std::int64_t scoresRow);
+    CorrectionSession(data::SeasonStore& store, const data::BookmarkFile& bookmark, std::int64_t scoresRow);
 
     // Closes with a message when the game has no stored entry (any more).
     EntryStep open() override;
@@ -31,6 +33,7 @@ public:
 
 private:
     data::SeasonStore& m_store;
+    const data::BookmarkFile& m_bookmark;
     std::int64_t m_scoresRow;
     int m_week = 0;
     int m_game = 0;

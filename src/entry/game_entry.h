@@ -12,11 +12,13 @@
 namespace tv::entry {
 
 // What a step of the entry asks of its screen: messages to show in order, whether the screen
-// closes, where the focus goes after a refusal, and whether a game was saved.
+// closes, where the focus goes after a refusal, whether a game was saved, and whether the
+// screen now stands on another game without one having been saved.
 struct EntryStep {
     std::vector<ui::Message> messages;
     bool close = false;
     bool posted = false;
+    bool moved = false;
     std::optional<int> focusBox;
 };
 

@@ -3,27 +3,9 @@
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "entry/correction.h"
-
-#include <QDir>
+#include "entry/correction_commit.h"
 
 namespace tv::entry {
-namespace {
-
-// The one place a take-back moves the bookmark.
-std::optional<ui::Message> moveBookmarkBack(const data::BookmarkFile& bookmark, const TakenBack& taken)
-{
-    if (!taken.wasLast || taken.game < 1)
-        return std::nullopt;
-    if (bookmark.write({taken.week, taken.game}))
-        return std::nullopt;
-    return ui::warning(QStringLiteral("The game has been taken back, but the entry bookmark %1 could not be "
-                                      "written. The next game to enter is week %2, game %3.")
-                           .arg(QDir::toNativeSeparators(bookmark.path()))
-                           .arg(taken.week)
-                           .arg(taken.game));
-}
-
-} // namespace
 
 std::vector<ListedGame> listedGames(const data::SeasonStore& store)
 {
@@ -63,15 +45,16 @@ ui::Message notCorrectable()
 
 std::vector<ui::Message> takeBack(data::SeasonStore& store, const data::BookmarkFile& bookmark, std::int64_t scoresRow)
 {
-    TakenBack taken;
-    try {
-        taken = takeBackGame(store, scoresRow);
-    } catch (const std::exception& e) {
-        return {ui::failure(QStringLiteral("The game could not be taken back: %1\nNothing has been changed."), e)};
-    }
-    if (auto failure = moveBookmarkBack(bookmark, taken))
-        return {*failure};
-    return {};
+    // The one place a take-back moves the bookmark: back to the game, when it was the last one
+    // posted and its place in the schedule is known.
+    return commitCorrection(store, bookmark, QStringLiteral("The game could not be taken back: %1"),
+                            [&] {
+                                const TakenBack taken = takeBackGame(store, scoresRow);
+                                return taken.wasLast && taken.game >= 1
+                                           ? std::optional<data::Bookmark>({taken.week, taken.game})
+                                           : std::nullopt;
+                            })
+        .messages;
 }
 
 } // namespace tv::entry

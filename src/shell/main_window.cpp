@@ -162,8 +162,8 @@ void MainWindow::openPostedGames()
                 [list, menu = m_mainMenu] { list->setChangesEnabled(menu->isEnabled()); });
         connect(list, &entry::PostedGamesScreen::correctionRequested, this, [this](std::int64_t scoresRow) {
             openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this, scoresRow] {
-                return new entry::EnterStatisticsScreen(std::make_unique<entry::CorrectionSession>(m_store, scoresRow),
-                                                        m_messenger);
+                return new entry::EnterStatisticsScreen(
+                    std::make_unique<entry::CorrectionSession>(m_store, m_bookmark, scoresRow), m_messenger);
             });
         });
         return list;

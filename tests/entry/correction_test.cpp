@@ -114,7 +114,8 @@ std::unique_ptr<data::SeasonStore> seasonFiles(const QString& folder)
     const data::BookmarkFile bookmark(QDir(folder).filePath(data::BookmarkFile::kFileName));
     const QStringList teams = store->teamNames();
     for (int game = 0; game < 12; ++game)
-        postGame(*store, {1, teams[(3 * game) % 30], teams[(3 * game + 7) % 30], test::generatedBox(20, game), game});
+        postGame(*store,
+                 {1 + game, teams[(3 * game) % 30], teams[(3 * game + 7) % 30], test::generatedBox(20, game), 1});
     maintenance::resetSeason(*store, bookmark, [](maintenance::ResetStep) {});
     return store;
 }
