@@ -152,6 +152,15 @@ void MainWindow::showHelp()
         help->showIndex();
 }
 
+// The Enter Statistics form over another entry than the next game's: it is still the one
+// Enter Statistics screen, opened once.
+void MainWindow::openGameEntry(std::unique_ptr<entry::GameEntry> session)
+{
+    openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this, &session] {
+        return new entry::EnterStatisticsScreen(std::move(session), m_messenger);
+    });
+}
+
 void MainWindow::openPostedGames()
 {
     openWindow(Screen::PostedGames, [this] {
@@ -161,10 +170,10 @@ void MainWindow::openPostedGames()
         connect(m_mainMenu, &QAction::changed, list,
                 [list, menu = m_mainMenu] { list->setChangesEnabled(menu->isEnabled()); });
         connect(list, &entry::PostedGamesScreen::correctionRequested, this, [this](std::int64_t scoresRow) {
-            openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this, scoresRow] {
-                return new entry::EnterStatisticsScreen(
-                    std::make_unique<entry::CorrectionSession>(m_store, m_bookmark, scoresRow), m_messenger);
-            });
+            openGameEntry(std::make_unique<entry::CorrectionSession>(m_store, m_bookmark, scoresRow));
+        });
+        connect(list, &entry::PostedGamesScreen::entryRequested, this, [this](int weekPosition, int game) {
+            openGameEntry(std::make_unique<entry::LateEntrySession>(m_store, m_bookmark, weekPosition, game));
         });
         return list;
     });

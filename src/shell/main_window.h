@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
 class QAction;
 class QMdiArea;
@@ -13,6 +14,9 @@ class QMdiSubWindow;
 class QSettings;
 class QToolBar;
 
+namespace tv::entry {
+class GameEntry;
+}
 namespace tv::data {
 class BookmarkFile;
 class SeasonStore;
@@ -67,6 +71,7 @@ private:
     void connectReports();
     void showHelp();
     void openPostedGames();
+    void openGameEntry(std::unique_ptr<entry::GameEntry> session);
 
     template <typename Make> auto opened(Make make) -> decltype(make());
     template <typename ScreenWidget, typename Make> void openChild(Screen screen, Make make);

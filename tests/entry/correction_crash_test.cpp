@@ -26,8 +26,8 @@ protected:
         for (int week = 1; week <= 3; ++week) {
             for (int game = 1; game <= 15; ++game) {
                 const int first = (2 * game - 2 + 5 * week) % 30;
-                postGame(store(), {week, teams[first], teams[(first + 1 + week) % 30],
-                                   test::generatedBox(week, game), game});
+                postGame(store(),
+                         {week, teams[first], teams[(first + 1 + week) % 30], test::generatedBox(week, game), game});
             }
         }
     }
