@@ -5,7 +5,6 @@
 #include "common/messenger.h"
 #include "data/bookmark_file.h"
 #include "data/folder_lock.h"
-#include "data/folder_lock.h"
 #include "data/season_store.h"
 #include "shell/main_window.h"
 #include "shell/season_data.h"

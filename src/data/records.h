@@ -77,7 +77,6 @@ struct TeamRow {
 // One row of a team's head-to-head history table.
 using HistoryRow = WinLossTie;
 
-
 // One row of Schedule: a week. Slots are kept by ordinal (1 to 30).
 struct WeekRow {
     int position = 0;                                 // 1 for the first row in stored order
