@@ -105,6 +105,13 @@ struct StandingRow {
     std::int64_t pointsAgainst = 0;
 };
 
+// A team's final points rating of last season.
+struct CarriedRating {
+    QString team;
+    double rating = 0;
+    bool operator==(const CarriedRating&) const = default;
+};
+
 struct TeamUrl {
     QString team;
     QString url;

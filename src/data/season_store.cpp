@@ -2,6 +2,9 @@
 
 #include "common/league.h"
 #include "data/schema.h"
+#include "data/season_files_creation.h"
+#include "data/season_store_query.h"
+#include "data/super_journals.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -133,36 +136,6 @@ void attachHistory(SQLite::Database& db, const QString& path)
 
 } // namespace
 
-// A statement from the store's cache, borrowed for one use: it comes back reset with its
-// values cleared, so it holds no lock between uses. A statement already on loan is never
-// handed out twice; a second, uncached one serves the nested use.
-class SeasonStore::Query {
-public:
-    Query(SQLite::Statement& cached, bool& onLoan) : m_statement(&cached), m_onLoan(&onLoan) { onLoan = true; }
-    explicit Query(std::unique_ptr<SQLite::Statement> own) : m_own(std::move(own)), m_statement(m_own.get()) {}
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    ~Query()
-    {
-        m_statement->tryReset();
-        m_statement->clearBindings();
-        if (m_onLoan)
-            *m_onLoan = false;
-    }
-    SQLite::Statement* operator->() const { return m_statement; }
-    SQLite::Statement& operator*() const { return *m_statement; }
-
-private:
-    std::unique_ptr<SQLite::Statement> m_own;
-    SQLite::Statement* m_statement;
-    bool* m_onLoan = nullptr;
-};
-
-struct SeasonStore::CachedStatement {
-    std::unique_ptr<SQLite::Statement> statement;
-    bool onLoan = false;
-};
-
 SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 {
     CachedStatement& cached = m_statements[sql];
@@ -177,6 +150,7 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 {
     const QString seasonPath = QDir(folder).filePath(kSeasonFile);
     const QString historyPath = QDir(folder).filePath(kHistoryFile);
+    SeasonFilesCreation(folder).completeInterrupted();
     const bool haveSeason = QFileInfo::exists(seasonPath);
     const bool haveHistory = QFileInfo::exists(historyPath);
     if (haveSeason != haveHistory) {
@@ -187,23 +161,8 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
                              .toStdString());
     }
 
-    if (!haveSeason) {
-        try {
-            m_db = std::make_unique<SQLite::Database>(utf8(seasonPath), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            attachHistory(*m_db, historyPath);
-            SQLite::Transaction transaction(*m_db);
-            createInitialContents(*m_db);
-            transaction.commit();
-        } catch (const std::exception& e) {
-            m_db.reset();
-            QFile::remove(seasonPath);
-            QFile::remove(historyPath);
-            throw StoreError(QStringLiteral("The data files could not be created in %1: %2")
-                                 .arg(QDir::toNativeSeparators(folder), QString::fromUtf8(e.what()))
-                                 .toStdString());
-        }
-        return;
-    }
+    if (!haveSeason)
+        SeasonFilesCreation(folder).create();
 
     QString problem;
     try {
@@ -214,12 +173,17 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
         if (problem.isEmpty() &&
             m_db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)
             problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
+        if (problem.isEmpty())
+            prepareAddedTables();
+        if (problem.isEmpty() && m_writeRefusal.isEmpty())
+            removeOrphanedSuperJournals(folder);
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
     if (!problem.isEmpty()) {
         m_db.reset();
-        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are.")
+        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are; "
+                                        "put back a copy of them, or move them out of the folder to start afresh.")
                              .arg(QDir::toNativeSeparators(folder), problem)
                              .toStdString());
     }
@@ -229,6 +193,7 @@ SeasonStore::~SeasonStore() = default;
 
 void SeasonStore::inTransaction(const std::function<void()>& work)
 {
+    requireWritable();
     if (m_transactionDepth > 0) {
         work();
         return;
@@ -274,6 +239,7 @@ std::optional<TeamRow> SeasonStore::team(const QString& name) const
 
 void SeasonStore::saveTeam(const TeamRow& row)
 {
+    requireWritable();
     Query update = prepare(teamUpdate());
     TeamRow values = row;
     int index = 1;
@@ -290,6 +256,7 @@ void SeasonStore::saveTeam(const TeamRow& row)
 
 void SeasonStore::zeroSeasonColumns()
 {
+    requireWritable();
     std::string sql = "UPDATE TeamInformation SET ";
     for (const TeamColumn& column : teamColumns()) {
         if (column.group == ColumnGroup::Season)
@@ -326,6 +293,7 @@ std::optional<HistoryRow> SeasonStore::history(const QString& team, const QStrin
 
 void SeasonStore::addToHistory(const QString& team, const QString& opponent, const HistoryRow& delta)
 {
+    requireWritable();
     requireHistoryTable(team);
     Query update = prepare("UPDATE " + historyTable(team) +
                            " SET Wins = Wins + ?, Losses = Losses + ?, Ties = Ties + ? WHERE Opponent = ?");
@@ -365,6 +333,7 @@ std::vector<WeekRow> SeasonStore::weeks() const
 
 void SeasonStore::saveWeekSlots(int position, const std::vector<WeekSlot>& slots)
 {
+    requireWritable();
     if (slots.empty())
         return;
     std::string sql = "UPDATE Schedule SET ";
@@ -386,6 +355,7 @@ void SeasonStore::saveWeekSlots(int position, const std::vector<WeekSlot>& slots
 
 void SeasonStore::clearSchedule()
 {
+    requireWritable();
     std::string sql = "UPDATE Schedule SET ";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
         sql += utf8(slotColumnName(ordinal)) + " = 'No Game', ";
@@ -393,8 +363,9 @@ void SeasonStore::clearSchedule()
     m_db->exec(sql);
 }
 
-void SeasonStore::appendScore(const ScoreRow& score)
+std::int64_t SeasonStore::appendScore(const ScoreRow& score)
 {
+    requireWritable();
     Query insert =
         prepare("INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
     insert->bind(1, score.week);
@@ -403,6 +374,7 @@ void SeasonStore::appendScore(const ScoreRow& score)
     insert->bind(4, utf8(score.home));
     insert->bind(5, static_cast<int64_t>(score.homeScore));
     insert->exec();
+    return m_db->getLastInsertRowid();
 }
 
 std::vector<ScoreRow> SeasonStore::scoresOfWeek(int week) const
@@ -420,6 +392,7 @@ std::vector<ScoreRow> SeasonStore::allScores() const
 
 void SeasonStore::deleteAllScores()
 {
+    requireWritable();
     m_db->exec("DELETE FROM scores");
 }
 
@@ -461,6 +434,7 @@ std::optional<QString> SeasonStore::weatherUrl(const QString& team) const
 
 void SeasonStore::setWeatherUrl(const QString& team, const QString& url)
 {
+    requireWritable();
     Query update = prepare("UPDATE TeamURL SET URL = ? WHERE TeamName = ?");
     update->bind(1, utf8(url));
     update->bind(2, utf8(team));
@@ -478,6 +452,7 @@ std::optional<QString> SeasonStore::lineUrl() const
 
 void SeasonStore::setLineUrl(const QString& url)
 {
+    requireWritable();
     Query update = prepare("UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER BY rowid "
                            "LIMIT 1)");
     update->bind(1, utf8(url));

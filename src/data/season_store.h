@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/recorded_bookmark.h"
 #include "data/records.h"
 
 #include <QString>
@@ -27,6 +28,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct StoredGame;
+struct PostedGame;
+
 // Owns both database files, tv.db with Teamhist.db attached, and every SQL statement the
 // program runs over them. Nothing is cached: every read sees what was last committed.
 // Team names reach SQL only as bound values, or as history table names through one quoting
@@ -44,6 +48,10 @@ public:
     SeasonStore& operator=(const SeasonStore&) = delete;
 
     QString folder() const { return m_folder; }
+
+    // Empty when the files may be written; otherwise why not, worded for the user. Screens and
+    // commands ask before writing; every writing method of the store refuses with this text.
+    QString writeRefusal() const { return m_writeRefusal; }
 
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
@@ -69,11 +77,35 @@ public:
     void saveWeekSlots(int position, const std::vector<WeekSlot>& slots);
     void clearSchedule();
 
-    // The log of posted scores.
-    void appendScore(const ScoreRow& score);
+    // The log of posted scores. appendScore gives the new row's rowid.
+    std::int64_t appendScore(const ScoreRow& score);
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     void deleteAllScores();
+    // Whether the scores log holds the game of `away` at `home` in `week`.
+    bool hasScore(int week, const QString& away, const QString& home) const;
+
+    // The entry bookmark committed with the data; none until one is recorded.
+    std::optional<RecordedBookmark> recordedBookmark() const;
+    // Records `next` inside the current transaction, so that it lands with the data or not at
+    // all; GTL.tv is written after the commit (data/bookmark_commit.h). Returns its generation.
+    std::int64_t recordBookmark(const Bookmark& next, BookmarkChange change);
+
+    // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
+    std::vector<CarriedRating> carriedRatings() const;
+    void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
+
+    // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
+    void storeGame(const StoredGame& game);
+    std::vector<PostedGame> postedGames() const;
+    std::optional<StoredGame> storedGame(std::int64_t scoresRow) const;
+    // The stored entries naming `team` on either side, in posting order.
+    std::vector<StoredGame> storedGamesOf(const QString& team) const;
+    // Changes the scores row in place, keeping its place in posting order.
+    void setScore(std::int64_t scoresRow, std::int64_t awayScore, std::int64_t homeScore);
+    // Removes the scores row and its stored entry.
+    void deleteGame(std::int64_t scoresRow);
+    void deleteAllStoredGames();
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;
@@ -91,12 +123,17 @@ private:
     // Each statement is prepared once and kept, keyed by its text.
     Query prepare(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
+    // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
+    void prepareAddedTables();
+    // Throws StoreError with writeRefusal() when the files are open read-only.
+    void requireWritable() const;
 
     QString m_folder;
     std::unique_ptr<SQLite::Database> m_db;
     // Declared after m_db: the statements are finalised before the database closes.
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
+    QString m_writeRefusal;
 };
 
 } // namespace tv::data

@@ -9,10 +9,10 @@
 #include <QSettings>
 #include <QSignalSpy>
 
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <ostream>
+
+#include <gtest/gtest.h>
 
 // The program ends, through each of its ways, with each screen open: nothing runs into a
 // window that is being taken down (the sanitizer build catches any that does).
