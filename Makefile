@@ -1,5 +1,5 @@
 # The two commands a new user needs: `make run` and `make test`.
-.PHONY: deps deps-test configure configure-tests build run test sanitize bench format format-check clean
+.PHONY: deps deps-test configure configure-tests build run test sanitize bench format format-check tidy clean
 
 JOBS ?= $(shell nproc)
 
@@ -55,6 +55,12 @@ format: deps-test
 
 format-check: deps-test
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
+
+# clang-tidy over every tracked source with the checks of .clang-tidy, through build/'s
+# compile database; any finding fails.
+tidy: configure-tests
+	cmake --build --preset default -j $(JOBS)
+	@git ls-files '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet 2>/dev/null
 
 clean:
 	rm -rf build build-asan build-debug

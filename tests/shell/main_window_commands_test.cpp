@@ -63,7 +63,7 @@ protected:
     {
         settings.sync();
         settings.beginGroup(QStringLiteral("Settings"));
-        const QStringList keys = settings.childKeys();
+        QStringList keys = settings.childKeys();
         settings.endGroup();
         return keys;
     }
