@@ -31,6 +31,7 @@ qt_add_resources(tv_shell_ui "help_pages" PREFIX "/help" BASE ${tv_help_folder} 
     ${tv_help_folder}/index.html
     ${tv_help_folder}/line_manager.html
     ${tv_help_folder}/main_window.html
+    ${tv_help_folder}/posted_games.html
     ${tv_help_folder}/reports.html
     ${tv_help_folder}/reset.html
     ${tv_help_folder}/schedule_entry.html
