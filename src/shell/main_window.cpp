@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "data/season_store.h"
 #include "entry/correction_session.h"
 #include "entry/enter_statistics_screen.h"
 #include "entry/posted_games_screen.h"
@@ -14,6 +15,7 @@
 #include "shell/about/patch_notice.h"
 #include "shell/exit_shortcut.h"
 #include "shell/help/help_window.h"
+#include "shell/season_status.h"
 #include "shell/settings/placement_saver.h"
 #include "views/standings_screen.h"
 #include "views/weekly_scores_screen.h"
@@ -21,10 +23,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace tv::shell {
@@ -42,7 +47,11 @@ MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookm
     setCentralWidget(m_mdi);
     buildMenus();
     buildToolbar();
-    ui::placeCentred(this, 9360, 6444);
+    buildStatusBar();
+    // The status bar lies below the designed frame, so the workspace keeps its designed size.
+    const QSize designed = ui::twipsSize(9360, 6444);
+    ui::placeCentred(this, {designed.width(), designed.height() + statusBar()->sizeHint().height()});
+    refreshStatus();
 }
 
 QAction* MainWindow::command(const char* objectName, const QString& caption)
@@ -205,6 +214,39 @@ void MainWindow::buildToolbar()
     button("help", QStringLiteral("Help"), "hlp");
 }
 
+void MainWindow::buildStatusBar()
+{
+    m_statusNext = new QLabel(this);
+    m_statusNext->setObjectName(QStringLiteral("StatusNext"));
+    m_statusProgress = new QLabel(this);
+    m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
+    for (QLabel* label : {m_statusNext, m_statusProgress})
+        label->setContentsMargins(4, 0, 4, 0);
+    statusBar()->addWidget(m_statusNext, 1);
+    statusBar()->addPermanentWidget(m_statusProgress);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::refreshStatus()
+{
+    SeasonStatus status;
+    try {
+        status = seasonStatus(m_store.weeks(), m_bookmark.read(), static_cast<int>(m_store.allScores().size()));
+    } catch (const std::exception& e) {
+        status.next = QStringLiteral("Next: not known, the season cannot be read: %1").arg(QString::fromUtf8(e.what()));
+    }
+    m_statusNext->setText(status.next);
+    m_statusProgress->setText(status.progress);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A screen may have written the season; read it again once the screen has finished closing.
+    if (event->type() == QEvent::Close)
+        QTimer::singleShot(0, this, &MainWindow::refreshStatus);
+    return QMainWindow::eventFilter(watched, event);
+}
+
 QWidget* MainWindow::openScreen(Screen screen) const
 {
     const auto open = m_open.find(screen);
@@ -252,6 +294,7 @@ template <typename ScreenWidget, typename Make> void MainWindow::openChild(Scree
     connect(widget, &ScreenWidget::closeRequested, frame, &QWidget::close);
     connect(widget, &QObject::destroyed, this, [this] { setMainCommandsEnabled(true); });
     m_open[screen] = widget;
+    widget->installEventFilter(this);
     frame->showMaximized();
     widget->setFocus();
 }
@@ -270,6 +313,7 @@ template <typename Make> void MainWindow::openWindow(Screen screen, Make make)
         return;
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_open[screen] = window;
+    window->installEventFilter(this);
     window->show();
     window->activateWindow();
 }

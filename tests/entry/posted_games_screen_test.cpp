@@ -99,7 +99,7 @@ TEST_F(PostedGamesScreenTest, AGamePostedBeforeEntriesWereKeptCannotBeCorrected)
 TEST_F(PostedGamesScreenTest, CorrectOpensTheFilledFormAndSaveCorrectsTheGameInItsPlace)
 {
     // Renamed in the schedule since: the correction goes by the names stored with the game.
-    store().saveWeekSlots(2, {{"Away", "Chicago Cardinals"}});
+    store().saveWeekSlots(2, {{1, "Chicago Cardinals"}});
     QWidget* games = list();
     grid(games)->setCurrentCell(2, 0);
     click(games, "cmdCorrect");
