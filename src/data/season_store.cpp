@@ -206,9 +206,7 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 
     QString problem;
     try {
-        m_db = std::make_unique<SQLite::Database>(utf8(seasonPath), SQLite::OPEN_READWRITE);
-        m_db->setBusyTimeout(2000);
-        attachHistory(*m_db, historyPath);
+        openGuarded(seasonPath, historyPath);
         problem = schemaProblem(*m_db);
         if (problem.isEmpty() &&
             m_db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)

@@ -3,6 +3,7 @@
 #include "common/league.h"
 #include "common/rounding.h"
 #include "data/season_store.h"
+#include "data/store_checks.h"
 
 #include <optional>
 
@@ -44,11 +45,24 @@ double nextMov(double mov, Result result, std::int64_t margin, std::int64_t game
     return games == 0 ? moved : moved / static_cast<double>(games);
 }
 
+// Figures are checked at opening to leave room for any game. Checked again as read, so that
+// no addition can overflow, and before they are written: a figure that would still go beyond
+// is refused rather than written wrong.
+void requireInRange(const data::TeamRow& row)
+{
+    if (const auto beyond = data::figureBeyondRange(row)) {
+        throw PostingError(QStringLiteral("The game would take %1 beyond the figures Tallyvane can count with.")
+                               .arg(*beyond)
+                               .toStdString());
+    }
+}
+
 data::TeamRow requireTeam(const data::SeasonStore& store, const QString& name)
 {
     auto row = store.team(name);
     if (!row)
         throw PostingError(QStringLiteral("The team list has no row for %1.").arg(name).toStdString());
+    requireInRange(*row);
     return std::move(*row);
 }
 
@@ -143,6 +157,8 @@ void postGame(data::SeasonStore& store, const GameToPost& game)
 
         applySplits(away, awayResult, surface, homeDivision);
         applySplits(home, homeResult, surface, awayDivision);
+        requireInRange(away);
+        requireInRange(home);
         store.saveTeam(away);
         if (otherHome)
             store.saveTeam(*otherHome);

@@ -23,6 +23,8 @@ SeasonData openSeasonData(const QString& folder)
     const data::BookmarkFile bookmark(dir.filePath(data::BookmarkFile::kFileName));
     if (fresh && bookmark.read().status == data::BookmarkStatus::Missing && !bookmark.write({1, 1}))
         opened.error = QStringLiteral("The bookmark %1 could not be created.").arg(bookmark.path());
+    if (const QString refusal = opened.store->writeRefusal(); !refusal.isEmpty())
+        opened.error = opened.error.isEmpty() ? refusal : opened.error + QStringLiteral("\n\n") + refusal;
     return opened;
 }
 

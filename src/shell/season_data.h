@@ -12,7 +12,7 @@ namespace tv::shell {
 
 struct SeasonData {
     std::unique_ptr<data::SeasonStore> store; // null when the files cannot be used
-    QString error;                            // why, worded for the user
+    QString error; // why, worded for the user; with a store, a warning for the start (such as why it is read-only)
 };
 
 // Opens the data files in `folder`. A fresh installation (neither database there) gets both

@@ -416,6 +416,12 @@ const FailureCase kFailureCases[] = {
     {"ScoresLogRefusesTheLastStep",
      "CREATE TRIGGER main.refuse BEFORE INSERT ON scores BEGIN SELECT RAISE(ABORT, 'scores log refused'); END", kBears,
      kCowboys, "scores log refused"},
+    {"LargestWholeNumberInWins",
+     "UPDATE TeamInformation SET Wins = 9223372036854775807 WHERE TeamName = 'Chicago Bears'", kBears, kCowboys,
+     "The game would take the Wins of Chicago Bears beyond the figures Tallyvane can count with."},
+    {"PointsAtTheLimit", "UPDATE TeamInformation SET PointsAgainst = 1000000000000 WHERE TeamName = 'Dallas Cowboys'",
+     kBears, kCowboys,
+     "The game would take the PointsAgainst of Dallas Cowboys beyond the figures Tallyvane can count with."},
 };
 
 TEST_P(PostingFailureTest, WritesNothingAndSaysWhatIsWrong)
