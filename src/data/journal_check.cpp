@@ -1,8 +1,8 @@
 #include "data/journal_check.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -130,10 +130,10 @@ JournalFinding inspectJournal(const QString& databasePath)
         return JournalFinding::Recovery;
     }
     const auto counter = bigEndian32(header, kChangeCounterOffset);
-    const auto storedPageSize = header.size() >= 100 ? std::optional<std::uint32_t>(
-                                                           (static_cast<unsigned char>(header[kPageSizeOffset]) << 8) |
-                                                           static_cast<unsigned char>(header[kPageSizeOffset + 1]))
-                                                     : std::nullopt;
+    const auto storedPageSize =
+        header.size() >= 100 ? std::optional<std::uint32_t>((static_cast<unsigned char>(header[kPageSizeOffset]) << 8) |
+                                                            static_cast<unsigned char>(header[kPageSizeOffset + 1]))
+                             : std::nullopt;
     if (!counter || !storedPageSize)
         return JournalFinding::Foreign;
     const std::uint32_t filePageSize = *storedPageSize == 1 ? 65536 : *storedPageSize;

@@ -11,6 +11,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <functional>
+
 namespace tv::data {
 namespace {
 
@@ -35,18 +37,34 @@ std::unique_ptr<SQLite::Database> connect(const QString& seasonPath, const QStri
     const int flags = access == Access::ReadWrite ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY | SQLite::OPEN_URI;
     auto db = std::make_unique<SQLite::Database>(location(seasonPath, access), flags);
     db->setBusyTimeout(2000);
-    SQLite::Statement attach(*db, std::string("ATTACH DATABASE ? AS ") + kHistorySchema);
-    attach.bind(1, location(historyPath, access));
-    attach.exec();
-    if (access != Access::ReadWrite)
-        return db;
+    // Each file's schema is read here first; one that cannot be read is named.
+    const auto named = [](const char* file, const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const SQLite::Exception& e) {
+            throw StoreError(QStringLiteral("%1 is damaged (%2)")
+                                 .arg(QLatin1String(file), QString::fromUtf8(e.what()))
+                                 .toStdString());
+        }
+    };
+    named(SeasonStore::kSeasonFile, [&] { db->execAndGet("SELECT count(*) FROM main.sqlite_master"); });
+    named(SeasonStore::kHistoryFile, [&] {
+        SQLite::Statement attach(*db, std::string("ATTACH DATABASE ? AS ") + kHistorySchema);
+        attach.bind(1, location(historyPath, access));
+        attach.exec();
+        db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master");
+    });
+    return db;
+}
+
+void useRollbackJournals(SQLite::Database& db)
+{
     for (const char* schema : {"main", kHistorySchema}) {
         const std::string prefix = std::string("PRAGMA ") + schema + ".";
-        if (db->execAndGet(prefix + "journal_mode = DELETE").getString() != "delete")
+        if (db.execAndGet(prefix + "journal_mode = DELETE").getString() != "delete")
             throw StoreError("The data files could not be set up for safe saving.");
-        db->exec(prefix + "synchronous = FULL");
+        db.exec(prefix + "synchronous = FULL");
     }
-    return db;
 }
 
 QString foreignJournalReason(const QString& file)
@@ -77,11 +95,21 @@ void SeasonStore::openGuarded(const QString& seasonPath, const QString& historyP
     m_db = connect(seasonPath, historyPath, access);
 
     const QStringList damage = damageFound(*m_db);
-    if (!damage.isEmpty() && access == Access::ReadWrite) {
-        m_db.reset(); // nothing is prepared on it yet
-        m_db = connect(seasonPath, historyPath, Access::ReadOnly);
+    if (!damage.isEmpty()) {
+        if (access == Access::ReadWrite) {
+            m_db.reset(); // nothing is prepared on it yet
+            m_db = connect(seasonPath, historyPath, Access::ReadOnly);
+        }
+        // Files too damaged even to be looked at are refused, naming the damage.
+        try {
+            schemaProblem(*m_db);
+        } catch (const std::exception&) {
+            throw StoreError(damage.join(QStringLiteral("; ")).toStdString());
+        }
     }
     reasons << damage;
+    if (reasons.isEmpty())
+        useRollbackJournals(*m_db);
     if (!reasons.isEmpty()) {
         m_writeRefusal = QStringLiteral("The data files in %1 are open read-only: %2.\n\nYou can look at everything, "
                                         "but nothing can be saved, and the files are left as they are.")

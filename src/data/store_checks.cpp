@@ -46,8 +46,8 @@ const std::string kHistoryTablesQuery = std::string("SELECT TeamName FROM TeamIn
 
 std::string condition(const NumberColumn& column)
 {
-    const std::string bounds = column.name + " BETWEEN " + std::to_string(column.lowest) + " AND " +
-                               std::to_string(column.highest);
+    const std::string bounds =
+        column.name + " BETWEEN " + std::to_string(column.lowest) + " AND " + std::to_string(column.highest);
     if (column.whole)
         return "typeof(" + column.name + ") = 'integer' AND " + bounds;
     return "typeof(" + column.name + ") IN ('integer', 'real') AND " + bounds;
@@ -64,8 +64,8 @@ std::string firstBrokenColumn(const NumberTable& table)
 
 std::vector<NumberTable> numberTables(SQLite::Database& db)
 {
-    NumberTable teams{SeasonStore::kSeasonFile, "TeamInformation", QStringLiteral("of %1 in TeamInformation"),
-                      "TeamName", {}};
+    NumberTable teams{
+        SeasonStore::kSeasonFile, "TeamInformation", QStringLiteral("of %1 in TeamInformation"), "TeamName", {}};
     for (const TeamColumn& column : teamColumns()) {
         const std::string name = column.name;
         const bool record = name == "Wins" || name == "Losses" || name == "Ties";
@@ -77,16 +77,24 @@ std::vector<NumberTable> numberTables(SQLite::Database& db)
 
     std::vector<NumberTable> tables = {
         teams,
-        {SeasonStore::kSeasonFile, "Schedule", QStringLiteral("of %1 in Schedule"), "'row ' || rowid",
+        {SeasonStore::kSeasonFile,
+         "Schedule",
+         QStringLiteral("of %1 in Schedule"),
+         "'row ' || rowid",
          {{"Week", true, -kLargestWeek, kLargestWeek}}},
-        {SeasonStore::kSeasonFile, "scores", QStringLiteral("of %1 in scores"), "'row ' || rowid",
+        {SeasonStore::kSeasonFile,
+         "scores",
+         QStringLiteral("of %1 in scores"),
+         "'row ' || rowid",
          {{"Week", true, -kLargestWeek, kLargestWeek}, {"awayscore"}, {"homescore"}}},
     };
     SQLite::Statement names(db, kHistoryTablesQuery);
     while (names.executeStep()) {
         const QString team = text(names.getColumn(0));
-        tables.push_back({SeasonStore::kHistoryFile, historyTable(team),
-                          QStringLiteral("against %1 in the history of ") + team, "Opponent",
+        tables.push_back({SeasonStore::kHistoryFile,
+                          historyTable(team),
+                          QStringLiteral("against %1 in the history of ") + team,
+                          "Opponent",
                           {{"Wins", true, 0}, {"Losses", true, 0}, {"Ties", true, 0}}});
     }
     return tables;
@@ -193,8 +201,8 @@ std::optional<QString> historyProblem(SQLite::Database& db)
 QStringList damageFound(SQLite::Database& db)
 {
     QStringList found;
-    for (const auto& [schema, file] : {std::pair{"main", SeasonStore::kSeasonFile},
-                                       std::pair{kHistorySchema, SeasonStore::kHistoryFile}}) {
+    for (const auto& [schema, file] :
+         {std::pair{"main", SeasonStore::kSeasonFile}, std::pair{kHistorySchema, SeasonStore::kHistoryFile}}) {
         if (auto problem = integrityProblem(db, schema, file))
             found << *problem;
     }
