@@ -2,6 +2,9 @@
 
 #include "common/league.h"
 #include "data/schema.h"
+#include "data/season_files_creation.h"
+#include "data/season_store_query.h"
+#include "data/super_journals.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -112,55 +115,7 @@ std::vector<ScoreRow> readScores(SQLite::Statement& query)
     return rows;
 }
 
-void useRollbackJournal(SQLite::Database& db, const char* schema)
-{
-    const std::string prefix = std::string("PRAGMA ") + schema + ".";
-    const std::string mode = db.execAndGet(prefix + "journal_mode = DELETE").getString();
-    if (mode != "delete")
-        throw StoreError("The data files could not be set up for safe saving.");
-    db.exec(prefix + "synchronous = FULL");
-}
-
-void attachHistory(SQLite::Database& db, const QString& path)
-{
-    SQLite::Statement attach(db, std::string("ATTACH DATABASE ? AS ") + kHistorySchema);
-    attach.bind(1, utf8(path));
-    attach.exec();
-    useRollbackJournal(db, "main");
-    useRollbackJournal(db, kHistorySchema);
-}
-
 } // namespace
-
-// A statement from the store's cache, borrowed for one use: it comes back reset with its
-// values cleared, so it holds no lock between uses. A statement already on loan is never
-// handed out twice; a second, uncached one serves the nested use.
-class SeasonStore::Query {
-public:
-    Query(SQLite::Statement& cached, bool& onLoan) : m_statement(&cached), m_onLoan(&onLoan) { onLoan = true; }
-    explicit Query(std::unique_ptr<SQLite::Statement> own) : m_own(std::move(own)), m_statement(m_own.get()) {}
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    ~Query()
-    {
-        m_statement->tryReset();
-        m_statement->clearBindings();
-        if (m_onLoan)
-            *m_onLoan = false;
-    }
-    SQLite::Statement* operator->() const { return m_statement; }
-    SQLite::Statement& operator*() const { return *m_statement; }
-
-private:
-    std::unique_ptr<SQLite::Statement> m_own;
-    SQLite::Statement* m_statement;
-    bool* m_onLoan = nullptr;
-};
-
-struct SeasonStore::CachedStatement {
-    std::unique_ptr<SQLite::Statement> statement;
-    bool onLoan = false;
-};
 
 SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 {
@@ -176,6 +131,7 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 {
     const QString seasonPath = QDir(folder).filePath(kSeasonFile);
     const QString historyPath = QDir(folder).filePath(kHistoryFile);
+    SeasonFilesCreation(folder).completeInterrupted();
     const bool haveSeason = QFileInfo::exists(seasonPath);
     const bool haveHistory = QFileInfo::exists(historyPath);
     if (haveSeason != haveHistory) {
@@ -186,23 +142,8 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
                              .toStdString());
     }
 
-    if (!haveSeason) {
-        try {
-            m_db = std::make_unique<SQLite::Database>(utf8(seasonPath), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            attachHistory(*m_db, historyPath);
-            SQLite::Transaction transaction(*m_db);
-            createInitialContents(*m_db);
-            transaction.commit();
-        } catch (const std::exception& e) {
-            m_db.reset();
-            QFile::remove(seasonPath);
-            QFile::remove(historyPath);
-            throw StoreError(QStringLiteral("The data files could not be created in %1: %2")
-                                 .arg(QDir::toNativeSeparators(folder), QString::fromUtf8(e.what()))
-                                 .toStdString());
-        }
-        return;
-    }
+    if (!haveSeason)
+        SeasonFilesCreation(folder).create();
 
     QString problem;
     try {
@@ -211,12 +152,17 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
         if (problem.isEmpty() &&
             m_db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)
             problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
+        if (problem.isEmpty())
+            prepareAddedTables();
+        if (problem.isEmpty() && m_writeRefusal.isEmpty())
+            removeOrphanedSuperJournals(folder);
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
     if (!problem.isEmpty()) {
         m_db.reset();
-        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are.")
+        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are; "
+                                        "put back a copy of them, or move them out of the folder to start afresh.")
                              .arg(QDir::toNativeSeparators(folder), problem)
                              .toStdString());
     }
@@ -364,23 +310,23 @@ std::vector<WeekRow> SeasonStore::weeks() const
     return rows;
 }
 
-void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues)
+void SeasonStore::saveWeekSlots(int position, const std::vector<WeekSlot>& slots)
 {
     requireWritable();
-    if (columnValues.empty())
+    if (slots.empty())
         return;
     std::string sql = "UPDATE Schedule SET ";
-    for (const auto& [column, value] : columnValues) {
-        if (common::slotOrdinal(column) == 0)
-            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(column).toStdString());
-        sql += utf8(column) + " = ?, ";
+    for (const WeekSlot& slot : slots) {
+        if (slot.ordinal < 1 || slot.ordinal > common::kSlotsPerWeek)
+            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(slot.ordinal).toStdString());
+        sql += utf8(slotColumnName(slot.ordinal)) + " = ?, ";
     }
     sql.resize(sql.size() - 2);
     sql += std::string(" WHERE rowid = ") + kWeekRowid;
     Query update = prepare(sql);
     int index = 1;
-    for (const auto& entry : columnValues)
-        update->bind(index++, utf8(entry.second));
+    for (const WeekSlot& slot : slots)
+        update->bind(index++, utf8(slot.team));
     update->bind(index, position - 1);
     if (update->exec() != 1)
         throw StoreError(QStringLiteral("The schedule has no week %1.").arg(position).toStdString());
@@ -391,7 +337,7 @@ void SeasonStore::clearSchedule()
     requireWritable();
     std::string sql = "UPDATE Schedule SET ";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        sql += utf8(common::slotColumnName(ordinal)) + " = 'No Game', ";
+        sql += utf8(slotColumnName(ordinal)) + " = 'No Game', ";
     sql.resize(sql.size() - 2);
     m_db->exec(sql);
 }

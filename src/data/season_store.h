@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/slots.h"
-#include "data/team_row.h"
+#include "data/recorded_bookmark.h"
+#include "data/records.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,39 +26,6 @@ namespace tv::data {
 class StoreError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// One row of Schedule: a week. Slots are kept by ordinal (1 to 30).
-struct WeekRow {
-    int position = 0;                                 // 1 for the first row in stored order
-    int week = 0;                                     // the row's Week
-    std::array<QString, common::kSlotsPerWeek> names; // index 0 is ordinal 1
-
-    const QString& slot(int ordinal) const { return names.at(static_cast<std::size_t>(ordinal - 1)); }
-    const QString& away(int game) const { return slot(common::awayOrdinal(game)); }
-    const QString& home(int game) const { return slot(common::homeOrdinal(game)); }
-};
-
-struct ScoreRow {
-    int week = 0;
-    QString away;
-    std::int64_t awayScore = 0;
-    QString home;
-    std::int64_t homeScore = 0;
-    bool operator==(const ScoreRow&) const = default;
-};
-
-struct StandingRow {
-    QString team;
-    WinLossTie record;
-    double perc = 0;
-    std::int64_t pointsFor = 0;
-    std::int64_t pointsAgainst = 0;
-};
-
-struct TeamUrl {
-    QString team;
-    QString url;
 };
 
 // Owns both database files, tv.db with Teamhist.db attached, and every SQL statement the
@@ -103,8 +70,8 @@ public:
     int weekCount() const;
     std::optional<WeekRow> week(int position) const;
     std::vector<WeekRow> weeks() const;
-    // Writes slots of the n-th row by column name ("Away", "Home3", ...).
-    void saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues);
+    // Writes the given slots of the n-th row; the others keep their teams.
+    void saveWeekSlots(int position, const std::vector<WeekSlot>& slots);
     void clearSchedule();
 
     // The log of posted scores.
@@ -112,6 +79,18 @@ public:
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     void deleteAllScores();
+    // Whether the scores log holds the game of `away` at `home` in `week`.
+    bool hasScore(int week, const QString& away, const QString& home) const;
+
+    // The entry bookmark committed with the data; none until one is recorded.
+    std::optional<RecordedBookmark> recordedBookmark() const;
+    // Records `next` inside the current transaction, so that it lands with the data or not at
+    // all; GTL.tv is written after the commit (data/bookmark_commit.h). Returns its generation.
+    std::int64_t recordBookmark(const Bookmark& next, BookmarkChange change);
+
+    // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
+    std::vector<CarriedRating> carriedRatings() const;
+    void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;
@@ -131,6 +110,8 @@ private:
     void requireHistoryTable(const QString& team) const;
     // Opens existing files, read-only when they cannot or must not be written (writeRefusal()).
     void openGuarded(const QString& seasonPath, const QString& historyPath);
+    // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
+    void prepareAddedTables();
     // Throws StoreError with writeRefusal() when the files are open read-only.
     void requireWritable() const;
 

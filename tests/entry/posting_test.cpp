@@ -422,6 +422,8 @@ const FailureCase kFailureCases[] = {
     {"PointsAtTheLimit", "UPDATE TeamInformation SET PointsAgainst = 1000000000000 WHERE TeamName = 'Dallas Cowboys'",
      kBears, kCowboys,
      "The game would take the PointsAgainst of Dallas Cowboys beyond the figures Tallyvane can count with."},
+    {"GameInTheScoresAlready", "INSERT INTO scores VALUES (7, 'Chicago Bears', 3, 'Dallas Cowboys', 0)", kBears,
+     kCowboys, "Chicago Bears at Dallas Cowboys in week 7 is in the scores already, and a game is saved only once."},
 };
 
 TEST_P(PostingFailureTest, WritesNothingAndSaysWhatIsWrong)
