@@ -20,6 +20,9 @@ std::string quoteIdentifier(const QString& name);
 // The history table of `team`, qualified with its schema.
 std::string historyTable(const QString& team);
 
+// Column name of Schedule slot ordinal 1 to 30: "Away", "Home", "Away1", "Home1", ... "Home14".
+QString slotColumnName(int ordinal);
+
 // The columns of TeamInformation in table order, comma-separated.
 const std::string& teamColumnList();
 

@@ -3,6 +3,7 @@
 #include "common/league.h"
 #include "data/schema.h"
 #include "data/season_files_creation.h"
+#include "data/season_store_query.h"
 #include "data/super_journals.h"
 #include "data/team_columns.h"
 
@@ -133,36 +134,6 @@ void attachHistory(SQLite::Database& db, const QString& path)
 }
 
 } // namespace
-
-// A statement from the store's cache, borrowed for one use: it comes back reset with its
-// values cleared, so it holds no lock between uses. A statement already on loan is never
-// handed out twice; a second, uncached one serves the nested use.
-class SeasonStore::Query {
-public:
-    Query(SQLite::Statement& cached, bool& onLoan) : m_statement(&cached), m_onLoan(&onLoan) { onLoan = true; }
-    explicit Query(std::unique_ptr<SQLite::Statement> own) : m_own(std::move(own)), m_statement(m_own.get()) {}
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    ~Query()
-    {
-        m_statement->tryReset();
-        m_statement->clearBindings();
-        if (m_onLoan)
-            *m_onLoan = false;
-    }
-    SQLite::Statement* operator->() const { return m_statement; }
-    SQLite::Statement& operator*() const { return *m_statement; }
-
-private:
-    std::unique_ptr<SQLite::Statement> m_own;
-    SQLite::Statement* m_statement;
-    bool* m_onLoan = nullptr;
-};
-
-struct SeasonStore::CachedStatement {
-    std::unique_ptr<SQLite::Statement> statement;
-    bool onLoan = false;
-};
 
 SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 {
@@ -359,23 +330,23 @@ std::vector<WeekRow> SeasonStore::weeks() const
     return rows;
 }
 
-void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues)
+void SeasonStore::saveWeekSlots(int position, const std::vector<WeekSlot>& slots)
 {
     requireWritable();
-    if (columnValues.empty())
+    if (slots.empty())
         return;
     std::string sql = "UPDATE Schedule SET ";
-    for (const auto& [column, value] : columnValues) {
-        if (common::slotOrdinal(column) == 0)
-            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(column).toStdString());
-        sql += utf8(column) + " = ?, ";
+    for (const WeekSlot& slot : slots) {
+        if (slot.ordinal < 1 || slot.ordinal > common::kSlotsPerWeek)
+            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(slot.ordinal).toStdString());
+        sql += utf8(slotColumnName(slot.ordinal)) + " = ?, ";
     }
     sql.resize(sql.size() - 2);
     sql += std::string(" WHERE rowid = ") + kWeekRowid;
     Query update = prepare(sql);
     int index = 1;
-    for (const auto& entry : columnValues)
-        update->bind(index++, utf8(entry.second));
+    for (const WeekSlot& slot : slots)
+        update->bind(index++, utf8(slot.team));
     update->bind(index, position - 1);
     if (update->exec() != 1)
         throw StoreError(QStringLiteral("The schedule has no week %1.").arg(position).toStdString());
@@ -386,12 +357,12 @@ void SeasonStore::clearSchedule()
     requireWritable();
     std::string sql = "UPDATE Schedule SET ";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        sql += utf8(common::slotColumnName(ordinal)) + " = 'No Game', ";
+        sql += utf8(slotColumnName(ordinal)) + " = 'No Game', ";
     sql.resize(sql.size() - 2);
     m_db->exec(sql);
 }
 
-void SeasonStore::appendScore(const ScoreRow& score)
+std::int64_t SeasonStore::appendScore(const ScoreRow& score)
 {
     requireWritable();
     Query insert =
@@ -402,6 +373,7 @@ void SeasonStore::appendScore(const ScoreRow& score)
     insert->bind(4, utf8(score.home));
     insert->bind(5, static_cast<int64_t>(score.homeScore));
     insert->exec();
+    return m_db->getLastInsertRowid();
 }
 
 std::vector<ScoreRow> SeasonStore::scoresOfWeek(int week) const

@@ -95,7 +95,7 @@ TEST_F(SuperJournalTest, TheJournalsOfACommitNameItsSuperJournal)
               << superJournalNamedBy(path("Teamhist.db-journal")) << orphanedSuperJournals(folder());
     });
     EXPECT_ANY_THROW(store().inTransaction([&] {
-        store().saveWeekSlots(1, {{"Away", "Dallas Cowboys"}});
+        store().saveWeekSlots(1, {{1, "Dallas Cowboys"}});
         store().addToHistory("Dallas Cowboys", "New York Giants", {1, 0, 0});
     }));
     closeStore();

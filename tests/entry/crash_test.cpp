@@ -181,10 +181,10 @@ void playGames(const QString& folder, int games, std::mt19937& random)
     const data::BookmarkFile bookmark(QDir(folder).filePath(data::BookmarkFile::kFileName));
     QStringList teams = store.teamNames();
     std::shuffle(teams.begin(), teams.end(), random);
-    std::vector<std::pair<QString, QString>> slots;
+    std::vector<data::WeekSlot> slots;
     for (int g = 1; g <= 15; ++g) {
-        slots.emplace_back(common::slotColumnName(common::awayOrdinal(g)), teams[2 * g - 2]);
-        slots.emplace_back(common::slotColumnName(common::homeOrdinal(g)), teams[2 * g - 1]);
+        slots.push_back({common::awayOrdinal(g), teams[2 * g - 2]});
+        slots.push_back({common::homeOrdinal(g), teams[2 * g - 1]});
     }
     store.saveWeekSlots(1, slots);
     EntrySession session(store, bookmark);
