@@ -54,6 +54,8 @@ int main(int argc, char** argv)
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);
     setIdentity();
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Tallyvane"));
 
     tv::ui::MessageBoxMessenger messenger;
     tv::ui::SystemDesktop desktop;
