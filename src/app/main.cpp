@@ -35,7 +35,7 @@ void print(std::FILE* stream, const QString& text)
 // display), the data folder, the real message boxes and desktop, and the main window.
 int main(int argc, char** argv)
 {
-    tv::app::CommandLine commandLine;
+    QString folder;
     {
         QCoreApplication core(argc, argv);
         setIdentity();
@@ -44,12 +44,12 @@ int main(int argc, char** argv)
             print(*parsed.exitStatus == 0 ? stdout : stderr, parsed.output);
             return *parsed.exitStatus;
         }
-        commandLine = parsed.options;
-    }
-    const QString folder = commandLine.dataFolder.isEmpty() ? QDir::currentPath() : commandLine.dataFolder;
-    if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
-        print(stderr, unusable);
-        return 1;
+        folder = parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder;
+        if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
+            print(stderr, unusable);
+            return 1;
+        }
+        folder = QDir(folder).absolutePath();
     }
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);
