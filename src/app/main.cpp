@@ -4,6 +4,7 @@
 #include "common/desktop.h"
 #include "common/messenger.h"
 #include "data/bookmark_file.h"
+#include "data/folder_lock.h"
 #include "data/season_store.h"
 #include "shell/main_window.h"
 #include "shell/season_data.h"
@@ -14,6 +15,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -27,6 +29,17 @@ void setIdentity()
 void print(std::FILE* stream, const QString& text)
 {
     std::fprintf(stream, "%s\n", text.trimmed().toLocal8Bit().constData());
+}
+
+// One copy of the program per data folder: a second one says so and ends before it opens
+// the files. Null when this copy must end.
+std::unique_ptr<tv::data::FolderLock> holdDataFolder(const QString& folder, tv::ui::Messenger& messenger)
+{
+    auto lock = std::make_unique<tv::data::FolderLock>(folder);
+    if (lock->refusal().isEmpty())
+        return lock;
+    messenger.show({QStringLiteral("Tallyvane 2.0"), lock->refusal(), tv::ui::MessageIcon::Critical});
+    return nullptr;
 }
 
 } // namespace
@@ -59,6 +72,9 @@ int main(int argc, char** argv)
 
     tv::ui::MessageBoxMessenger messenger;
     tv::ui::SystemDesktop desktop;
+    const auto folderLock = holdDataFolder(folder, messenger);
+    if (!folderLock)
+        return 1;
     tv::shell::SeasonData data = tv::shell::openSeasonData(folder);
     if (!data.store) {
         messenger.show({QStringLiteral("Tallyvane 2.0"), data.error, tv::ui::MessageIcon::Critical});

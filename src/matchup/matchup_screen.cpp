@@ -281,12 +281,12 @@ void MatchupScreen::showYardsPerPlay(const Step& step)
 void MatchupScreen::checkLines()
 {
     // Read at the click: the address may have been changed since the screen opened.
-    openInBrowser(m_desktop, m_store.lineUrl());
+    openInBrowser(m_desktop, m_messenger, m_store.lineUrl(), this);
 }
 
 void MatchupScreen::weather()
 {
-    openInBrowser(m_desktop, m_store.weatherUrl(m_overview->homeName()));
+    openInBrowser(m_desktop, m_messenger, m_store.weatherUrl(m_overview->homeName()), this);
 }
 
 void MatchupScreen::tell(const QString& text, const QString& title)
