@@ -6,10 +6,11 @@ target_sources(tv_shell PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/reports/report_definitions.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reports/report_html.cpp
     ${CMAKE_CURRENT_LIST_DIR}/reports/trends.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/reports/week_forecasts.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings/program_settings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/settings/window_placement.cpp
 )
-target_link_libraries(tv_shell PUBLIC tv_matchup tv_data tv_common Qt6::Core)
+target_link_libraries(tv_shell PUBLIC tv_matchup tv_data tv_common Qt6::Core PRIVATE tv_forecast_season)
 
 # Windows: the report printer, preview and runner, the help window, the about box.
 target_sources(tv_shell_ui PRIVATE
