@@ -48,7 +48,8 @@ std::vector<ReportSection> weekForecastSections(const data::SeasonStore& store, 
                               scores(rated.away, rated.home), rated.margin, rated.chance});
     }
     if (table.rows.empty())
-        return {{QStringLiteral("Week %1").arg(week->week), QStringLiteral("No games are scheduled this week."), {}, {}}};
+        return {
+            {QStringLiteral("Week %1").arg(week->week), QStringLiteral("No games are scheduled this week."), {}, {}}};
     const QString note =
         QStringLiteral("Scores are away - home. Predicted: the Prediction tab's formula over the season totals. "
                        "Rating: the rating forecast from the results before week %1 and last season's final "
