@@ -1,6 +1,7 @@
 #include "matchup/prediction_tab.h"
 
 #include "common/placement.h"
+#include "matchup/forecast_frame.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,6 +86,7 @@ PredictionTab::PredictionTab(QWidget* parent) : QWidget(parent)
                   frame);
     layout->addWidget(frame, 1);
     layout->addWidget(buildOutcome());
+    layout->addWidget(m_forecast = new ForecastFrame(this));
 }
 
 QWidget* PredictionTab::buildOutcome()

@@ -11,6 +11,10 @@
 class QLabel;
 
 namespace tv::matchup {
+class ForecastFrame;
+}
+
+namespace tv::matchup {
 
 // The "Prediction" tab: four record rows, the crossed "Versus" row and the predicted scores.
 // Shows texts; computes nothing.
@@ -27,6 +31,7 @@ public:
     void showVersus(const std::optional<TripleText>& away, const std::optional<TripleText>& home);
     void showPrediction(const QString& awayName, const QString& homeName, const QString& awayScore,
                         const QString& homeScore);
+    ForecastFrame* forecast() const { return m_forecast; }
 
 private:
     static void show(std::vector<TriplePanels>& panels, const RecordTexts& texts);
@@ -44,6 +49,7 @@ private:
     QLabel* m_outcomeHomeName = nullptr;
     QLabel* m_awayScore = nullptr;
     QLabel* m_homeScore = nullptr;
+    ForecastFrame* m_forecast = nullptr;
 };
 
 } // namespace tv::matchup
