@@ -7,6 +7,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,7 @@ protected:
 
 private:
     void buildLayout();
+    QGroupBox* buildSpreadFrame();
     void save();
     void showMessages(const EntryStep& step);
     void showGame();
