@@ -13,6 +13,16 @@
 namespace tv::data {
 namespace {
 
+// Each statement creates one table only where it is missing.
+constexpr const char* kAddedTables[] = {
+    // The entry bookmark as committed with the data: one row. Previous is the bookmark the
+    // last change replaced, left empty when GTL.tv already named the new one.
+    "CREATE TABLE IF NOT EXISTS EntryBookmark (Week INTEGER NOT NULL, Game INTEGER NOT NULL, PreviousWeek INTEGER, "
+    "PreviousGame INTEGER, Change TEXT NOT NULL, Generation INTEGER NOT NULL)",
+    // Last season's final points rating of each team, the prior of this season's forecast.
+    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
+};
+
 std::string text(const QString& value)
 {
     return value.toStdString();
@@ -90,6 +100,7 @@ void createHistory(SQLite::Database& db)
     }
 }
 
+// Tables added since the first release, each created when missing.
 std::set<std::string> columnsOf(SQLite::Database& db, const char* table)
 {
     std::set<std::string> columns;
@@ -139,6 +150,13 @@ void createInitialContents(SQLite::Database& db)
     createTables(db);
     fillTables(db);
     createHistory(db);
+    createAddedTables(db);
+}
+
+void createAddedTables(SQLite::Database& db)
+{
+    for (const char* statement : kAddedTables)
+        db.exec(statement);
 }
 
 QString schemaProblem(SQLite::Database& db)

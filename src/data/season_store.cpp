@@ -2,6 +2,7 @@
 
 #include "common/league.h"
 #include "data/schema.h"
+#include "data/season_store_query.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -132,36 +133,6 @@ void attachHistory(SQLite::Database& db, const QString& path)
 
 } // namespace
 
-// A statement from the store's cache, borrowed for one use: it comes back reset with its
-// values cleared, so it holds no lock between uses. A statement already on loan is never
-// handed out twice; a second, uncached one serves the nested use.
-class SeasonStore::Query {
-public:
-    Query(SQLite::Statement& cached, bool& onLoan) : m_statement(&cached), m_onLoan(&onLoan) { onLoan = true; }
-    explicit Query(std::unique_ptr<SQLite::Statement> own) : m_own(std::move(own)), m_statement(m_own.get()) {}
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    ~Query()
-    {
-        m_statement->tryReset();
-        m_statement->clearBindings();
-        if (m_onLoan)
-            *m_onLoan = false;
-    }
-    SQLite::Statement* operator->() const { return m_statement; }
-    SQLite::Statement& operator*() const { return *m_statement; }
-
-private:
-    std::unique_ptr<SQLite::Statement> m_own;
-    SQLite::Statement* m_statement;
-    bool* m_onLoan = nullptr;
-};
-
-struct SeasonStore::CachedStatement {
-    std::unique_ptr<SQLite::Statement> statement;
-    bool onLoan = false;
-};
-
 SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 {
     CachedStatement& cached = m_statements[sql];
@@ -192,6 +163,7 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
             attachHistory(*m_db, historyPath);
             SQLite::Transaction transaction(*m_db);
             createInitialContents(*m_db);
+            recordBookmark({1, 1}, BookmarkChange::Created);
             transaction.commit();
         } catch (const std::exception& e) {
             m_db.reset();
@@ -213,6 +185,8 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
         if (problem.isEmpty() &&
             m_db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)
             problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
+        if (problem.isEmpty())
+            prepareAddedTables();
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
@@ -228,6 +202,7 @@ SeasonStore::~SeasonStore() = default;
 
 void SeasonStore::inTransaction(const std::function<void()>& work)
 {
+    requireWritable();
     if (m_transactionDepth > 0) {
         work();
         return;
@@ -273,6 +248,7 @@ std::optional<TeamRow> SeasonStore::team(const QString& name) const
 
 void SeasonStore::saveTeam(const TeamRow& row)
 {
+    requireWritable();
     Query update = prepare(teamUpdate());
     TeamRow values = row;
     int index = 1;
@@ -289,6 +265,7 @@ void SeasonStore::saveTeam(const TeamRow& row)
 
 void SeasonStore::zeroSeasonColumns()
 {
+    requireWritable();
     std::string sql = "UPDATE TeamInformation SET ";
     for (const TeamColumn& column : teamColumns()) {
         if (column.group == ColumnGroup::Season)
@@ -325,6 +302,7 @@ std::optional<HistoryRow> SeasonStore::history(const QString& team, const QStrin
 
 void SeasonStore::addToHistory(const QString& team, const QString& opponent, const HistoryRow& delta)
 {
+    requireWritable();
     requireHistoryTable(team);
     Query update = prepare("UPDATE " + historyTable(team) +
                            " SET Wins = Wins + ?, Losses = Losses + ?, Ties = Ties + ? WHERE Opponent = ?");
@@ -364,6 +342,7 @@ std::vector<WeekRow> SeasonStore::weeks() const
 
 void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues)
 {
+    requireWritable();
     if (columnValues.empty())
         return;
     std::string sql = "UPDATE Schedule SET ";
@@ -385,6 +364,7 @@ void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QStrin
 
 void SeasonStore::clearSchedule()
 {
+    requireWritable();
     std::string sql = "UPDATE Schedule SET ";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
         sql += utf8(common::slotColumnName(ordinal)) + " = 'No Game', ";
@@ -394,6 +374,7 @@ void SeasonStore::clearSchedule()
 
 void SeasonStore::appendScore(const ScoreRow& score)
 {
+    requireWritable();
     Query insert =
         prepare("INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
     insert->bind(1, score.week);
@@ -419,6 +400,7 @@ std::vector<ScoreRow> SeasonStore::allScores() const
 
 void SeasonStore::deleteAllScores()
 {
+    requireWritable();
     m_db->exec("DELETE FROM scores");
 }
 
@@ -460,6 +442,7 @@ std::optional<QString> SeasonStore::weatherUrl(const QString& team) const
 
 void SeasonStore::setWeatherUrl(const QString& team, const QString& url)
 {
+    requireWritable();
     Query update = prepare("UPDATE TeamURL SET URL = ? WHERE TeamName = ?");
     update->bind(1, utf8(url));
     update->bind(2, utf8(team));
@@ -477,6 +460,7 @@ std::optional<QString> SeasonStore::lineUrl() const
 
 void SeasonStore::setLineUrl(const QString& url)
 {
+    requireWritable();
     Query update = prepare("UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER BY rowid "
                            "LIMIT 1)");
     update->bind(1, utf8(url));

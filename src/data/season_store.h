@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/slots.h"
+#include "data/recorded_bookmark.h"
 #include "data/team_row.h"
 
 #include <QString>
@@ -56,6 +57,13 @@ struct StandingRow {
     std::int64_t pointsAgainst = 0;
 };
 
+// A team's final points rating of last season.
+struct CarriedRating {
+    QString team;
+    double rating = 0;
+    bool operator==(const CarriedRating&) const = default;
+};
+
 struct TeamUrl {
     QString team;
     QString url;
@@ -78,6 +86,10 @@ public:
     SeasonStore& operator=(const SeasonStore&) = delete;
 
     QString folder() const { return m_folder; }
+
+    // Empty when the files may be written; otherwise why not, worded for the user. Screens and
+    // commands ask before writing; every writing method of the store refuses with this text.
+    QString writeRefusal() const { return m_writeRefusal; }
 
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
@@ -108,6 +120,18 @@ public:
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     void deleteAllScores();
+    // Whether the scores log holds the game of `away` at `home` in `week`.
+    bool hasScore(int week, const QString& away, const QString& home) const;
+
+    // The entry bookmark committed with the data; none until one is recorded.
+    std::optional<RecordedBookmark> recordedBookmark() const;
+    // Records `next` inside the current transaction, so that it lands with the data or not at
+    // all; GTL.tv is written after the commit (data/bookmark_commit.h). Returns its generation.
+    std::int64_t recordBookmark(const Bookmark& next, BookmarkChange change);
+
+    // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
+    std::vector<CarriedRating> carriedRatings() const;
+    void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;
@@ -125,12 +149,17 @@ private:
     // Each statement is prepared once and kept, keyed by its text.
     Query prepare(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
+    // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
+    void prepareAddedTables();
+    // Throws StoreError with writeRefusal() when the files are open read-only.
+    void requireWritable() const;
 
     QString m_folder;
     std::unique_ptr<SQLite::Database> m_db;
     // Declared after m_db: the statements are finalised before the database closes.
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
+    QString m_writeRefusal;
 };
 
 } // namespace tv::data

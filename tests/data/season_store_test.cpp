@@ -1,10 +1,12 @@
 #include "common/league.h"
+#include "data/schema.h"
 #include "data/season_store.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@ namespace tv::data {
 namespace {
 
 using test::DataFolderTest;
+using test::readFile;
 
 class SeasonStoreTest : public DataFolderTest {};
 
@@ -162,6 +165,55 @@ TEST_F(SeasonStoreTest, ResetPiecesClearOnlyTheSeason)
     EXPECT_EQ(after.grass.wins, 2);
     EXPECT_EQ(store().week(1)->away(1), common::kNoGame);
     EXPECT_EQ(store().week(1)->week, 1);
+}
+
+TEST_F(SeasonStoreTest, CarriedRatingsAreReplacedAsAWhole)
+{
+    EXPECT_TRUE(store().carriedRatings().empty());
+    store().storeCarriedRatings({{"Miami Dolphins", 2.25}, {"New York Jets", -2.25}});
+    store().storeCarriedRatings({{"Buffalo Bills", 1.5}});
+    reopenStore();
+    EXPECT_EQ(store().carriedRatings(), (std::vector<CarriedRating>{{"Buffalo Bills", 1.5}}));
+}
+
+// A season file of a release before the carried ratings: it gains their table, empty, and
+// nothing else of either file changes.
+TEST_F(SeasonStoreTest, FileWithoutTheRatingTableGainsItEmptyAtOpening)
+{
+    store().appendScore({1, "Buffalo Bills", 3, "Dallas Cowboys", 30});
+    closeStore();
+    const auto dump = [this] {
+        SQLite::Database db(path(SeasonStore::kSeasonFile).toStdString());
+        std::string text;
+        SQLite::Statement tables(
+            db, "SELECT name, sql, type FROM sqlite_master WHERE tbl_name <> 'RatingCarry' ORDER BY name");
+        while (tables.executeStep()) {
+            text += tables.getColumn(1).getString() + "\n";
+            if (tables.getColumn(2).getString() != "table")
+                continue;
+            SQLite::Statement rows(db, "SELECT * FROM " +
+                                           quoteIdentifier(QString::fromStdString(tables.getColumn(0).getString())));
+            while (rows.executeStep()) {
+                for (int c = 0; c < rows.getColumnCount(); ++c)
+                    text += rows.getColumn(c).getString() + "|";
+                text += "\n";
+            }
+        }
+        return text;
+    };
+    {
+        SQLite::Database db(path(SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE RatingCarry");
+    }
+    const std::string before = dump();
+    const QByteArray historyBefore = readFile(path(SeasonStore::kHistoryFile));
+    reopenStore();
+    EXPECT_TRUE(store().carriedRatings().empty());
+    closeStore();
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(readFile(path(SeasonStore::kHistoryFile)), historyBefore);
+    SQLite::Database db(path(SeasonStore::kSeasonFile).toStdString());
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'RatingCarry'").getInt(), 1);
 }
 
 class SeasonFilesTest : public ::testing::Test {
