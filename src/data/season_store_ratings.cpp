@@ -1,5 +1,4 @@
 #include "data/season_store.h"
-
 #include "data/season_store_query.h"
 
 #include <SQLiteCpp/Database.h>

@@ -97,6 +97,11 @@ MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile&
 
 MatchupScreen::~MatchupScreen() = default;
 
+QSize MatchupScreen::sizeHint() const
+{
+    return ui::twipsSize(9330, 5250);
+}
+
 QWidget* MatchupScreen::buildButtonBar()
 {
     auto* bar = new QWidget(this);

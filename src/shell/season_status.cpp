@@ -33,7 +33,10 @@ QString nextGame(const std::vector<data::WeekRow>& weeks, const data::BookmarkRe
     if (postedGames >= scheduledGames)
         return QStringLiteral("Next: nothing, every scheduled game is posted");
     const int weekShown = rowExists ? weeks[static_cast<std::size_t>(at.week - 1)].week : at.week;
-    return QStringLiteral("Next: week %1, game %2 is not scheduled: %3").arg(weekShown).arg(at.game).arg(kWhereToSchedule);
+    return QStringLiteral("Next: week %1, game %2 is not scheduled: %3")
+        .arg(weekShown)
+        .arg(at.game)
+        .arg(kWhereToSchedule);
 }
 
 } // namespace
@@ -46,8 +49,9 @@ SeasonStatus seasonStatus(const std::vector<data::WeekRow>& weeks, const data::B
         scheduled += gamesOfWeek(week);
     if (scheduled == 0)
         return {QStringLiteral("No schedule yet: ") + kWhereToSchedule, QString()};
-    const QString progress = scheduled == 1 ? QStringLiteral("%1 of 1 scheduled game posted").arg(postedGames)
-                                            : QStringLiteral("%1 of %2 scheduled games posted").arg(postedGames).arg(scheduled);
+    const QString progress = scheduled == 1
+                                 ? QStringLiteral("%1 of 1 scheduled game posted").arg(postedGames)
+                                 : QStringLiteral("%1 of %2 scheduled games posted").arg(postedGames).arg(scheduled);
     return {nextGame(weeks, bookmark, postedGames, scheduled), progress};
 }
 

@@ -33,9 +33,9 @@ void PrintTo(const WindowSize& size, std::ostream* os)
 // Every control of the form by its object name.
 QStringList formControls()
 {
-    QStringList names = {"SSFrame1", "SSFrame2", "SSFrame3", "SSFrame5", "SSFrame6", "Label23",    "Label24",
-                         "Label25",  "Label26",  "Label27",  "Label28",  "Label29",  "Label30",    "Option1",
-                         "Option2",  "Option3",  "SSCommand1", "SSCommand2"};
+    QStringList names = {"SSFrame1", "SSFrame2", "SSFrame3", "SSFrame5", "SSFrame6",   "Label23",
+                         "Label24",  "Label25",  "Label26",  "Label27",  "Label28",    "Label29",
+                         "Label30",  "Option1",  "Option2",  "Option3",  "SSCommand1", "SSCommand2"};
     for (const char* side : {"A", "B"}) {
         for (const char* stem :
              {"Score", "Firstdown", "Rushes", "Yards", "Passing", "Puntreturns", "KickoffReturns", "Completions",

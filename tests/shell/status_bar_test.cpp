@@ -16,9 +16,9 @@
 #include <QTest>
 #include <QToolBar>
 
-#include <gtest/gtest.h>
-
 #include <optional>
+
+#include <gtest/gtest.h>
 
 namespace tv::shell {
 namespace {
@@ -46,23 +46,43 @@ const std::vector<int> kFullSeason(16, 15);
 
 const StatusCase kStatusCases[] = {
     {"EmptySchedule", {}, data::Bookmark{1, 1}, 0, "No schedule yet: Maintainance, Schedule Entry", ""},
-    {"FreshSeason", kFullSeason, data::Bookmark{1, 1}, 0, "Next: week 1, game 1 \u2014 Arizona Cardinals at Atlanta Falcons",
-     "0 of 240 scheduled games posted"},
+    {"FreshSeason", kFullSeason, data::Bookmark{1, 1}, 0,
+     "Next: week 1, game 1 \u2014 Arizona Cardinals at Atlanta Falcons", "0 of 240 scheduled games posted"},
     {"MidWeek", kFullSeason, data::Bookmark{3, 5}, 34, "Next: week 3, game 5 \u2014 Buffalo Bills at Miami Dolphins",
      "34 of 240 scheduled games posted"},
-    {"LastGameOfTheWeek", {15, 15, 11, 15}, data::Bookmark{3, 11}, 40,
-     "Next: week 3, game 11 \u2014 Oakland Raiders at Philadelphia Eagles", "40 of 56 scheduled games posted"},
-    {"EndOfWeek", {15, 15, 11, 15}, data::Bookmark{4, 1}, 41, "Next: week 4, game 1 \u2014 Arizona Cardinals at Atlanta Falcons",
+    {"LastGameOfTheWeek",
+     {15, 15, 11, 15},
+     data::Bookmark{3, 11},
+     40,
+     "Next: week 3, game 11 \u2014 Oakland Raiders at Philadelphia Eagles",
+     "40 of 56 scheduled games posted"},
+    {"EndOfWeek",
+     {15, 15, 11, 15},
+     data::Bookmark{4, 1},
+     41,
+     "Next: week 4, game 1 \u2014 Arizona Cardinals at Atlanta Falcons",
      "41 of 56 scheduled games posted"},
     {"LastGameOfTheSeason", kFullSeason, data::Bookmark{16, 15}, 239,
      "Next: week 16, game 15 \u2014 Tennessee Oilers at Washington Redskins", "239 of 240 scheduled games posted"},
     {"SeasonOver", kFullSeason, data::Bookmark{17, 1}, 240, "Next: nothing, every scheduled game is posted",
      "240 of 240 scheduled games posted"},
-    {"NextWeekNotYetScheduled", {15, 15, 0, 15}, data::Bookmark{3, 1}, 30,
-     "Next: week 3, game 1 is not scheduled: Maintainance, Schedule Entry", "30 of 45 scheduled games posted"},
-    {"OneGameScheduled", {1}, data::Bookmark{1, 1}, 0, "Next: week 1, game 1 \u2014 Arizona Cardinals at Atlanta Falcons",
+    {"NextWeekNotYetScheduled",
+     {15, 15, 0, 15},
+     data::Bookmark{3, 1},
+     30,
+     "Next: week 3, game 1 is not scheduled: Maintainance, Schedule Entry",
+     "30 of 45 scheduled games posted"},
+    {"OneGameScheduled",
+     {1},
+     data::Bookmark{1, 1},
+     0,
+     "Next: week 1, game 1 \u2014 Arizona Cardinals at Atlanta Falcons",
      "0 of 1 scheduled game posted"},
-    {"BookmarkMissing", {15}, std::nullopt, 0, "Next: not known, the bookmark GTL.tv cannot be read",
+    {"BookmarkMissing",
+     {15},
+     std::nullopt,
+     0,
+     "Next: not known, the bookmark GTL.tv cannot be read",
      "0 of 15 scheduled games posted"},
 };
 
@@ -116,7 +136,8 @@ TEST_F(MainWindowTest, StatusBarIsReadAgainWhenAScreenCloses)
     scheduleWeek(1, {{"Buffalo Bills", "Miami Dolphins"}});
     find<QWidget>(nullptr, "Schedule_input")->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return find<QLabel>(&window, "StatusProgress")->text() != ""; }));
-    EXPECT_EQ(find<QLabel>(&window, "StatusNext")->text(), "Next: week 1, game 1 \u2014 Buffalo Bills at Miami Dolphins");
+    EXPECT_EQ(find<QLabel>(&window, "StatusNext")->text(),
+              "Next: week 1, game 1 \u2014 Buffalo Bills at Miami Dolphins");
     EXPECT_EQ(find<QLabel>(&window, "StatusProgress")->text(), "0 of 1 scheduled game posted");
 }
 
