@@ -99,6 +99,11 @@ MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile&
 
 MatchupScreen::~MatchupScreen() = default;
 
+QSize MatchupScreen::sizeHint() const
+{
+    return ui::twipsSize(9330, 5250);
+}
+
 QWidget* MatchupScreen::buildButtonBar()
 {
     auto* bar = new QWidget(this);
@@ -212,8 +217,8 @@ void MatchupScreen::showStep(const Step& step)
     m_prediction->showDivisions(figures.home.division, figures.away.division);
     m_prediction->showVersus(figures.away.versus, figures.home.versus);
     m_prediction->showPrediction(slots.away, slots.home, figures.awayPredicted, figures.homePredicted);
-    m_prediction->forecast()->showForecast(
-        slots.away, slots.home, forecast::weekForecastTexts(m_store, m_navigation->week(), slots.away, slots.home));
+    m_prediction->showForecast(slots.away, slots.home,
+                               forecast::weekForecastTexts(m_store, m_navigation->week(), slots.away, slots.home));
     m_graph->setNames(slots.away, slots.home);
 }
 
