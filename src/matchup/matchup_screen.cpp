@@ -5,7 +5,9 @@
 #include "common/text_style.h"
 #include "data/bookmark_commit.h"
 #include "data/season_store.h"
+#include "forecast/season_forecast.h"
 #include "matchup/browser_opener.h"
+#include "matchup/forecast_frame.h"
 #include "matchup/graph_tab.h"
 #include "matchup/matchup_figures.h"
 #include "matchup/overview_tab.h"
@@ -96,6 +98,11 @@ MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile&
 }
 
 MatchupScreen::~MatchupScreen() = default;
+
+QSize MatchupScreen::sizeHint() const
+{
+    return ui::twipsSize(9330, 5250);
+}
 
 QWidget* MatchupScreen::buildButtonBar()
 {
@@ -210,6 +217,8 @@ void MatchupScreen::showStep(const Step& step)
     m_prediction->showDivisions(figures.home.division, figures.away.division);
     m_prediction->showVersus(figures.away.versus, figures.home.versus);
     m_prediction->showPrediction(slots.away, slots.home, figures.awayPredicted, figures.homePredicted);
+    m_prediction->showForecast(slots.away, slots.home,
+                               forecast::weekForecastTexts(m_store, m_navigation->week(), slots.away, slots.home));
     m_graph->setNames(slots.away, slots.home);
 }
 

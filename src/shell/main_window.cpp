@@ -38,7 +38,7 @@ namespace tv::shell {
 MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
                        ui::Desktop& desktop, QSettings& settings, QWidget* parent)
     : QMainWindow(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop),
-      m_settings(settings), m_reports(store, messenger)
+      m_settings(settings), m_reports(store, messenger, systemDefaultPrinter, &bookmark)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvane 2.0"));
@@ -126,6 +126,7 @@ void MainWindow::buildMenus()
     QMenu* printer = submenu(printTo, "p", QStringLiteral("Printer"));
     item(printer, "treports", QStringLiteral("Team Reports"));
     item(printer, "Scheduledgames", QStringLiteral("Schedule"));
+    item(printer, "mnuForecastsPrinter", QStringLiteral("Week Forecasts"));
     QMenu* printerTrends = submenu(printer, "Trends", QStringLiteral("NFL Trends"));
     item(printerTrends, "Pass", QStringLiteral("Passing"));
     item(printerTrends, "rush", QStringLiteral("Rushing"));
@@ -134,6 +135,7 @@ void MainWindow::buildMenus()
     QMenu* window = submenu(printTo, "w", QStringLiteral("Window"));
     item(window, "wteamreports", QStringLiteral("Team Reports"));
     item(window, "wschedule", QStringLiteral("Schedule"));
+    item(window, "mnuForecastsWindow", QStringLiteral("Week Forecasts"));
     QMenu* windowTrends = submenu(window, "Wnfltrens", QStringLiteral("NFL Trends"));
     item(windowTrends, "ptow", QStringLiteral("Passing"));
     item(windowTrends, "rtow", QStringLiteral("Rushing"));
