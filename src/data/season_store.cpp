@@ -2,7 +2,9 @@
 
 #include "common/league.h"
 #include "data/schema.h"
+#include "data/season_files_creation.h"
 #include "data/season_store_query.h"
+#include "data/super_journals.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -147,6 +149,7 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 {
     const QString seasonPath = QDir(folder).filePath(kSeasonFile);
     const QString historyPath = QDir(folder).filePath(kHistoryFile);
+    SeasonFilesCreation(folder).completeInterrupted();
     const bool haveSeason = QFileInfo::exists(seasonPath);
     const bool haveHistory = QFileInfo::exists(historyPath);
     if (haveSeason != haveHistory) {
@@ -157,24 +160,8 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
                              .toStdString());
     }
 
-    if (!haveSeason) {
-        try {
-            m_db = std::make_unique<SQLite::Database>(utf8(seasonPath), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            attachHistory(*m_db, historyPath);
-            SQLite::Transaction transaction(*m_db);
-            createInitialContents(*m_db);
-            recordBookmark({1, 1}, BookmarkChange::Created);
-            transaction.commit();
-        } catch (const std::exception& e) {
-            m_db.reset();
-            QFile::remove(seasonPath);
-            QFile::remove(historyPath);
-            throw StoreError(QStringLiteral("The data files could not be created in %1: %2")
-                                 .arg(QDir::toNativeSeparators(folder), QString::fromUtf8(e.what()))
-                                 .toStdString());
-        }
-        return;
-    }
+    if (!haveSeason)
+        SeasonFilesCreation(folder).create();
 
     QString problem;
     try {
@@ -187,12 +174,15 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
             problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
         if (problem.isEmpty())
             prepareAddedTables();
+        if (problem.isEmpty() && m_writeRefusal.isEmpty())
+            removeOrphanedSuperJournals(folder);
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
     if (!problem.isEmpty()) {
         m_db.reset();
-        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are.")
+        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are; "
+                                        "put back a copy of them, or move them out of the folder to start afresh.")
                              .arg(QDir::toNativeSeparators(folder), problem)
                              .toStdString());
     }
@@ -340,23 +330,23 @@ std::vector<WeekRow> SeasonStore::weeks() const
     return rows;
 }
 
-void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues)
+void SeasonStore::saveWeekSlots(int position, const std::vector<WeekSlot>& slots)
 {
     requireWritable();
-    if (columnValues.empty())
+    if (slots.empty())
         return;
     std::string sql = "UPDATE Schedule SET ";
-    for (const auto& [column, value] : columnValues) {
-        if (common::slotOrdinal(column) == 0)
-            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(column).toStdString());
-        sql += utf8(column) + " = ?, ";
+    for (const WeekSlot& slot : slots) {
+        if (slot.ordinal < 1 || slot.ordinal > common::kSlotsPerWeek)
+            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(slot.ordinal).toStdString());
+        sql += utf8(slotColumnName(slot.ordinal)) + " = ?, ";
     }
     sql.resize(sql.size() - 2);
     sql += std::string(" WHERE rowid = ") + kWeekRowid;
     Query update = prepare(sql);
     int index = 1;
-    for (const auto& entry : columnValues)
-        update->bind(index++, utf8(entry.second));
+    for (const WeekSlot& slot : slots)
+        update->bind(index++, utf8(slot.team));
     update->bind(index, position - 1);
     if (update->exec() != 1)
         throw StoreError(QStringLiteral("The schedule has no week %1.").arg(position).toStdString());
@@ -367,12 +357,12 @@ void SeasonStore::clearSchedule()
     requireWritable();
     std::string sql = "UPDATE Schedule SET ";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        sql += utf8(common::slotColumnName(ordinal)) + " = 'No Game', ";
+        sql += utf8(slotColumnName(ordinal)) + " = 'No Game', ";
     sql.resize(sql.size() - 2);
     m_db->exec(sql);
 }
 
-void SeasonStore::appendScore(const ScoreRow& score)
+std::int64_t SeasonStore::appendScore(const ScoreRow& score)
 {
     requireWritable();
     Query insert =
@@ -383,6 +373,7 @@ void SeasonStore::appendScore(const ScoreRow& score)
     insert->bind(4, utf8(score.home));
     insert->bind(5, static_cast<int64_t>(score.homeScore));
     insert->exec();
+    return m_db->getLastInsertRowid();
 }
 
 std::vector<ScoreRow> SeasonStore::scoresOfWeek(int week) const

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/slots.h"
 #include "data/recorded_bookmark.h"
-#include "data/team_row.h"
+#include "data/records.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,45 +28,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One row of Schedule: a week. Slots are kept by ordinal (1 to 30).
-struct WeekRow {
-    int position = 0;                                 // 1 for the first row in stored order
-    int week = 0;                                     // the row's Week
-    std::array<QString, common::kSlotsPerWeek> names; // index 0 is ordinal 1
-
-    const QString& slot(int ordinal) const { return names.at(static_cast<std::size_t>(ordinal - 1)); }
-    const QString& away(int game) const { return slot(common::awayOrdinal(game)); }
-    const QString& home(int game) const { return slot(common::homeOrdinal(game)); }
-};
-
-struct ScoreRow {
-    int week = 0;
-    QString away;
-    std::int64_t awayScore = 0;
-    QString home;
-    std::int64_t homeScore = 0;
-    bool operator==(const ScoreRow&) const = default;
-};
-
-struct StandingRow {
-    QString team;
-    WinLossTie record;
-    double perc = 0;
-    std::int64_t pointsFor = 0;
-    std::int64_t pointsAgainst = 0;
-};
-
-// A team's final points rating of last season.
-struct CarriedRating {
-    QString team;
-    double rating = 0;
-    bool operator==(const CarriedRating&) const = default;
-};
-
-struct TeamUrl {
-    QString team;
-    QString url;
-};
+struct StoredGame;
+struct PostedGame;
 
 // Owns both database files, tv.db with Teamhist.db attached, and every SQL statement the
 // program runs over them. Nothing is cached: every read sees what was last committed.
@@ -111,12 +73,12 @@ public:
     int weekCount() const;
     std::optional<WeekRow> week(int position) const;
     std::vector<WeekRow> weeks() const;
-    // Writes slots of the n-th row by column name ("Away", "Home3", ...).
-    void saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues);
+    // Writes the given slots of the n-th row; the others keep their teams.
+    void saveWeekSlots(int position, const std::vector<WeekSlot>& slots);
     void clearSchedule();
 
-    // The log of posted scores.
-    void appendScore(const ScoreRow& score);
+    // The log of posted scores. appendScore gives the new row's rowid.
+    std::int64_t appendScore(const ScoreRow& score);
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     void deleteAllScores();
@@ -132,6 +94,18 @@ public:
     // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
     std::vector<CarriedRating> carriedRatings() const;
     void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
+
+    // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
+    void storeGame(const StoredGame& game);
+    std::vector<PostedGame> postedGames() const;
+    std::optional<StoredGame> storedGame(std::int64_t scoresRow) const;
+    // The stored entries naming `team` on either side, in posting order.
+    std::vector<StoredGame> storedGamesOf(const QString& team) const;
+    // Changes the scores row in place, keeping its place in posting order.
+    void setScore(std::int64_t scoresRow, std::int64_t awayScore, std::int64_t homeScore);
+    // Removes the scores row and its stored entry.
+    void deleteGame(std::int64_t scoresRow);
+    void deleteAllStoredGames();
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;

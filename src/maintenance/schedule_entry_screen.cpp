@@ -245,7 +245,7 @@ bool ScheduleEntryScreen::storeWeek()
         return false;
     }
     try {
-        m_store.saveWeekSlots(m_position, checked.columnValues);
+        m_store.saveWeekSlots(m_position, checked.slots);
     } catch (const std::exception& e) {
         m_messenger.show(
             ui::warning(

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/team_row.h"
+#include "data/records.h"
 #include "matchup/overview_figures.h"
 #include "matchup/prediction.h"
 #include "matchup/statistics_figures.h"

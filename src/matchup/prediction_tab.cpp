@@ -1,6 +1,7 @@
 #include "matchup/prediction_tab.h"
 
 #include "common/placement.h"
+#include "matchup/forecast_frame.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -85,6 +86,7 @@ void PredictionTab::build()
                   frame);
     layout->addWidget(frame, 1);
     layout->addWidget(buildOutcome());
+    layout->addWidget(m_forecast = new ForecastFrame(this));
 
     showNames();
     show(m_awayRecords, m_awayRecordTexts);
@@ -92,6 +94,7 @@ void PredictionTab::build()
     showDivisions();
     showVersus();
     showOutcome();
+    showForecast();
 }
 
 QWidget* PredictionTab::buildOutcome()
@@ -172,6 +175,20 @@ void PredictionTab::showPrediction(const QString& awayName, const QString& homeN
     m_outcome = Outcome{awayName, homeName, awayScore, homeScore};
     if (isBuilt())
         showOutcome();
+}
+
+void PredictionTab::showForecast(const QString& away, const QString& home,
+                                 const std::optional<forecast::ForecastTexts>& texts)
+{
+    m_forecastShown = Forecast{away, home, texts};
+    if (isBuilt())
+        showForecast();
+}
+
+void PredictionTab::showForecast()
+{
+    if (m_forecastShown)
+        m_forecast->showForecast(m_forecastShown->away, m_forecastShown->home, m_forecastShown->texts);
 }
 
 void PredictionTab::show(std::vector<TriplePanels>& panels, const std::optional<RecordTexts>& texts)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forecast/rating_forecast.h"
 #include "matchup/lazy_page.h"
 #include "matchup/panels.h"
 #include "matchup/prediction.h"
@@ -9,6 +10,10 @@
 #include <vector>
 
 class QLabel;
+
+namespace tv::matchup {
+class ForecastFrame;
+}
 
 namespace tv::matchup {
 
@@ -27,6 +32,8 @@ public:
     void showVersus(const std::optional<TripleText>& away, const std::optional<TripleText>& home);
     void showPrediction(const QString& awayName, const QString& homeName, const QString& awayScore,
                         const QString& homeScore);
+    // The rating forecast of the game; nothing shows "No Data" in every figure.
+    void showForecast(const QString& away, const QString& home, const std::optional<forecast::ForecastTexts>& texts);
 
 protected:
     void build() override;
@@ -38,12 +45,18 @@ private:
         QString awayScore;
         QString homeScore;
     };
+    struct Forecast {
+        QString away;
+        QString home;
+        std::optional<forecast::ForecastTexts> texts;
+    };
     static void show(std::vector<TriplePanels>& panels, const std::optional<RecordTexts>& texts);
     QWidget* buildOutcome();
     void showNames();
     void showDivisions();
     void showVersus();
     void showOutcome();
+    void showForecast();
 
     // What the tab shows, kept until it is built.
     QString m_awayNameText;
@@ -54,6 +67,7 @@ private:
     std::optional<TripleText> m_awayVersusTexts;
     std::optional<TripleText> m_homeVersusTexts;
     std::optional<Outcome> m_outcome;
+    std::optional<Forecast> m_forecastShown;
 
     QLabel* m_awayName = nullptr;
     QLabel* m_homeName = nullptr;
@@ -67,6 +81,7 @@ private:
     QLabel* m_outcomeHomeName = nullptr;
     QLabel* m_awayScore = nullptr;
     QLabel* m_homeScore = nullptr;
+    ForecastFrame* m_forecast = nullptr;
 };
 
 } // namespace tv::matchup

@@ -91,8 +91,8 @@ TEST_F(ScheduleEntryTest, SaveFillsBlanksStoresTheWeekAndMovesOn)
     EXPECT_EQ(week1->away(1), "Dallas Cowboys");
     EXPECT_EQ(week1->home(1), "New York Giants");
     EXPECT_EQ(week1->away(3), common::kNoGame);
-    EXPECT_EQ(week1->slot(common::slotOrdinal("Home4")), "Miami Dolphins");
-    EXPECT_EQ(week1->slot(common::slotOrdinal("Away4")), "Miami Dolphins");
+    EXPECT_EQ(week1->home(5), "Miami Dolphins");
+    EXPECT_EQ(week1->away(5), "Miami Dolphins");
     EXPECT_EQ(week1->week, 1);
 }
 
