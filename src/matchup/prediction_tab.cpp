@@ -177,18 +177,12 @@ void PredictionTab::showPrediction(const QString& awayName, const QString& homeN
         showOutcome();
 }
 
-void PredictionTab::showForecast(const QString& away, const QString& home,
+void PredictionTab::showForecast(const QString& awayName, const QString& homeName,
                                  const std::optional<forecast::ForecastTexts>& texts)
 {
-    m_forecastShown = Forecast{away, home, texts};
+    m_forecastTexts = Forecast{awayName, homeName, texts};
     if (isBuilt())
         showForecast();
-}
-
-void PredictionTab::showForecast()
-{
-    if (m_forecastShown)
-        m_forecast->showForecast(m_forecastShown->away, m_forecastShown->home, m_forecastShown->texts);
 }
 
 void PredictionTab::show(std::vector<TriplePanels>& panels, const std::optional<RecordTexts>& texts)
@@ -229,6 +223,12 @@ void PredictionTab::showOutcome()
     m_outcomeHomeName->setText(m_outcome->homeName);
     m_awayScore->setText(m_outcome->awayScore);
     m_homeScore->setText(m_outcome->homeScore);
+}
+
+void PredictionTab::showForecast()
+{
+    if (m_forecastTexts)
+        m_forecast->showForecast(m_forecastTexts->awayName, m_forecastTexts->homeName, m_forecastTexts->texts);
 }
 
 } // namespace tv::matchup

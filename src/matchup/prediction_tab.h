@@ -32,8 +32,9 @@ public:
     void showVersus(const std::optional<TripleText>& away, const std::optional<TripleText>& home);
     void showPrediction(const QString& awayName, const QString& homeName, const QString& awayScore,
                         const QString& homeScore);
-    // The rating forecast of the game; nothing shows "No Data" in every figure.
-    void showForecast(const QString& away, const QString& home, const std::optional<forecast::ForecastTexts>& texts);
+    // The rating forecast's frame; nothing (the season could not be read) shows "No Data".
+    void showForecast(const QString& awayName, const QString& homeName,
+                      const std::optional<forecast::ForecastTexts>& texts);
 
 protected:
     void build() override;
@@ -44,11 +45,6 @@ private:
         QString homeName;
         QString awayScore;
         QString homeScore;
-    };
-    struct Forecast {
-        QString away;
-        QString home;
-        std::optional<forecast::ForecastTexts> texts;
     };
     static void show(std::vector<TriplePanels>& panels, const std::optional<RecordTexts>& texts);
     QWidget* buildOutcome();
@@ -67,7 +63,12 @@ private:
     std::optional<TripleText> m_awayVersusTexts;
     std::optional<TripleText> m_homeVersusTexts;
     std::optional<Outcome> m_outcome;
-    std::optional<Forecast> m_forecastShown;
+    struct Forecast {
+        QString awayName;
+        QString homeName;
+        std::optional<forecast::ForecastTexts> texts;
+    };
+    std::optional<Forecast> m_forecastTexts;
 
     QLabel* m_awayName = nullptr;
     QLabel* m_homeName = nullptr;
