@@ -26,20 +26,11 @@ QLabel* makeDash(QWidget* parent)
     return dash;
 }
 
-// A figure panel's size does not follow its text: the rows and columns it stands in set it.
-// Saying so spares laying its text out only to be told its size.
-class FigurePanel final : public QLabel {
-public:
-    using QLabel::QLabel;
-    QSize sizeHint() const override { return minimumSizeHint(); }
-    QSize minimumSizeHint() const override { return {ui::twips(kSmallPanelWidthTwips), ui::twips(kPanelHeightTwips)}; }
-};
-
 } // namespace
 
 QLabel* makePanel(const QString& objectName, QWidget* parent)
 {
-    auto* panel = new FigurePanel(parent);
+    auto* panel = new QLabel(parent);
     panel->setObjectName(objectName);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(2);
