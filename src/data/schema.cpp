@@ -19,6 +19,8 @@ constexpr const char* kAddedTables[] = {
     // last change replaced, left empty when GTL.tv already named the new one.
     "CREATE TABLE IF NOT EXISTS EntryBookmark (Week INTEGER NOT NULL, Game INTEGER NOT NULL, PreviousWeek INTEGER, "
     "PreviousGame INTEGER, Change TEXT NOT NULL, Generation INTEGER NOT NULL)",
+    // Last season's final points rating of each team, the prior of this season's forecast.
+    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
     // The whole entry of each posted game, one row per scores row (ScoresRow is its rowid);
     // written by posting, emptied by the new-season reset, rewritten by a correction.
     "CREATE TABLE IF NOT EXISTS GameBox (ScoresRow INTEGER PRIMARY KEY, Week INTEGER NOT NULL, "
@@ -36,8 +38,6 @@ constexpr const char* kAddedTables[] = {
     "Covered TEXT NOT NULL CHECK (Covered IN ('away', 'home', 'push')), FieldType TEXT NOT NULL, "
     "AwayDivision TEXT NOT NULL, HomeDivision TEXT NOT NULL, AwayMovBefore REAL NOT NULL, "
     "HomeMovBefore REAL NOT NULL)",
-    // Last season's final points rating of each team, the prior of this season's forecast.
-    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
 };
 
 std::string text(const QString& value)

@@ -91,6 +91,10 @@ public:
     // all; GTL.tv is written after the commit (data/bookmark_commit.h). Returns its generation.
     std::int64_t recordBookmark(const Bookmark& next, BookmarkChange change);
 
+    // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
+    std::vector<CarriedRating> carriedRatings() const;
+    void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
+
     // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
     void storeGame(const StoredGame& game);
     std::vector<PostedGame> postedGames() const;
@@ -102,10 +106,6 @@ public:
     // Removes the scores row and its stored entry.
     void deleteGame(std::int64_t scoresRow);
     void deleteAllStoredGames();
-
-    // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
-    std::vector<CarriedRating> carriedRatings() const;
-    void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;

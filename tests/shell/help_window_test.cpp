@@ -113,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"enter_statistics.html", "There is no game Scheduled for the home team!! Please go to "
                                              "Maintenace, Input Schedule to insert the Schedule!"},
         MessageCase{"enter_statistics.html", "That was the final game for the week!"},
+        MessageCase{"enter_statistics.html", "is no longer the next game to enter:"},
+        MessageCase{"enter_statistics.html", "in the scores already, and a game is saved only once."},
+        MessageCase{"enter_statistics.html", "The game is saved, although the disk reported an error as it was "
+                                             "being saved:"},
+        MessageCase{"enter_statistics.html", "It could not be found out whether the game was saved:"},
+        MessageCase{"reset.html", "The season has been reset, although the disk reported an error as it was "
+                                  "being saved:"},
+        MessageCase{"reset.html", "The season was reset, but the entry bookmark was not set back. It now names "
+                                  "week 1, game 1."},
         MessageCase{"team_matchup.html", "No games scheduled please edit schedule to fix!"},
         MessageCase{"team_matchup.html", "That Was the Final Game Scheduled For this Week!"},
         MessageCase{"team_matchup.html", "Data can not be graphed not enough Information!"},
