@@ -65,7 +65,9 @@ EntryStep EntrySession::open()
 
     data::Bookmark bookmark = reading.bookmark;
     try {
-        if (const auto mended = mendedBookmark(bookmark)) {
+        // Files open read-only are left as they are, the bookmark too.
+        const auto mended = m_store.writeRefusal().isEmpty() ? mendedBookmark(bookmark) : std::nullopt;
+        if (mended) {
             step.messages.push_back(ui::information(
                 QStringLiteral("Game %1 of week %2 was saved, but the entry bookmark was not moved on past it. It "
                                "now names the next game.")

@@ -47,7 +47,7 @@ QString plainText(const QString& html)
 const std::set<QString> kScreenPages{"main_window.html",     "schedule_entry.html", "enter_statistics.html",
                                      "team_matchup.html",    "standings.html",      "weekly_scores.html",
                                      "weather_manager.html", "line_manager.html",   "reset.html",
-                                     "reports.html",         "about.html"};
+                                     "reports.html",         "about.html",          "posted_games.html"};
 
 TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt)
 {
@@ -131,7 +131,19 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"line_manager.html", "The betting-line address could not be stored: "},
         MessageCase{"reports.html", "There is no printer to print"},
         MessageCase{"reports.html", "could not be printed: the printer did not take it."},
-        MessageCase{"about.html", "System Information Is Unavailable At This Time"}),
+        MessageCase{"about.html", "System Information Is Unavailable At This Time"},
+        MessageCase{"posted_games.html", "? Every figure it added is taken out again."},
+        MessageCase{"posted_games.html", "This game was posted before whole entries were kept, so it cannot be "
+                                         "corrected or taken back."},
+        MessageCase{"posted_games.html", "has been saved."},
+        MessageCase{"posted_games.html", "The correction could not be saved: "},
+        MessageCase{"posted_games.html", "The game could not be taken back: "},
+        MessageCase{"posted_games.html", "do not agree with its stored games, so its margin figure cannot be "
+                                         "worked out again."},
+        MessageCase{"posted_games.html", "It could not be found out whether the change was saved: "},
+        MessageCase{"posted_games.html", "has been posted already."},
+        MessageCase{"posted_games.html", "The schedule holds no such game any more."},
+        MessageCase{"enter_statistics.html", "Correct a Posted Game"}),
     [](const auto& info) {
         std::string name = std::string(info.param.page).substr(0, std::string(info.param.page).find('.')) +
                            "_" + std::to_string(info.index);
