@@ -109,6 +109,8 @@ EntryStep EntrySession::open()
 
 EntryStep EntrySession::save(const BoxEntries& entries)
 {
+    if (const QString refusal = m_store.writeRefusal(); !refusal.isEmpty())
+        return notSaved(refusal);
     const auto checked = checkEntries(entries, m_away, m_home);
     if (const auto* refusal = std::get_if<Refusal>(&checked)) {
         EntryStep step;
