@@ -8,7 +8,7 @@
 // missing figure counts 0) and line_home_margin (the betting line's home margin, reported
 // beside the two forecasts and used by neither). Seasons are replayed in order, last season's
 // final ratings carried into the next as the new-season reset carries them.
-#include "data/team_row.h"
+#include "data/records.h"
 #include "entry/box_score.h"
 #include "entry/posting.h"
 #include "forecast/rating_forecast.h"
@@ -195,8 +195,8 @@ void replaySeason(const std::vector<const PlayedGame*>& season, tv::forecast::Ra
 void printBlock(const Block& block)
 {
     std::printf("weeks %s: %d games, %d decided\n", block.name, block.formula.games, block.formula.decided);
-    std::printf("  formula: winners %.1f (%.1f%%), margin MAE %.2f\n", block.formula.picked,
-                block.formula.winPercent(), block.formula.mae());
+    std::printf("  formula: winners %.1f (%.1f%%), margin MAE %.2f\n", block.formula.picked, block.formula.winPercent(),
+                block.formula.mae());
     std::printf("  rating:  winners %.1f (%.1f%%), margin MAE %.2f, Brier %.4f\n", block.rating.picked,
                 block.rating.winPercent(), block.rating.mae(), block.rating.brierScore());
     if (block.line.games > 0) {

@@ -1,3 +1,6 @@
+#include "app/command_line.h"
+#include "app/data_folder.h"
+#include "app/gui_session.h"
 #include "common/desktop.h"
 #include "common/messenger.h"
 #include "data/bookmark_file.h"
@@ -10,17 +13,50 @@
 #include <QDir>
 #include <QSettings>
 
-// Start-up only: the data in the working directory, the real message boxes and desktop, and
-// the main window. Everything else is opened from there.
+#include <cstdio>
+
+namespace {
+
+void setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tallyvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tallyvane 2.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", text.trimmed().toLocal8Bit().constData());
+}
+
+} // namespace
+
+// Start-up only: the command line (read before any window exists, so it works without a
+// display), the data folder, the real message boxes and desktop, and the main window.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tallyvane"));
-    QApplication::setApplicationName(QStringLiteral("Tallyvane 2.0"));
+    tv::app::CommandLine commandLine;
+    {
+        QCoreApplication core(argc, argv);
+        setIdentity();
+        const tv::app::ParsedCommandLine parsed = tv::app::parseCommandLine(QCoreApplication::arguments());
+        if (parsed.exitStatus) {
+            print(*parsed.exitStatus == 0 ? stdout : stderr, parsed.output);
+            return *parsed.exitStatus;
+        }
+        commandLine = parsed.options;
+    }
+    const QString folder = commandLine.dataFolder.isEmpty() ? QDir::currentPath() : commandLine.dataFolder;
+    if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
+        print(stderr, unusable);
+        return 1;
+    }
+
+    const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);
+    setIdentity();
 
     tv::ui::MessageBoxMessenger messenger;
     tv::ui::SystemDesktop desktop;
-    const QString folder = QDir::currentPath();
     tv::shell::SeasonData data = tv::shell::openSeasonData(folder);
     if (!data.store) {
         messenger.show({QStringLiteral("Tallyvane 2.0"), data.error, tv::ui::MessageIcon::Critical});
@@ -28,12 +64,14 @@ int main(int argc, char** argv)
     }
     if (!data.error.isEmpty())
         messenger.show(tv::ui::warning(data.error));
+    if (!data.note.isEmpty())
+        messenger.show(tv::ui::information(data.note));
 
     const tv::data::BookmarkFile bookmark(QDir(folder).filePath(tv::data::BookmarkFile::kFileName));
     QSettings settings(QString::fromLatin1(tv::shell::kOrganisation),
                        QString::fromLatin1(tv::shell::kApplicationTitle));
     tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop, settings);
-    QObject::connect(&window, &tv::shell::MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&window, &tv::shell::MainWindow::exitRequested, app.get(), [] { QCoreApplication::exit(0); });
     window.show();
     return QApplication::exec();
 }

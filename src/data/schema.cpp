@@ -13,16 +13,39 @@
 namespace tv::data {
 namespace {
 
+// Each statement creates one table only where it is missing.
+constexpr const char* kAddedTables[] = {
+    // The entry bookmark as committed with the data: one row. Previous is the bookmark the
+    // last change replaced, left empty when GTL.tv already named the new one.
+    "CREATE TABLE IF NOT EXISTS EntryBookmark (Week INTEGER NOT NULL, Game INTEGER NOT NULL, PreviousWeek INTEGER, "
+    "PreviousGame INTEGER, Change TEXT NOT NULL, Generation INTEGER NOT NULL)",
+    // Last season's final points rating of each team, the prior of this season's forecast.
+    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
+};
+
 std::string text(const QString& value)
 {
     return value.toStdString();
 }
 
+} // namespace
+
+QString slotColumnName(int ordinal)
+{
+    const int game = common::gameOfOrdinal(ordinal);
+    QString name = ordinal % 2 == 1 ? QStringLiteral("Away") : QStringLiteral("Home");
+    if (game > 1)
+        name += QString::number(game - 1);
+    return name;
+}
+
+namespace {
+
 std::string scheduleColumnsDdl()
 {
     std::string ddl = "Week INTEGER NOT NULL";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        ddl += ", " + text(common::slotColumnName(ordinal)) + " TEXT NOT NULL DEFAULT 'No Game'";
+        ddl += ", " + text(slotColumnName(ordinal)) + " TEXT NOT NULL DEFAULT 'No Game'";
     return ddl;
 }
 
@@ -91,11 +114,6 @@ void createHistory(SQLite::Database& db)
 }
 
 // Tables added since the first release, each created when missing.
-constexpr const char* kAddedTables[] = {
-    // Last season's final points rating of each team, the prior of this season's forecast.
-    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
-};
-
 std::set<std::string> columnsOf(SQLite::Database& db, const char* table)
 {
     std::set<std::string> columns;
@@ -150,8 +168,8 @@ void createInitialContents(SQLite::Database& db)
 
 void createAddedTables(SQLite::Database& db)
 {
-    for (const char* ddl : kAddedTables)
-        db.exec(ddl);
+    for (const char* statement : kAddedTables)
+        db.exec(statement);
 }
 
 QString schemaProblem(SQLite::Database& db)
@@ -166,7 +184,7 @@ QString schemaProblem(SQLite::Database& db)
     for (const TeamColumn& column : teamColumns())
         required[0].second.push_back(lower(column.name));
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        required[1].second.push_back(common::slotColumnName(ordinal).toLower());
+        required[1].second.push_back(slotColumnName(ordinal).toLower());
 
     for (const auto& [table, columns] : required) {
         const std::set<std::string> present = columnsOf(db, table);

@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "data/season_store.h"
 #include "entry/enter_statistics_screen.h"
 #include "maintenance/line_manager_screen.h"
 #include "maintenance/reset_stats_screen.h"
@@ -12,6 +13,7 @@
 #include "shell/about/patch_notice.h"
 #include "shell/exit_shortcut.h"
 #include "shell/help/help_window.h"
+#include "shell/season_status.h"
 #include "shell/settings/placement_saver.h"
 #include "views/standings_screen.h"
 #include "views/weekly_scores_screen.h"
@@ -19,10 +21,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace tv::shell {
@@ -40,7 +45,11 @@ MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookm
     setCentralWidget(m_mdi);
     buildMenus();
     buildToolbar();
-    ui::placeCentred(this, 9360, 6444);
+    buildStatusBar();
+    // The status bar lies below the designed frame, so the workspace keeps its designed size.
+    const QSize designed = ui::twipsSize(9360, 6444);
+    ui::placeCentred(this, {designed.width(), designed.height() + statusBar()->sizeHint().height()});
+    refreshStatus();
 }
 
 QAction* MainWindow::command(const char* objectName, const QString& caption)
@@ -176,6 +185,39 @@ void MainWindow::buildToolbar()
     button("help", QStringLiteral("Help"), "hlp");
 }
 
+void MainWindow::buildStatusBar()
+{
+    m_statusNext = new QLabel(this);
+    m_statusNext->setObjectName(QStringLiteral("StatusNext"));
+    m_statusProgress = new QLabel(this);
+    m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
+    for (QLabel* label : {m_statusNext, m_statusProgress})
+        label->setContentsMargins(4, 0, 4, 0);
+    statusBar()->addWidget(m_statusNext, 1);
+    statusBar()->addPermanentWidget(m_statusProgress);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::refreshStatus()
+{
+    SeasonStatus status;
+    try {
+        status = seasonStatus(m_store.weeks(), m_bookmark.read(), static_cast<int>(m_store.allScores().size()));
+    } catch (const std::exception& e) {
+        status.next = QStringLiteral("Next: not known, the season cannot be read: %1").arg(QString::fromUtf8(e.what()));
+    }
+    m_statusNext->setText(status.next);
+    m_statusProgress->setText(status.progress);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A screen may have written the season; read it again once the screen has finished closing.
+    if (event->type() == QEvent::Close)
+        QTimer::singleShot(0, this, &MainWindow::refreshStatus);
+    return QMainWindow::eventFilter(watched, event);
+}
+
 QWidget* MainWindow::openScreen(Screen screen) const
 {
     const auto open = m_open.find(screen);
@@ -223,6 +265,7 @@ template <typename ScreenWidget, typename Make> void MainWindow::openChild(Scree
     connect(widget, &ScreenWidget::closeRequested, frame, &QWidget::close);
     connect(widget, &QObject::destroyed, this, [this] { setMainCommandsEnabled(true); });
     m_open[screen] = widget;
+    widget->installEventFilter(this);
     frame->showMaximized();
     widget->setFocus();
 }
@@ -241,6 +284,7 @@ template <typename Make> void MainWindow::openWindow(Screen screen, Make make)
         return;
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_open[screen] = window;
+    window->installEventFilter(this);
     window->show();
     window->activateWindow();
 }

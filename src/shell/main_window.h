@@ -8,6 +8,7 @@
 #include <map>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QSettings;
@@ -56,10 +57,14 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildToolbar();
+    void buildStatusBar();
+    // The next game to enter and the season's progress, read afresh.
+    void refreshStatus();
     QAction* command(const char* objectName, const QString& caption);
     void setMainCommandsEnabled(bool enabled);
     void confirmReset();
@@ -79,6 +84,8 @@ private:
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolbar = nullptr;
     QAction* m_mainMenu = nullptr;
+    QLabel* m_statusNext = nullptr;
+    QLabel* m_statusProgress = nullptr;
     std::map<Screen, QPointer<QWidget>> m_open;
 };
 

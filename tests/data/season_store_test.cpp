@@ -42,10 +42,27 @@ TEST_F(SeasonStoreTest, FreshInstallationHoldsTheInitialContents)
     EXPECT_EQ(store().teamUrls().size(), 30u);
 }
 
-TEST_F(SeasonStoreTest, SlotsWrittenByColumnNameAreReadBackByOrdinal)
+TEST(SlotColumns, FollowTheScheduleOrder)
 {
-    store().saveWeekSlots(3, {{"Away3", "Dallas Cowboys"}, {"Home3", "New York Giants"}});
+    EXPECT_EQ(slotColumnName(1), "Away");
+    EXPECT_EQ(slotColumnName(2), "Home");
+    EXPECT_EQ(slotColumnName(3), "Away1");
+    EXPECT_EQ(slotColumnName(7), "Away3");
+    EXPECT_EQ(slotColumnName(8), "Home3");
+    EXPECT_EQ(slotColumnName(30), "Home14");
+}
+
+TEST_F(SeasonStoreTest, SlotsWrittenByOrdinalLandInTheirColumnsAndReadBack)
+{
+    store().saveWeekSlots(3, {{common::awayOrdinal(4), "Dallas Cowboys"}, {common::homeOrdinal(4), "New York Giants"}});
     reopenStore();
+    {
+        SQLite::Database db(path(SeasonStore::kSeasonFile).toStdString());
+        SQLite::Statement row(db, "SELECT Away3, Home3 FROM Schedule ORDER BY rowid LIMIT 1 OFFSET 2");
+        ASSERT_TRUE(row.executeStep());
+        EXPECT_EQ(row.getColumn(0).getString(), "Dallas Cowboys");
+        EXPECT_EQ(row.getColumn(1).getString(), "New York Giants");
+    }
     const auto week = store().week(3);
     ASSERT_TRUE(week);
     EXPECT_EQ(week->slot(7), "Dallas Cowboys");
@@ -55,7 +72,8 @@ TEST_F(SeasonStoreTest, SlotsWrittenByColumnNameAreReadBackByOrdinal)
     EXPECT_EQ(week->away(3), common::kNoGame);
     EXPECT_EQ(store().week(25), std::nullopt);
     EXPECT_EQ(store().week(0), std::nullopt);
-    EXPECT_THROW(store().saveWeekSlots(3, {{"Week", "9"}}), StoreError);
+    EXPECT_THROW(store().saveWeekSlots(3, {{0, "9"}}), StoreError);
+    EXPECT_THROW(store().saveWeekSlots(3, {{common::kSlotsPerWeek + 1, "Dallas Cowboys"}}), StoreError);
 }
 
 TEST_F(SeasonStoreTest, TeamRowsRoundTripEveryColumn)

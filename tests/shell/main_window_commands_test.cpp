@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -206,7 +207,7 @@ TEST_F(MainWindowCommandsTest, TheNextStartIsCentredAtTheDesignedSizeWhereverThe
     ASSERT_EQ(placementKeys().size(), 4);
 
     open();
-    EXPECT_EQ(window->size(), ui::twipsSize(9360, 6444));
+    EXPECT_EQ(window->size(), ui::twipsSize(9360, 6444) + QSize(0, window->statusBar()->height()));
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window->pos(),
               QPoint((display.width() - window->width()) / 2, (display.height() - window->height()) / 2));

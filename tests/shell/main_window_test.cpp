@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -92,9 +93,9 @@ TEST_F(MainWindowTest, ToolbarHasFourButtonsAGapAndHelp)
     }
 }
 
-TEST_F(MainWindowTest, StartsCentredAtItsDesignedSize)
+TEST_F(MainWindowTest, StartsCentredAtItsDesignedSizeWithTheStatusBarBelow)
 {
-    EXPECT_EQ(window.size(), ui::twipsSize(9360, 6444));
+    EXPECT_EQ(window.size(), ui::twipsSize(9360, 6444) + QSize(0, window.statusBar()->height()));
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window.x(), (display.width() - window.width()) / 2);
     EXPECT_EQ(window.y(), (display.height() - window.height()) / 2);
