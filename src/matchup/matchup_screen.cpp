@@ -70,7 +70,8 @@ struct MatchupScreen::Step {
 
 MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
                              ui::Desktop& desktop, QWidget* parent)
-    : QWidget(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop)
+    : QWidget(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop),
+      m_forecaster(std::make_unique<forecast::WeekForecaster>())
 {
     setObjectName(QStringLiteral("Matchup"));
     setWindowTitle(QStringLiteral("Team Matchup"));
@@ -212,8 +213,8 @@ void MatchupScreen::showStep(const Step& step)
     m_prediction->showDivisions(figures.home.division, figures.away.division);
     m_prediction->showVersus(figures.away.versus, figures.home.versus);
     m_prediction->showPrediction(slots.away, slots.home, figures.awayPredicted, figures.homePredicted);
-    m_prediction->forecast()->showForecast(
-        slots.away, slots.home, forecast::weekForecastTexts(m_store, m_navigation->week(), slots.away, slots.home));
+    m_prediction->forecast()->showForecast(slots.away, slots.home,
+                                           m_forecaster->texts(m_store, m_navigation->week(), slots.away, slots.home));
     m_graph->setNames(slots.away, slots.home);
 }
 
