@@ -4,6 +4,7 @@
 #include "common/desktop.h"
 #include "common/messenger.h"
 #include "data/bookmark_file.h"
+#include "data/folder_lock.h"
 #include "data/season_store.h"
 #include "shell/main_window.h"
 #include "shell/season_data.h"
@@ -14,6 +15,7 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -29,13 +31,24 @@ void print(std::FILE* stream, const QString& text)
     std::fprintf(stream, "%s\n", text.trimmed().toLocal8Bit().constData());
 }
 
+// One copy of the program per data folder: a second one says so and ends before it opens
+// the files. Null when this copy must end.
+std::unique_ptr<tv::data::FolderLock> holdDataFolder(const QString& folder, tv::ui::Messenger& messenger)
+{
+    auto lock = std::make_unique<tv::data::FolderLock>(folder);
+    if (lock->refusal().isEmpty())
+        return lock;
+    messenger.show({QStringLiteral("Tallyvane 2.0"), lock->refusal(), tv::ui::MessageIcon::Critical});
+    return nullptr;
+}
+
 } // namespace
 
 // Start-up only: the command line (read before any window exists, so it works without a
 // display), the data folder, the real message boxes and desktop, and the main window.
 int main(int argc, char** argv)
 {
-    tv::app::CommandLine commandLine;
+    QString folder;
     {
         QCoreApplication core(argc, argv);
         setIdentity();
@@ -44,19 +57,24 @@ int main(int argc, char** argv)
             print(*parsed.exitStatus == 0 ? stdout : stderr, parsed.output);
             return *parsed.exitStatus;
         }
-        commandLine = parsed.options;
-    }
-    const QString folder = commandLine.dataFolder.isEmpty() ? QDir::currentPath() : commandLine.dataFolder;
-    if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
-        print(stderr, unusable);
-        return 1;
+        folder = parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder;
+        if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
+            print(stderr, unusable);
+            return 1;
+        }
+        folder = QDir(folder).absolutePath();
     }
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);
     setIdentity();
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Tallyvane"));
 
     tv::ui::MessageBoxMessenger messenger;
     tv::ui::SystemDesktop desktop;
+    const auto folderLock = holdDataFolder(folder, messenger);
+    if (!folderLock)
+        return 1;
     tv::shell::SeasonData data = tv::shell::openSeasonData(folder);
     if (!data.store) {
         messenger.show({QStringLiteral("Tallyvane 2.0"), data.error, tv::ui::MessageIcon::Critical});

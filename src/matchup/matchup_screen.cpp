@@ -100,6 +100,11 @@ MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile&
 
 MatchupScreen::~MatchupScreen() = default;
 
+QSize MatchupScreen::sizeHint() const
+{
+    return ui::twipsSize(9330, 5250);
+}
+
 QWidget* MatchupScreen::buildButtonBar()
 {
     auto* bar = new QWidget(this);
@@ -213,8 +218,8 @@ void MatchupScreen::showStep(const Step& step)
     m_prediction->showDivisions(figures.home.division, figures.away.division);
     m_prediction->showVersus(figures.away.versus, figures.home.versus);
     m_prediction->showPrediction(slots.away, slots.home, figures.awayPredicted, figures.homePredicted);
-    m_prediction->forecast()->showForecast(slots.away, slots.home,
-                                           m_forecaster->texts(m_store, m_navigation->week(), slots.away, slots.home));
+    m_prediction->showForecast(slots.away, slots.home,
+                               m_forecaster->texts(m_store, m_navigation->week(), slots.away, slots.home));
     m_graph->setNames(slots.away, slots.home);
 }
 
@@ -286,12 +291,12 @@ void MatchupScreen::showYardsPerPlay(const Step& step)
 void MatchupScreen::checkLines()
 {
     // Read at the click: the address may have been changed since the screen opened.
-    openInBrowser(m_desktop, m_store.lineUrl());
+    openInBrowser(m_desktop, m_messenger, m_store.lineUrl(), this);
 }
 
 void MatchupScreen::weather()
 {
-    openInBrowser(m_desktop, m_store.weatherUrl(m_overview->homeName()));
+    openInBrowser(m_desktop, m_messenger, m_store.weatherUrl(m_overview->homeName()), this);
 }
 
 void MatchupScreen::tell(const QString& text, const QString& title)

@@ -396,6 +396,60 @@ TEST_F(MatchupScreenTest, LookUpsWithoutAnAddressOrBrowserEndSilently)
     EXPECT_TRUE(m_messenger.messages().empty());
 }
 
+// A stored address and what "&Weather" hands to the desktop: only web pages are opened.
+struct AddressCase {
+    const char* name;
+    const char* stored;
+    const char* opened; // nullptr when nothing may be opened
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LookUpAddress : public MatchupScreenTest, public ::testing::WithParamInterface<AddressCase> {};
+
+TEST_P(LookUpAddress, OpensOnlyWebPagesAndNamesAnyOtherAddress)
+{
+    const AddressCase& c = GetParam();
+    scheduleGames(3, 1);
+    store().setWeatherUrl(homeOf(1), c.stored);
+    openScreen();
+
+    click("SSCommand5");
+
+    if (c.opened) {
+        EXPECT_EQ(m_desktop.openedUrls, std::vector<QString>{c.opened});
+        EXPECT_TRUE(m_messenger.messages().empty());
+    } else {
+        EXPECT_TRUE(m_desktop.openedUrls.empty());
+        ASSERT_EQ(m_messenger.messages().size(), 1u);
+        EXPECT_EQ(m_messenger.last(),
+                  ui::warning(QStringLiteral("The address \"%1\" is not a web page, so it has not been opened. Only "
+                                             "addresses that start with http:// or https:// (or name a web site, such "
+                                             "as www.example.com) are opened.")
+                                  .arg(c.stored)));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, LookUpAddress,
+    ::testing::Values(
+        AddressCase{"http", "http://weather.example/today", "http://weather.example/today"},
+        AddressCase{"https", "HTTPS://weather.example/today", "https://weather.example/today"},
+        AddressCase{"without_scheme", "www.weather.example/today", "http://www.weather.example/today"},
+        AddressCase{"file", "file:///etc/passwd", nullptr},
+        AddressCase{"bare_path", "/etc/passwd", nullptr},
+        AddressCase{"javascript", "javascript:alert(1)", nullptr},
+        AddressCase{"data", "data:text/html,<b>hello</b>", nullptr},
+        AddressCase{"mailto", "mailto:someone@example.com", nullptr},
+        AddressCase{"smb", "smb://server/share", nullptr},
+        AddressCase{"custom_scheme", "tallyvane-handler://run", nullptr}),
+    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST_F(MatchupScreenTest, ExitAsksToBeClosed)
 {
     scheduleGames(3, 1);
@@ -426,6 +480,8 @@ protected:
     // Everything the screen shows, by object name: texts, checked options, enabled arrows.
     QMap<QString, QString> shown() const
     {
+        while (test::buildOnDemand(m_screen.get())) {
+        }
         QMap<QString, QString> shown;
         for (QLabel* label : m_screen->findChildren<QLabel*>())
             shown[label->objectName()] += label->text();

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -90,6 +91,17 @@ TEST_F(MainWindowTest, ToolbarHasFourButtonsAGapAndHelp)
         if (i != 4) {
             EXPECT_EQ(actions[i]->icon().availableSizes(), QList<QSize>{QSize(32, 32)}) << i;
         }
+    }
+}
+
+// At 200 % scaling Qt draws each picture from its @2x twin, so it stays sharp.
+TEST(ProgramPictures, EachHasATwinOfTwiceItsSize)
+{
+    for (const char* name : {"tallyvane", "enter_statistics", "matchup", "standings", "scores", "help"}) {
+        const QImage picture(QStringLiteral(":/icons/%1.png").arg(name));
+        const QImage twin(QStringLiteral(":/icons/%1@2x.png").arg(name));
+        EXPECT_EQ(picture.size(), QSize(32, 32)) << name;
+        EXPECT_EQ(twin.size(), QSize(64, 64)) << name;
     }
 }
 
