@@ -126,6 +126,8 @@ private:
     // Each statement is prepared once and kept, keyed by its text.
     Query prepare(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
+    // Opens existing files, read-only when they cannot or must not be written (writeRefusal()).
+    void openGuarded(const QString& seasonPath, const QString& historyPath);
     // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
     void prepareAddedTables();
     // Throws StoreError with writeRefusal() when the files are open read-only.
