@@ -94,6 +94,9 @@ public:
     // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
     std::vector<CarriedRating> carriedRatings() const;
     void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
+    // Differs from any earlier value once anything has been written to tv.db since, by this
+    // program or another: what was read before that may be reused until it changes.
+    std::pair<std::int64_t, std::int64_t> seasonFileVersion() const;
 
     // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
     void storeGame(const StoredGame& game);
@@ -123,6 +126,8 @@ private:
     // Each statement is prepared once and kept, keyed by its text.
     Query prepare(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
+    // Opens existing files, read-only when they cannot or must not be written (writeRefusal()).
+    void openGuarded(const QString& seasonPath, const QString& historyPath);
     // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
     void prepareAddedTables();
     // Throws StoreError with writeRefusal() when the files are open read-only.

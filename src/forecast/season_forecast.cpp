@@ -2,6 +2,8 @@
 
 #include "data/season_store.h"
 
+#include <exception>
+
 namespace tv::forecast {
 namespace {
 
@@ -26,6 +28,24 @@ SeasonRatings fitted(const data::SeasonStore& store, const std::vector<Game>& ga
 SeasonRatings weekRatings(const data::SeasonStore& store, int week)
 {
     return fitted(store, gamesBefore(seasonGames(store), week));
+}
+
+std::optional<ForecastTexts> WeekForecaster::texts(const data::SeasonStore& store, int week, const QString& away,
+                                                   const QString& home)
+{
+    try {
+        const auto version = store.seasonFileVersion();
+        if (!m_ratings || m_week != week || m_version != version) {
+            m_ratings.reset();
+            m_ratings.emplace(weekRatings(store, week));
+            m_week = week;
+            m_version = version;
+        }
+        return forecastTexts(m_ratings->forecast(away, home), away, home);
+    } catch (const std::exception&) {
+        m_ratings.reset();
+        return std::nullopt;
+    }
 }
 
 void carrySeasonRatings(data::SeasonStore& store)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -16,6 +17,10 @@ namespace tv::data {
 class BookmarkFile;
 class SeasonStore;
 } // namespace tv::data
+
+namespace tv::forecast {
+class WeekForecaster;
+}
 
 namespace tv::ui {
 class Desktop;
@@ -43,6 +48,10 @@ public:
     // Opens at game 1 of the bookmarked week; false when there is nothing to open on (the
     // screen has then said why and is not to be shown).
     bool open();
+
+    // The room the screen has, maximised, in the main window at its designed size: the tabs
+    // make their widgets only when first shown, so their contents cannot size the screen.
+    QSize sizeHint() const override;
 
 Q_SIGNALS:
     void closeRequested();
@@ -75,6 +84,7 @@ private:
     ui::Messenger& m_messenger;
     ui::Desktop& m_desktop;
     std::optional<GameNavigation> m_navigation;
+    std::unique_ptr<forecast::WeekForecaster> m_forecaster;
 
     QTabWidget* m_tabs = nullptr;
     OverviewTab* m_overview = nullptr;
