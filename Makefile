@@ -1,7 +1,9 @@
 # The two commands a new user needs: `make run` and `make test`.
-.PHONY: deps deps-test configure configure-tests build run test bench format format-check clean
+.PHONY: deps deps-test configure configure-tests build run test bench install package format format-check clean
 
 JOBS ?= $(shell nproc)
+# Where `make install` puts the program: /usr/local for root, the user's own ~/.local otherwise.
+PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
 
 # What building and running need; the tests, packaging and layout tools come with deps-test.
 deps:
@@ -37,6 +39,16 @@ bench: configure-tests
 	cmake --build --preset default -j $(JOBS)
 	@set -e; for b in build/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	  echo "== $$b"; QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b; done
+
+# The program, its menu entry, icons, metainfo and man page.
+install: configure
+	cmake --build --preset default -j $(JOBS) --target tallyvane tv_documents
+	cmake --install build --prefix "$(PREFIX)"
+
+# The Debian package build/tallyvane_<version>_<arch>.deb, for `apt install ./build/tallyvane_...deb`.
+package: deps-test configure
+	cmake --build --preset default -j $(JOBS) --target tallyvane tv_documents
+	cd build && cpack
 
 # Every C++ file the repository tracks, laid out by .clang-format.
 FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')

@@ -19,10 +19,10 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
 #include <random>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace tv::app {
 namespace {
 
@@ -42,6 +44,23 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         QStringLiteral("Keep the season in the user's own data folder, %1.").arg(userDataFolder()));
     parser.addOption(dataDir);
     parser.addOption(userDataDir);
+    // Qt's own window options (-style, -platform ...) are left for the QApplication to take.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const std::pair<const char*, bool> qtOptions[] = {
+        {"platform", true},      {"platformpluginpath", true},
+        {"platformtheme", true}, {"plugin", true},
+        {"display", true},       {"style", true},
+        {"stylesheet", true},    {"qwindowgeometry", true},
+        {"qwindowicon", true},   {"qwindowtitle", true},
+        {"session", true},       {"reverse", false},
+        {"widgetcount", false},  {"nograb", false},
+        {"dograb", false},       {"sync", false},
+    };
+    for (const auto& [name, takesValue] : qtOptions) {
+        QCommandLineOption qtOption{QLatin1String(name), QString(), takesValue ? QStringLiteral("value") : QString()};
+        qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(qtOption);
+    }
 
     ParsedCommandLine parsed;
     if (!parser.parse(arguments)) {

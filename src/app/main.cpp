@@ -48,7 +48,7 @@ std::unique_ptr<tv::data::FolderLock> holdDataFolder(const QString& folder, tv::
 // display), the data folder, the real message boxes and desktop, and the main window.
 int main(int argc, char** argv)
 {
-    tv::app::CommandLine commandLine;
+    QString folder;
     {
         QCoreApplication core(argc, argv);
         setIdentity();
@@ -57,16 +57,18 @@ int main(int argc, char** argv)
             print(*parsed.exitStatus == 0 ? stdout : stderr, parsed.output);
             return *parsed.exitStatus;
         }
-        commandLine = parsed.options;
-    }
-    const QString folder = commandLine.dataFolder.isEmpty() ? QDir::currentPath() : commandLine.dataFolder;
-    if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
-        print(stderr, unusable);
-        return 1;
+        folder = parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder;
+        if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
+            print(stderr, unusable);
+            return 1;
+        }
+        folder = QDir(folder).absolutePath();
     }
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);
     setIdentity();
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Tallyvane"));
 
     tv::ui::MessageBoxMessenger messenger;
     tv::ui::SystemDesktop desktop;

@@ -342,7 +342,7 @@ void SeasonStore::clearSchedule()
     m_db->exec(sql);
 }
 
-void SeasonStore::appendScore(const ScoreRow& score)
+std::int64_t SeasonStore::appendScore(const ScoreRow& score)
 {
     requireWritable();
     Query insert =
@@ -353,6 +353,7 @@ void SeasonStore::appendScore(const ScoreRow& score)
     insert->bind(4, utf8(score.home));
     insert->bind(5, static_cast<int64_t>(score.homeScore));
     insert->exec();
+    return m_db->getLastInsertRowid();
 }
 
 std::vector<ScoreRow> SeasonStore::scoresOfWeek(int week) const

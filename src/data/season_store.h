@@ -28,6 +28,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+struct StoredGame;
+struct PostedGame;
+
 // Owns both database files, tv.db with Teamhist.db attached, and every SQL statement the
 // program runs over them. Nothing is cached: every read sees what was last committed.
 // Team names reach SQL only as bound values, or as history table names through one quoting
@@ -74,8 +77,8 @@ public:
     void saveWeekSlots(int position, const std::vector<WeekSlot>& slots);
     void clearSchedule();
 
-    // The log of posted scores.
-    void appendScore(const ScoreRow& score);
+    // The log of posted scores. appendScore gives the new row's rowid.
+    std::int64_t appendScore(const ScoreRow& score);
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     void deleteAllScores();
@@ -91,6 +94,18 @@ public:
     // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
     std::vector<CarriedRating> carriedRatings() const;
     void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
+
+    // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
+    void storeGame(const StoredGame& game);
+    std::vector<PostedGame> postedGames() const;
+    std::optional<StoredGame> storedGame(std::int64_t scoresRow) const;
+    // The stored entries naming `team` on either side, in posting order.
+    std::vector<StoredGame> storedGamesOf(const QString& team) const;
+    // Changes the scores row in place, keeping its place in posting order.
+    void setScore(std::int64_t scoresRow, std::int64_t awayScore, std::int64_t homeScore);
+    // Removes the scores row and its stored entry.
+    void deleteGame(std::int64_t scoresRow);
+    void deleteAllStoredGames();
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;

@@ -2,6 +2,8 @@
 
 #include "data/season_store.h"
 
+#include <exception>
+
 namespace tv::forecast {
 namespace {
 
@@ -26,6 +28,16 @@ SeasonRatings fitted(const data::SeasonStore& store, const std::vector<Game>& ga
 SeasonRatings weekRatings(const data::SeasonStore& store, int week)
 {
     return fitted(store, gamesBefore(seasonGames(store), week));
+}
+
+std::optional<ForecastTexts> weekForecastTexts(const data::SeasonStore& store, int week, const QString& away,
+                                               const QString& home)
+{
+    try {
+        return forecastTexts(weekRatings(store, week).forecast(away, home), away, home);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void carrySeasonRatings(data::SeasonStore& store)

@@ -49,6 +49,7 @@ QString resetSeason(data::SeasonStore& store, const data::BookmarkFile& bookmark
             announce(ResetStep::Scores);
             forecast::carrySeasonRatings(store);
             store.deleteAllScores();
+            store.deleteAllStoredGames();
             announce(ResetStep::Bookmark);
             return data::Bookmark{1, 1};
         });

@@ -5,6 +5,7 @@
 #include "common/text_style.h"
 #include "data/bookmark_commit.h"
 #include "data/season_store.h"
+#include "forecast/season_forecast.h"
 #include "matchup/browser_opener.h"
 #include "matchup/graph_tab.h"
 #include "matchup/matchup_figures.h"
@@ -64,6 +65,7 @@ struct MatchupScreen::Step {
     GameSlots slots;
     std::optional<MatchupFigures> figures; // a real game only
     std::optional<GraphValues> yardsPerPlay;
+    std::optional<forecast::ForecastTexts> forecast;
 };
 
 MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
@@ -96,6 +98,11 @@ MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile&
 }
 
 MatchupScreen::~MatchupScreen() = default;
+
+QSize MatchupScreen::sizeHint() const
+{
+    return ui::twipsSize(9330, 5250);
+}
 
 QWidget* MatchupScreen::buildButtonBar()
 {
@@ -180,12 +187,13 @@ MatchupScreen::Step MatchupScreen::readStep(GameNavigation from, Move move) cons
     else if (move == Move::Previous)
         from.countDown();
     const GameSlots slots = from.move(move == Move::Previous ? kPreviousStep : kNextStep);
-    Step read{from, slots, std::nullopt, std::nullopt};
+    Step read{from, slots, std::nullopt, std::nullopt, std::nullopt};
     if (read.slots.empty())
         return read;
     const MatchupTeams teams = readMatchupTeams(m_store, read.slots.away, read.slots.home);
     read.figures = matchupFigures(teams);
     read.yardsPerPlay = graphValues(teams.away, teams.home, GraphMeasure::YardsPerPlay);
+    read.forecast = forecast::weekForecastTexts(m_store, from.week(), read.slots.away, read.slots.home);
     return read;
 }
 
@@ -210,6 +218,7 @@ void MatchupScreen::showStep(const Step& step)
     m_prediction->showDivisions(figures.home.division, figures.away.division);
     m_prediction->showVersus(figures.away.versus, figures.home.versus);
     m_prediction->showPrediction(slots.away, slots.home, figures.awayPredicted, figures.homePredicted);
+    m_prediction->showForecast(slots.away, slots.home, step.forecast);
     m_graph->setNames(slots.away, slots.home);
 }
 

@@ -44,6 +44,10 @@ public:
     // screen has then said why and is not to be shown).
     bool open();
 
+    // The room the screen has, maximised, in the main window at its designed size: the tabs
+    // make their widgets only when first shown, so their contents cannot size the screen.
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     void closeRequested();
 

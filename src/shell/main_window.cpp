@@ -2,8 +2,11 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "data/bookmark_commit.h"
 #include "data/season_store.h"
+#include "entry/correction_session.h"
 #include "entry/enter_statistics_screen.h"
+#include "entry/posted_games_screen.h"
 #include "maintenance/line_manager_screen.h"
 #include "maintenance/reset_stats_screen.h"
 #include "maintenance/schedule_entry_screen.h"
@@ -35,7 +38,7 @@ namespace tv::shell {
 MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
                        ui::Desktop& desktop, QSettings& settings, QWidget* parent)
     : QMainWindow(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop),
-      m_settings(settings), m_reports(store, messenger)
+      m_settings(settings), m_reports(store, messenger, systemDefaultPrinter, &bookmark)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvane 2.0"));
@@ -95,11 +98,15 @@ void MainWindow::buildMenus()
         });
     });
     connect(item(main, "Records", QStringLiteral("View Records")), &QAction::triggered, this, [this] {
+        reconcileBookmark();
         openWindow(Screen::Standings, [this] { return new views::StandingsScreen(m_store, m_messenger); });
     });
     connect(item(main, "Scores", QStringLiteral("View Scores")), &QAction::triggered, this, [this] {
+        reconcileBookmark();
         openWindow(Screen::WeeklyScores, [this] { return new views::WeeklyScoresScreen(m_store, m_messenger); });
     });
+    connect(item(main, "mnuCorrect", QStringLiteral("Correct a Posted Game...")), &QAction::triggered, this,
+            &MainWindow::openPostedGames);
 
     QMenu* maintenance = submenu(nullptr, "Maintainance", QStringLiteral("M&aintainance"));
     connect(item(maintenance, "Schedule", QStringLiteral("Input Schedule")), &QAction::triggered, this, [this] {
@@ -119,6 +126,7 @@ void MainWindow::buildMenus()
     QMenu* printer = submenu(printTo, "p", QStringLiteral("Printer"));
     item(printer, "treports", QStringLiteral("Team Reports"));
     item(printer, "Scheduledgames", QStringLiteral("Schedule"));
+    item(printer, "mnuForecastsPrinter", QStringLiteral("Week Forecasts"));
     QMenu* printerTrends = submenu(printer, "Trends", QStringLiteral("NFL Trends"));
     item(printerTrends, "Pass", QStringLiteral("Passing"));
     item(printerTrends, "rush", QStringLiteral("Rushing"));
@@ -127,6 +135,7 @@ void MainWindow::buildMenus()
     QMenu* window = submenu(printTo, "w", QStringLiteral("Window"));
     item(window, "wteamreports", QStringLiteral("Team Reports"));
     item(window, "wschedule", QStringLiteral("Schedule"));
+    item(window, "mnuForecastsWindow", QStringLiteral("Week Forecasts"));
     QMenu* windowTrends = submenu(window, "Wnfltrens", QStringLiteral("NFL Trends"));
     item(windowTrends, "ptow", QStringLiteral("Passing"));
     item(windowTrends, "rtow", QStringLiteral("Rushing"));
@@ -155,6 +164,33 @@ void MainWindow::showHelp()
     openWindow(Screen::Help, [] { return new HelpWindow; });
     if (auto* help = qobject_cast<HelpWindow*>(openScreen(Screen::Help)))
         help->showIndex();
+}
+
+// The Enter Statistics form over another entry than the next game's: it is still the one
+// Enter Statistics screen, opened once.
+void MainWindow::openGameEntry(std::unique_ptr<entry::GameEntry> session)
+{
+    openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this, &session] {
+        return new entry::EnterStatisticsScreen(std::move(session), m_messenger);
+    });
+}
+
+void MainWindow::openPostedGames()
+{
+    openWindow(Screen::PostedGames, [this] {
+        auto* list = new entry::PostedGamesScreen(m_store, m_bookmark, m_messenger);
+        // The list changes season data too: only while the main commands are usable.
+        list->setChangesEnabled(m_mainMenu->isEnabled());
+        connect(m_mainMenu, &QAction::changed, list,
+                [list, menu = m_mainMenu] { list->setChangesEnabled(menu->isEnabled()); });
+        connect(list, &entry::PostedGamesScreen::correctionRequested, this, [this](std::int64_t scoresRow) {
+            openGameEntry(std::make_unique<entry::CorrectionSession>(m_store, m_bookmark, scoresRow));
+        });
+        connect(list, &entry::PostedGamesScreen::entryRequested, this, [this](int weekPosition, int game) {
+            openGameEntry(std::make_unique<entry::LateEntrySession>(m_store, m_bookmark, weekPosition, game));
+        });
+        return list;
+    });
 }
 
 void MainWindow::buildToolbar()
@@ -194,6 +230,19 @@ void MainWindow::buildStatusBar()
     statusBar()->addWidget(m_statusNext, 1);
     statusBar()->addPermanentWidget(m_statusProgress);
     statusBar()->setSizeGripEnabled(false);
+}
+
+// The views do not read GTL.tv, but opening one is an opening like any other: a bookmark left
+// behind by a stopped change is completed here too.
+void MainWindow::reconcileBookmark()
+{
+    try {
+        if (const QString note = data::reconcileBookmarkFile(m_store, m_bookmark); !note.isEmpty())
+            m_messenger.show(ui::information(note), this);
+    } catch (const std::exception& e) {
+        m_messenger.show(ui::failure(QStringLiteral("The entry bookmark could not be compared with the data: %1"), e),
+                         this);
+    }
 }
 
 void MainWindow::refreshStatus()

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -14,6 +15,9 @@ class QMdiSubWindow;
 class QSettings;
 class QToolBar;
 
+namespace tv::entry {
+class GameEntry;
+}
 namespace tv::data {
 class BookmarkFile;
 class SeasonStore;
@@ -43,6 +47,7 @@ public:
         ResetStats,
         About,
         Help,
+        PostedGames,
     };
 
     MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
@@ -65,11 +70,14 @@ private:
     void buildStatusBar();
     // The next game to enter and the season's progress, read afresh.
     void refreshStatus();
+    void reconcileBookmark();
     QAction* command(const char* objectName, const QString& caption);
     void setMainCommandsEnabled(bool enabled);
     void confirmReset();
     void connectReports();
     void showHelp();
+    void openPostedGames();
+    void openGameEntry(std::unique_ptr<entry::GameEntry> session);
 
     template <typename Make> auto opened(Make make) -> decltype(make());
     template <typename ScreenWidget, typename Make> void openChild(Screen screen, Make make);

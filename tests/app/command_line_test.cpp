@@ -36,6 +36,7 @@ const EndingRun kEndingRuns[] = {
     {"Help", {"--help"}, {}, 0, "--data-dir <folder>  Keep the season in <folder>, created when missing.", ""},
     {"HelpSaysWhereTheSeasonLives", {"-h"}, {}, 0, "the season database tv.db, the head-to-head history", ""},
     {"Version", {"--version"}, {}, 0, "Tallyvane " TV_VERSION "\n", ""},
+    {"QtWindowOptionsLeftToQt", {"-style", "Fusion", "-reverse", "--version"}, {}, 0, "Tallyvane " TV_VERSION "\n", ""},
     {"UnknownOption", {"--colour"}, {}, 1, "", "tallyvane: Unknown option 'colour'.\nTry 'tallyvane --help'.\n"},
     {"StrayArgument",
      {"season.db"},

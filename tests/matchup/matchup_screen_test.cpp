@@ -480,6 +480,8 @@ protected:
     // Everything the screen shows, by object name: texts, checked options, enabled arrows.
     QMap<QString, QString> shown() const
     {
+        while (test::buildOnDemand(m_screen.get())) {
+        }
         QMap<QString, QString> shown;
         for (QLabel* label : m_screen->findChildren<QLabel*>())
             shown[label->objectName()] += label->text();
