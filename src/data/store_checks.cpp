@@ -266,4 +266,31 @@ std::optional<QString> figureBeyondRange(const TeamRow& row)
     return std::nullopt;
 }
 
+namespace {
+
+[[noreturn]] void refuseFigure(const QString& figure)
+{
+    throw StoreError(
+        QStringLiteral("The files hold a figure Tallyvane cannot count with: %1.").arg(figure).toStdString());
+}
+
+} // namespace
+
+TeamRow countable(TeamRow row)
+{
+    if (const auto beyond = figureBeyondRange(row))
+        refuseFigure(*beyond);
+    return row;
+}
+
+HistoryRow countable(const HistoryRow& row, const QString& team, const QString& opponent)
+{
+    for (const auto& [figure, name] :
+         {std::pair{row.wins, "Wins"}, std::pair{row.losses, "Losses"}, std::pair{row.ties, "Ties"}}) {
+        if (std::llabs(figure) > kLargestFigure)
+            refuseFigure(QStringLiteral("the %1 of %2 against %3").arg(QLatin1String(name), team, opponent));
+    }
+    return row;
+}
+
 } // namespace tv::data
