@@ -30,8 +30,9 @@ TEST(ReadOnlyMount, OpensTheSeasonReadOnlyAndSaysWhy)
     const QByteArray before = test::readFile(QDir(season).filePath(SeasonStore::kSeasonFile));
 
     QProcess opener;
-    opener.start(unshare, {"-m", "sh", "-c", "mount --bind \"$1\" \"$2\" && mount -o remount,bind,ro \"$2\" && \"$3\" \"$2\"",
-                           "sh", season, mounted, QStringLiteral(TV_OPENER)});
+    opener.start(unshare,
+                 {"-m", "sh", "-c", "mount --bind \"$1\" \"$2\" && mount -o remount,bind,ro \"$2\" && \"$3\" \"$2\"",
+                  "sh", season, mounted, QStringLiteral(TV_OPENER)});
     ASSERT_TRUE(opener.waitForFinished());
     const QString said = QString::fromLocal8Bit(opener.readAllStandardOutput()).trimmed();
     if (opener.exitCode() != 0 && said.isEmpty())
