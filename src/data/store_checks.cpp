@@ -10,8 +10,9 @@
 #include <climits>
 #include <cmath>
 #include <functional>
-#include <map>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace tv::data {
@@ -74,35 +75,55 @@ private:
     QString m_problem;
 };
 
-// What the season's files hold, read once for every check after the structure's.
+// What the season's files hold, read once for every check after the structure's. Teams are
+// kept by their place in TeamInformation; a name found nowhere there is passed over.
 struct Season {
-    std::map<QString, std::int64_t> record;                      // Wins + Losses + Ties of each team
-    std::map<QString, std::int64_t> logged;                      // its rows in the scores log
-    std::map<std::pair<QString, QString>, std::int64_t> played;  // this season, between two teams
-    std::map<std::pair<QString, QString>, std::int64_t> history; // all seasons, by the team's table
+    std::vector<QString> names;
+    std::unordered_map<std::string, int> place;
+    std::vector<std::int64_t> record;  // Wins + Losses + Ties of each team
+    std::vector<std::int64_t> logged;  // its rows in the scores log
+    std::vector<std::int64_t> played;  // this season, team by opponent
+    std::vector<std::int64_t> history; // all seasons, team by opponent; -1 without a row
+
+    int count() const { return static_cast<int>(names.size()); }
+    int placeOf(const std::string& name) const
+    {
+        const auto found = place.find(name);
+        return found == place.end() ? -1 : found->second;
+    }
+    std::size_t pair(int team, int opponent) const { return static_cast<std::size_t>(team * count() + opponent); }
 };
 
 void readTeams(SQLite::Database& db, NumberChecks& numbers, Season& season)
 {
     SQLite::Statement teams(db, "SELECT " + teamColumnList() + " FROM TeamInformation ORDER BY rowid");
     while (teams.executeStep()) {
-        const QString team = text(teams.getColumn(0));
+        const std::string name = teams.getColumn(0).getString();
+        season.place.emplace(name, season.count());
+        season.names.push_back(QString::fromStdString(name));
+        const QString& team = season.names.back();
+        std::int64_t record = 0;
         int index = 3;
         for (const TeamColumn& column : teamColumns()) {
-            const std::string name = column.name;
-            const bool record = name == "Wins" || name == "Losses" || name == "Ties";
-            const NumberRule rule = name == "Perc" ? NumberRule{false, 0, 1}
-                                    : record       ? kCount
-                                                   : NumberRule{column.integer != nullptr};
+            const std::string_view columnName = column.name;
+            const bool counted = columnName == "Wins" || columnName == "Losses" || columnName == "Ties";
+            const NumberRule rule = columnName == "Perc" ? NumberRule{false, 0, 1}
+                                    : counted            ? kCount
+                                                         : NumberRule{column.integer != nullptr};
             const SQLite::Column value = teams.getColumn(index++);
             numbers.check(value, rule, [&] {
                 return QStringLiteral("in %1, the %2 of %3 in TeamInformation")
                     .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(column.name), team);
             });
-            if (record && value.isInteger())
-                season.record[team] += value.getInt64();
+            if (counted && value.isInteger())
+                record += value.getInt64();
         }
+        season.record.push_back(record);
     }
+    const std::size_t pairs = static_cast<std::size_t>(season.count() * season.count());
+    season.logged.assign(season.names.size(), 0);
+    season.played.assign(pairs, 0);
+    season.history.assign(pairs, -1);
 }
 
 void readSchedule(SQLite::Database& db, NumberChecks& numbers)
@@ -127,50 +148,55 @@ void readScores(SQLite::Database& db, NumberChecks& numbers, Season& season)
                     .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(column), text(scores.getColumn(0)));
             });
         }
-        const QString away = text(scores.getColumn(2));
-        const QString home = text(scores.getColumn(4));
-        ++season.logged[away];
-        ++season.logged[home];
-        if (away != home) {
-            ++season.played[{away, home}];
-            ++season.played[{home, away}];
+        const int away = season.placeOf(scores.getColumn(2).getString());
+        const int home = season.placeOf(scores.getColumn(4).getString());
+        for (const int team : {away, home}) {
+            if (team >= 0)
+                ++season.logged[static_cast<std::size_t>(team)];
+        }
+        if (away >= 0 && home >= 0 && away != home) {
+            ++season.played[season.pair(away, home)];
+            ++season.played[season.pair(home, away)];
         }
     }
 }
 
-// Every history table in one statement, the team of each row bound as its first column. A
-// team without a table is named by the posting that needs it.
+// Every history table in one statement, the place of each row's team bound as its first
+// column. A team without a table is named by the posting that needs it.
 void readHistory(SQLite::Database& db, NumberChecks& numbers, Season& season)
 {
-    QStringList teams;
-    SQLite::Statement names(db,
-                            std::string("SELECT TeamName FROM TeamInformation WHERE TeamName IN (SELECT name FROM ") +
-                                kHistorySchema + ".sqlite_master WHERE type = 'table') ORDER BY rowid");
-    while (names.executeStep())
-        teams << text(names.getColumn(0));
-    if (teams.isEmpty())
+    std::vector<int> teams;
+    SQLite::Statement tables(db,
+                             std::string("SELECT name FROM ") + kHistorySchema + ".sqlite_master WHERE type = 'table'");
+    while (tables.executeStep()) {
+        if (const int team = season.placeOf(tables.getColumn(0).getString()); team >= 0)
+            teams.push_back(team);
+    }
+    if (teams.empty())
         return;
     std::string sql;
-    for (int i = 0; i < teams.size(); ++i) {
+    for (std::size_t i = 0; i < teams.size(); ++i) {
         sql += (i ? " UNION ALL " : "") + ("SELECT ?" + std::to_string(i + 1)) +
-               ", Opponent, Wins, Losses, Ties FROM " + historyTable(teams[i]);
+               ", Opponent, Wins, Losses, Ties FROM " + historyTable(season.names[static_cast<std::size_t>(teams[i])]);
     }
     SQLite::Statement rows(db, sql);
-    for (int i = 0; i < teams.size(); ++i)
-        rows.bind(i + 1, teams[i].toStdString());
+    for (std::size_t i = 0; i < teams.size(); ++i)
+        rows.bind(static_cast<int>(i + 1), teams[i]);
     while (rows.executeStep()) {
-        const QString team = text(rows.getColumn(0));
-        const QString opponent = text(rows.getColumn(1));
+        const int team = rows.getColumn(0).getInt();
+        const std::string opponent = rows.getColumn(1).getString();
         std::int64_t games = 0;
         for (const auto& [index, column] : {std::pair{2, "Wins"}, std::pair{3, "Losses"}, std::pair{4, "Ties"}}) {
             const SQLite::Column value = rows.getColumn(index);
             numbers.check(value, kCount, [&] {
                 return QStringLiteral("in %1, the %2 against %3 in the history of %4")
-                    .arg(QLatin1String(SeasonStore::kHistoryFile), QLatin1String(column), opponent, team);
+                    .arg(QLatin1String(SeasonStore::kHistoryFile), QLatin1String(column),
+                         QString::fromStdString(opponent), season.names[static_cast<std::size_t>(team)]);
             });
             games += value.isInteger() ? value.getInt64() : 0;
         }
-        season.history[{team, opponent}] = games;
+        if (const int other = season.placeOf(opponent); other >= 0)
+            season.history[season.pair(team, other)] = games;
     }
 }
 
@@ -189,33 +215,32 @@ std::optional<QString> integrityProblem(SQLite::Database& db, const char* schema
 // Each team's Wins, Losses and Ties count its rows in the scores log.
 std::optional<QString> recordProblem(const Season& season)
 {
-    for (const auto& [team, record] : season.record) {
-        const auto logged = season.logged.find(team);
-        const std::int64_t games = logged == season.logged.end() ? 0 : logged->second;
-        if (record != games) {
+    for (std::size_t team = 0; team < season.names.size(); ++team) {
+        if (season.record[team] != season.logged[team]) {
             return QStringLiteral("the season does not add up: the Wins, Losses and Ties of %1 come to %2, but the "
                                   "scores log holds %3 of its games")
-                .arg(team)
-                .arg(record)
-                .arg(games);
+                .arg(season.names[team])
+                .arg(season.record[team])
+                .arg(season.logged[team]);
         }
     }
     return std::nullopt;
 }
 
 // The history holds every season, so it can never hold fewer games between two teams than
-// this season's scores log does.
+// this season's scores log does. A missing row is named by the posting that needs it.
 std::optional<QString> historyProblem(const Season& season)
 {
-    for (const auto& [pair, games] : season.played) {
-        const auto kept = season.history.find(pair);
-        if (kept == season.history.end())
-            continue; // a posting names the missing table or row itself
-        if (kept->second < games) {
+    for (int team = 0; team < season.count(); ++team) {
+        for (int opponent = 0; opponent < season.count(); ++opponent) {
+            const std::int64_t games = season.played[season.pair(team, opponent)];
+            const std::int64_t kept = season.history[season.pair(team, opponent)];
+            if (games == 0 || kept < 0 || kept >= games)
+                continue;
             return QStringLiteral("the history does not add up: it holds %1 games of %2 against %3, but this "
                                   "season's scores log alone holds %4")
-                .arg(kept->second)
-                .arg(pair.first, pair.second)
+                .arg(kept)
+                .arg(season.names[static_cast<std::size_t>(team)], season.names[static_cast<std::size_t>(opponent)])
                 .arg(games);
         }
     }
