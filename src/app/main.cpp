@@ -1,3 +1,4 @@
+#include "app/data_commands.h"
 #include "common/desktop.h"
 #include "common/messenger.h"
 #include "data/bookmark_file.h"
@@ -11,9 +12,12 @@
 #include <QSettings>
 
 // Start-up only: the data in the working directory, the real message boxes and desktop, and
-// the main window. Everything else is opened from there.
+// the main window. Everything else is opened from there. The data commands of the command
+// line run instead, without a window.
 int main(int argc, char** argv)
 {
+    if (tv::app::asksForDataCommand(argc, argv))
+        return tv::app::runDataCommandLine(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tallyvane"));
     QApplication::setApplicationName(QStringLiteral("Tallyvane 2.0"));
