@@ -32,6 +32,8 @@ int main(int argc, char** argv)
     }
     if (!data.error.isEmpty())
         messenger.show(tv::ui::warning(data.error));
+    if (!data.note.isEmpty())
+        messenger.show(tv::ui::information(data.note));
 
     const tv::data::BookmarkFile bookmark(QDir(folder).filePath(tv::data::BookmarkFile::kFileName));
     QSettings settings(QString::fromLatin1(tv::shell::kOrganisation),

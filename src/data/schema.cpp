@@ -13,6 +13,14 @@
 namespace tv::data {
 namespace {
 
+// Each statement creates one table only where it is missing.
+constexpr const char* kAddedTables[] = {
+    // The entry bookmark as committed with the data: one row. Previous is the bookmark the
+    // last change replaced, left empty when GTL.tv already named the new one.
+    "CREATE TABLE IF NOT EXISTS EntryBookmark (Week INTEGER NOT NULL, Game INTEGER NOT NULL, PreviousWeek INTEGER, "
+    "PreviousGame INTEGER, Change TEXT NOT NULL, Generation INTEGER NOT NULL)",
+};
+
 std::string text(const QString& value)
 {
     return value.toStdString();
@@ -139,6 +147,12 @@ void createInitialContents(SQLite::Database& db)
     createTables(db);
     fillTables(db);
     createHistory(db);
+}
+
+void createAddedTables(SQLite::Database& db)
+{
+    for (const char* statement : kAddedTables)
+        db.exec(statement);
 }
 
 QString schemaProblem(SQLite::Database& db)

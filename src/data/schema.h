@@ -24,6 +24,10 @@ const std::string& teamColumnList();
 // Creates every table and index of both files and fills them with the initial contents.
 void createInitialContents(SQLite::Database& db);
 
+// Creates the tables added since the first release when a file lacks them; runs at creation
+// and at every opening, inside the caller's transaction. Never alters an existing table.
+void createAddedTables(SQLite::Database& db);
+
 // Empty when both files have the tables and columns the program needs; else what is wrong.
 QString schemaProblem(SQLite::Database& db);
 

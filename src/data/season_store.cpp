@@ -200,6 +200,8 @@ void SeasonStore::open()
             attachHistory(*m_db, historyPath);
             SQLite::Transaction transaction(*m_db);
             createInitialContents(*m_db);
+            createAddedTables(*m_db);
+            recordBookmark({1, 1}, BookmarkChange::Created);
             transaction.commit();
         } catch (const std::exception& e) {
             m_db.reset();
@@ -221,6 +223,8 @@ void SeasonStore::open()
         if (problem.isEmpty() &&
             m_db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)
             problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
+        if (problem.isEmpty())
+            prepareAddedTables();
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }

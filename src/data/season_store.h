@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/slots.h"
+#include "data/recorded_bookmark.h"
 #include "data/team_row.h"
 
 #include <QString>
@@ -122,6 +123,14 @@ public:
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     void deleteAllScores();
+    // Whether the scores log holds the game of `away` at `home` in `week`.
+    bool hasScore(int week, const QString& away, const QString& home) const;
+
+    // The entry bookmark committed with the data; none until one is recorded.
+    std::optional<RecordedBookmark> recordedBookmark() const;
+    // Records `next` inside the current transaction, so that it lands with the data or not at
+    // all; GTL.tv is written after the commit (data/bookmark_commit.h). Returns its generation.
+    std::int64_t recordBookmark(const Bookmark& next, BookmarkChange change);
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;
@@ -158,6 +167,8 @@ private:
     // Opens both files in m_folder, creating them when neither exists (the constructor's work).
     void open();
     void close();
+    // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
+    void prepareAddedTables();
 
     QString m_folder;
     std::unique_ptr<SQLite::Database> m_db;

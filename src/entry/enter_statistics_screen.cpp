@@ -182,6 +182,8 @@ void EnterStatisticsScreen::save()
     if (step.posted) {
         showGame();
         clearEntries();
+    } else if (step.moved) {
+        showGame();
     }
     showMessages(step);
     if (step.close) {

@@ -2,6 +2,7 @@
 
 #include "common/league.h"
 #include "common/slots.h"
+#include "data/bookmark_commit.h"
 #include "entry/posting.h"
 
 #include <QDir>
@@ -12,14 +13,6 @@ namespace {
 QString reason(const std::exception& e)
 {
     return QString::fromUtf8(e.what());
-}
-
-EntryStep closing(ui::Message message)
-{
-    EntryStep step;
-    step.messages.push_back(std::move(message));
-    step.close = true;
-    return step;
 }
 
 } // namespace
@@ -59,12 +52,17 @@ std::optional<ui::Message> EntrySession::bookmarkProblem(const data::BookmarkRea
 
 EntryStep EntrySession::open()
 {
+    EntryStep step;
+    if (const QString note = data::reconcileBookmarkFile(m_store, m_bookmark); !note.isEmpty())
+        step.messages.push_back(ui::information(note));
     const data::BookmarkReading reading = m_bookmark.read();
-    if (auto problem = bookmarkProblem(reading))
-        return closing(*problem);
+    if (auto problem = bookmarkProblem(reading)) {
+        step.messages.push_back(*problem);
+        step.close = true;
+        return step;
+    }
 
     data::Bookmark bookmark = reading.bookmark;
-    EntryStep step;
     try {
         if (const auto mended = mendedBookmark(bookmark)) {
             step.messages.push_back(ui::information(
@@ -72,16 +70,23 @@ EntryStep EntrySession::open()
                                "now names the next game.")
                     .arg(bookmark.game)
                     .arg(bookmark.week)));
-            if (auto failure = writeBookmark(*mended))
-                step.messages.push_back(*failure);
+            const data::CommittedChange committed =
+                data::commitWithBookmark(m_store, m_bookmark, data::BookmarkChange::Posting, [&] { return *mended; });
+            if (!committed.fileWritten)
+                step.messages.push_back(bookmarkNotWritten(*mended));
             bookmark = *mended;
         }
         const auto row = bookmark.week >= 1 ? m_store.week(bookmark.week) : std::nullopt;
         if (!row) {
-            step.messages.push_back(ui::warning(QStringLiteral("The entry bookmark names week %1, but the schedule "
-                                                               "has weeks 1 to %2 only, so there is no game to enter.")
-                                                    .arg(bookmark.week)
-                                                    .arg(m_store.weekCount())));
+            const int weeks = m_store.weekCount();
+            step.messages.push_back(ui::warning(
+                weeks == 0 ? QStringLiteral("The entry bookmark names week %1, but the schedule has no weeks, so "
+                                            "there is no game to enter.")
+                                 .arg(bookmark.week)
+                           : QStringLiteral("The entry bookmark names week %1, but the schedule has weeks 1 to %2 "
+                                            "only, so there is no game to enter.")
+                                 .arg(bookmark.week)
+                                 .arg(weeks)));
             step.close = true;
             return step;
         }
@@ -108,37 +113,92 @@ EntryStep EntrySession::save(const BoxEntries& entries)
         step.focusBox = refusal->box;
         return step;
     }
+    if (auto moved = movedOn())
+        return *moved;
+
+    Advance advance;
+    data::CommittedChange committed;
     try {
-        postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked)});
+        committed = data::commitWithBookmark(m_store, m_bookmark, data::BookmarkChange::Posting, [&] {
+            postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked)});
+            advance = advanceFrom(m_row, m_game);
+            return advance.bookmark;
+        });
     } catch (const std::exception& e) {
+        return notSaved(reason(e));
+    }
+    switch (committed.outcome) {
+    case data::CommitOutcome::NotSaved:
+        return notSaved(committed.commitError);
+    case data::CommitOutcome::Unknown: {
         EntryStep step;
-        step.messages.push_back(
-            ui::warning(QStringLiteral("The game could not be saved: %1\nNothing has been written.").arg(reason(e))));
+        step.messages.push_back(ui::warning(
+            QStringLiteral("It could not be found out whether the game was saved: %1\nThe entries are kept. Press "
+                           "Save again: a game that is saved already is not saved a second time.")
+                .arg(committed.commitError)));
         return step;
     }
-    return moveOn();
+    case data::CommitOutcome::Saved:
+        break;
+    }
+    return moveOn(advance, committed);
 }
 
-EntryStep EntrySession::moveOn()
+EntryStep EntrySession::notSaved(const QString& why) const
+{
+    EntryStep step;
+    step.messages.push_back(
+        ui::warning(QStringLiteral("The game could not be saved: %1\nNothing has been written.").arg(why)));
+    return step;
+}
+
+// Another screen or program may have moved the bookmark or changed the slot since the game
+// was shown; the entries are then kept and the game that is next now is shown.
+std::optional<EntryStep> EntrySession::movedOn()
+{
+    const QString note = data::reconcileBookmarkFile(m_store, m_bookmark);
+    const auto recorded = m_store.recordedBookmark();
+    const data::BookmarkReading file = m_bookmark.read();
+    const std::optional<data::Bookmark> next = recorded ? std::optional(recorded->bookmark)
+                                               : file.status == data::BookmarkStatus::Read
+                                                   ? std::optional(file.bookmark)
+                                                   : std::nullopt;
+    const auto row = m_store.week(m_row.position);
+    QString why;
+    if (next != data::Bookmark{m_row.week, m_game}) {
+        why = next ? QStringLiteral("the entry bookmark now names week %1, game %2").arg(next->week).arg(next->game)
+                   : QStringLiteral("the entry bookmark no longer names a game");
+    } else if (!row || row->week != m_row.week || row->away(m_game) != m_away || row->home(m_game) != m_home) {
+        why = QStringLiteral("the schedule no longer has this game in its slot");
+    } else {
+        return std::nullopt;
+    }
+    EntryStep step;
+    if (!note.isEmpty())
+        step.messages.push_back(ui::information(note));
+    step.messages.push_back(ui::warning(QStringLiteral("%1 at %2 (week %3, game %4) is no longer the next game to "
+                                                       "enter: %5. Nothing has been written.")
+                                            .arg(m_away, m_home)
+                                            .arg(m_row.week)
+                                            .arg(m_game)
+                                            .arg(why)));
+    EntryStep reopened = open();
+    step.messages.insert(step.messages.end(), reopened.messages.begin(), reopened.messages.end());
+    step.close = reopened.close;
+    step.moved = !reopened.close;
+    return step;
+}
+
+EntryStep EntrySession::moveOn(const Advance& advance, const data::CommittedChange& committed)
 {
     EntryStep step;
     step.posted = true;
-    Advance advance;
-    try {
-        advance = advanceFrom(m_row, m_game);
-    } catch (const std::exception& e) {
-        // Without the schedule no next game can be shown; the bookmark can still name it.
-        step.messages.push_back(ui::warning(
-            QStringLiteral("The game is saved, but the schedule could not be read to show the next game: %1")
-                .arg(reason(e))));
-        const data::Bookmark next = m_game == common::kGamesPerWeek ? data::Bookmark{m_row.week + 1, 1}
-                                                                    : data::Bookmark{m_row.week, m_game + 1};
-        if (auto failure = writeBookmark(next))
-            step.messages.push_back(*failure);
-        step.close = true;
-        return step;
+    if (!committed.commitError.isEmpty()) {
+        step.messages.push_back(
+            ui::information(QStringLiteral("The game is saved, although the disk reported an error as it was being "
+                                           "saved: %1")
+                                .arg(committed.commitError)));
     }
-
     switch (advance.after) {
     case After::NextGame:
         standOn(advance.row, advance.game);
@@ -156,8 +216,8 @@ EntryStep EntrySession::moveOn()
         step.close = true;
         break;
     }
-    if (auto failure = writeBookmark(advance.bookmark))
-        step.messages.push_back(*failure);
+    if (!committed.fileWritten)
+        step.messages.push_back(bookmarkNotWritten(advance.bookmark));
     return step;
 }
 
@@ -214,10 +274,8 @@ std::optional<data::Bookmark> EntrySession::mendedBookmark(const data::Bookmark&
     return advanceFrom(*row, bookmark.game).bookmark;
 }
 
-std::optional<ui::Message> EntrySession::writeBookmark(const data::Bookmark& bookmark) const
+ui::Message EntrySession::bookmarkNotWritten(const data::Bookmark& bookmark) const
 {
-    if (m_bookmark.write(bookmark))
-        return std::nullopt;
     return ui::warning(QStringLiteral("The game is saved, but the entry bookmark %1 could not be written. The next "
                                       "game to enter is week %2, game %3.")
                            .arg(QDir::toNativeSeparators(m_bookmark.path()))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/messenger.h"
+#include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "entry/input_checks.h"
@@ -13,16 +14,18 @@
 namespace tv::entry {
 
 // What a step of the entry asks of its screen: messages to show in order, whether the screen
-// closes, where the focus goes after a refusal, and whether a game was saved.
+// closes, where the focus goes after a refusal, whether a game was saved, and whether the
+// screen now stands on another game without one having been saved.
 struct EntryStep {
     std::vector<ui::Message> messages;
     bool close = false;
     bool posted = false;
+    bool moved = false;
     std::optional<int> focusBox;
 };
 
 // The game Enter Statistics stands on: found from the bookmark on opening, moved on by each
-// posting, with the bookmark written after each posting has been committed. Owns no files:
+// posting, whose next game is recorded with it and written to GTL.tv after the commit. Owns no files:
 // the store and the bookmark file belong to the caller; holds no widgets.
 class EntrySession {
 public:
@@ -31,7 +34,8 @@ public:
     // The opening steps. A bookmark that cannot be read, that names no week or game of the
     // schedule, or whose game is an empty slot closes the screen with a message.
     EntryStep open();
-    // Checks and posts the box score, then moves on to the next game.
+    // Checks and posts the box score, then moves on to the next game. Refuses, writing nothing,
+    // when the bookmark or the schedule no longer name the game shown.
     EntryStep save(const BoxEntries& entries);
 
     int week() const { return m_row.week; }
@@ -51,8 +55,10 @@ private:
     void standOn(const data::WeekRow& row, int game);
     std::optional<ui::Message> bookmarkProblem(const data::BookmarkReading& reading) const;
     std::optional<data::Bookmark> mendedBookmark(const data::Bookmark& bookmark) const;
-    std::optional<ui::Message> writeBookmark(const data::Bookmark& bookmark) const;
-    EntryStep moveOn();
+    ui::Message bookmarkNotWritten(const data::Bookmark& bookmark) const;
+    std::optional<EntryStep> movedOn();
+    EntryStep notSaved(const QString& why) const;
+    EntryStep moveOn(const Advance& advance, const data::CommittedChange& committed);
 
     data::SeasonStore& m_store;
     const data::BookmarkFile& m_bookmark;

@@ -124,6 +124,13 @@ void postGame(data::SeasonStore& store, const GameToPost& game)
     const Result awayResult = resultFor(Side::Away, game.box);
     const Result homeResult = resultFor(Side::Home, game.box);
     store.inTransaction([&] {
+        if (store.hasScore(game.week, game.away, game.home)) {
+            throw PostingError(QStringLiteral("%1 at %2 in week %3 is in the scores already, and a game is saved "
+                                              "only once.")
+                                   .arg(game.away, game.home)
+                                   .arg(game.week)
+                                   .toStdString());
+        }
         data::TeamRow away = requireTeam(store, game.away);
         const QString awayDivision = away.division;
         applySeasonFigures(away, Side::Away, game.box);

@@ -36,11 +36,12 @@ void applySeasonFigures(data::TeamRow& row, Side side, const BoxScore& box);
 void applySplits(data::TeamRow& row, Result result, const QString& surface, const QString& opponentDivision);
 
 // Adds one game to both teams' rows, both history tables and the scores log, as one
-// transaction: on any failure nothing at all is written. The steps run in their fixed order
+// transaction: on any failure nothing at all is written. A game whose week, away and home
+// team are in the scores log already is refused. The steps run in their fixed order
 // (away season figures, home season figures, both histories, both splits, the scores row),
 // each on the row as the steps before left it, so a game whose two slots name the same team
 // adds up as it would step by step (and then fails on the missing history row).
-// Throws PostingError for a missing team row, history table or history row, or the store's
+// Throws PostingError for a game saved already, a missing team row, history table or history row, or the store's
 // own exception when the files fail.
 void postGame(data::SeasonStore& store, const GameToPost& game);
 

@@ -27,10 +27,11 @@ public:
 // Starts a new season: every schedule slot "No Game" with each Week kept, every season column
 // of every team 0, the scores log emptied, then the bookmark at week 1, game 1. All-seasons
 // columns, the history file and the web addresses are left alone.
-// The three table steps are one transaction, so a failure in any of them leaves both files
-// as they were; the bookmark is written only once that transaction is committed.
-// `announce` hears of each step just before it runs. Throws ResetError.
-void resetSeason(data::SeasonStore& store, const data::BookmarkFile& bookmark,
-                 const std::function<void(ResetStep)>& announce);
+// The three table steps and the recorded bookmark are one transaction, so a failure in any of
+// them leaves both files as they were; GTL.tv is written once that transaction is committed.
+// `announce` hears of each step just before it runs. Throws ResetError when the reset is not
+// (known to be) complete; returns a note when it is, but the disk reported an error on the way.
+QString resetSeason(data::SeasonStore& store, const data::BookmarkFile& bookmark,
+                    const std::function<void(ResetStep)>& announce);
 
 } // namespace tv::maintenance

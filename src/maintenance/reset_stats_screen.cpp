@@ -93,14 +93,17 @@ void ResetStatsScreen::setStatus(const QString& text)
 void ResetStatsScreen::reset()
 {
     sweepProgress();
+    QString note;
     try {
-        resetSeason(m_store, m_bookmark, [this](ResetStep step) { setStatus(resetStatusText(step)); });
+        note = resetSeason(m_store, m_bookmark, [this](ResetStep step) { setStatus(resetStatusText(step)); });
     } catch (const std::exception& e) {
         setStatus(kReady);
         m_progress->show();
         m_messenger.show(ui::warning(QString::fromUtf8(e.what())), this);
         return;
     }
+    if (!note.isEmpty())
+        m_messenger.show(ui::information(note), this);
     setStatus(QStringLiteral("Done!"));
     close();
 }

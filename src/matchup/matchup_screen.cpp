@@ -3,6 +3,7 @@
 #include "common/messenger.h"
 #include "common/placement.h"
 #include "common/text_style.h"
+#include "data/bookmark_commit.h"
 #include "data/season_store.h"
 #include "matchup/browser_opener.h"
 #include "matchup/graph_tab.h"
@@ -139,6 +140,8 @@ bool MatchupScreen::open()
     bool opened = false;
     guarded([this, &opened] {
         m_tabs->setCurrentIndex(0);
+        if (const QString note = data::reconcileBookmarkFile(m_store, m_bookmark); !note.isEmpty())
+            tell(note, ui::kMessageTitle);
         const OpeningWeek opening = openingWeek(m_bookmark.read(), m_store.weekCount());
         if (!opening.note.isEmpty())
             tell(opening.note, ui::kMessageTitle);

@@ -13,6 +13,7 @@ namespace tv::shell {
 struct SeasonData {
     std::unique_ptr<data::SeasonStore> store; // null when the files cannot be used
     QString error;                            // why, worded for the user
+    QString note;                             // what the opening mended, worded for the user
 };
 
 // Opens the data files in `folder`. A fresh installation (neither database there) gets both

@@ -1,7 +1,9 @@
 #include "common/league.h"
+#include "data/bookmark_commit.h"
 #include "data/schema.h"
 #include "entry/entry_session.h"
 #include "entry_test_support.h"
+#include "maintenance/new_season_reset.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
 
@@ -176,6 +178,8 @@ TEST_P(OpeningTest, OpensOnTheBookmarkedGameOrSaysWhyNot)
         writeBookmark(*c.file);
     else
         QFile::remove(path(data::BookmarkFile::kFileName));
+    // A hand-edited bookmark is recorded by the first opening that sees it; later ones change nothing.
+    data::reconcileBookmarkFile(store(), bookmark());
     const QByteArray before = snapshotFiles();
 
     EntrySession session(store(), bookmark());
@@ -300,6 +304,90 @@ TEST_F(EntrySessionTest, AFailedPostingKeepsTheGameAndWritesNothing)
     EXPECT_EQ(session.game(), 1);
     EXPECT_EQ(session.awayName(), away);
 }
+
+TEST_F(EntrySessionTest, AScheduleWithoutWeeksIsSaidSo)
+{
+    {
+        SQLite::Database db(path(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("DELETE FROM Schedule");
+    }
+    bookmark().write({1, 1});
+    EntrySession session(store(), bookmark());
+    const EntryStep step = session.open();
+    EXPECT_TRUE(step.close);
+    EXPECT_EQ(step.messages, std::vector<ui::Message>{ui::warning("The entry bookmark names week 1, but the schedule "
+                                                                  "has no weeks, so there is no game to enter.")});
+}
+
+// What another screen or program may do while the screen stands on week 3, game 4.
+struct MovedOnCase {
+    const char* name;
+    void (*meanwhile)(data::SeasonStore& store, const data::BookmarkFile& bookmark);
+    const char* why;
+    std::optional<ui::Message> thenShown; // what the reopening says; none when it stands on a game
+    int gameShown;
+};
+
+void PrintTo(const MovedOnCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MovedOnTest : public EntrySessionTest, public ::testing::WithParamInterface<MovedOnCase> {};
+
+const MovedOnCase kMovedOnCases[] = {
+    {"SeasonResetMeanwhile",
+     [](data::SeasonStore& store, const data::BookmarkFile& bookmark) {
+         maintenance::resetSeason(store, bookmark, [](maintenance::ResetStep) {});
+     },
+     "the entry bookmark now names week 1, game 1",
+     ui::information("There is no game scheduled for this week please check schedule!"), 0},
+    {"GamePostedByAnotherSession",
+     [](data::SeasonStore& store, const data::BookmarkFile& bookmark) {
+         EntrySession other(store, bookmark);
+         ASSERT_FALSE(other.open().close);
+         ASSERT_TRUE(other.save(test::entriesFor(test::sampleBox(10, 3, Spread::Push))).posted);
+     },
+     "the entry bookmark now names week 3, game 5", std::nullopt, 5},
+    {"SlotChangedMeanwhile",
+     [](data::SeasonStore& store, const data::BookmarkFile&) {
+         store.saveWeekSlots(3, {{"Home3", "Seattle Seahawks"}});
+     },
+     "the schedule no longer has this game in its slot", std::nullopt, 4},
+};
+
+TEST_P(MovedOnTest, SaveIsRefusedWritesNothingAndShowsTheGameThatIsNext)
+{
+    const MovedOnCase& c = GetParam();
+    scheduleGames(3, 6);
+    bookmark().write({3, 4});
+    EntrySession session(store(), bookmark());
+    ASSERT_FALSE(session.open().close);
+    const QString onScreen = session.awayName() + " at " + session.homeName();
+    c.meanwhile(store(), bookmark());
+    ASSERT_FALSE(HasFatalFailure());
+    const QByteArray before = snapshotFiles();
+
+    const EntryStep step = saveGood(session);
+    EXPECT_FALSE(step.posted);
+    EXPECT_EQ(snapshotFiles(), before);
+    std::vector<ui::Message> expected{ui::warning(
+        onScreen + " (week 3, game 4) is no longer the next game to enter: " + c.why + ". Nothing has been written.")};
+    if (c.thenShown)
+        expected.push_back(*c.thenShown);
+    EXPECT_EQ(step.messages, expected);
+    EXPECT_EQ(step.close, c.gameShown == 0);
+    if (c.gameShown == 0)
+        return;
+    EXPECT_TRUE(step.moved);
+    EXPECT_EQ(session.game(), c.gameShown);
+    const data::WeekRow row = *store().week(3);
+    EXPECT_EQ(session.homeName(), row.home(c.gameShown));
+    EXPECT_TRUE(saveGood(session).posted) << "the game shown now is saved by the next Save";
+}
+
+INSTANTIATE_TEST_SUITE_P(Meanwhile, MovedOnTest, ::testing::ValuesIn(kMovedOnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv::entry

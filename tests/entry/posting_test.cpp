@@ -416,6 +416,8 @@ const FailureCase kFailureCases[] = {
     {"ScoresLogRefusesTheLastStep",
      "CREATE TRIGGER main.refuse BEFORE INSERT ON scores BEGIN SELECT RAISE(ABORT, 'scores log refused'); END", kBears,
      kCowboys, "scores log refused"},
+    {"GameInTheScoresAlready", "INSERT INTO scores VALUES (7, 'Chicago Bears', 3, 'Dallas Cowboys', 0)", kBears,
+     kCowboys, "Chicago Bears at Dallas Cowboys in week 7 is in the scores already, and a game is saved only once."},
 };
 
 TEST_P(PostingFailureTest, WritesNothingAndSaysWhatIsWrong)

@@ -1,0 +1,69 @@
+#include "data/bookmark_commit.h"
+
+#include "data/bookmark_file.h"
+#include "data/season_store.h"
+
+#include <QDir>
+
+#include <exception>
+
+namespace tv::data {
+namespace {
+
+QString fileNotWritten(const BookmarkFile& file, const Bookmark& bookmark)
+{
+    return QStringLiteral("The entry bookmark %1 could not be written. The next game to enter is week %2, game %3.")
+        .arg(QDir::toNativeSeparators(file.path()))
+        .arg(bookmark.week)
+        .arg(bookmark.game);
+}
+
+} // namespace
+
+CommittedChange commitWithBookmark(SeasonStore& store, const BookmarkFile& file, BookmarkChange change,
+                                   const std::function<Bookmark()>& work)
+{
+    CommittedChange committed;
+    std::optional<std::int64_t> generation;
+    try {
+        store.inTransaction([&] {
+            committed.bookmark = work();
+            generation = store.recordBookmark(committed.bookmark, change);
+        });
+    } catch (const std::exception& e) {
+        if (!generation)
+            throw;
+        committed.commitError = QString::fromUtf8(e.what());
+        try {
+            const auto recorded = store.recordedBookmark();
+            committed.outcome =
+                recorded && recorded->generation == *generation ? CommitOutcome::Saved : CommitOutcome::NotSaved;
+        } catch (const std::exception&) {
+            committed.outcome = CommitOutcome::Unknown;
+        }
+        if (committed.outcome != CommitOutcome::Saved)
+            return committed;
+    }
+    committed.fileWritten = file.write(committed.bookmark);
+    return committed;
+}
+
+QString reconcileBookmarkFile(SeasonStore& store, const BookmarkFile& file)
+{
+    const std::optional<RecordedBookmark> recorded = store.recordedBookmark();
+    const BookmarkReconciliation step = reconcileBookmark(file.read(), recorded);
+    switch (step.action) {
+    case BookmarkAction::None:
+        return {};
+    case BookmarkAction::RecordFile:
+        store.inTransaction([&] { store.recordBookmark(step.bookmark, BookmarkChange::Edited); });
+        return {};
+    case BookmarkAction::CompleteFile:
+        if (!file.write(step.bookmark))
+            return fileNotWritten(file, step.bookmark);
+        return completionNote(*recorded);
+    }
+    return {};
+}
+
+} // namespace tv::data

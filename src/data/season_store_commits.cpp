@@ -1,0 +1,78 @@
+#include "data/schema.h"
+#include "data/season_store.h"
+
+#include <QDir>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+namespace tv::data {
+namespace {
+
+constexpr const char* kRecordedBookmarkQuery =
+    "SELECT Week, Game, PreviousWeek, PreviousGame, Change, Generation FROM EntryBookmark ORDER BY rowid LIMIT 1";
+
+} // namespace
+
+bool SeasonStore::hasScore(int week, const QString& away, const QString& home) const
+{
+    SQLite::Statement query(*m_db, "SELECT 1 FROM scores WHERE Week = ? AND Teamaway = ? AND Teamhome = ? LIMIT 1");
+    query.bind(1, week);
+    query.bind(2, away.toStdString());
+    query.bind(3, home.toStdString());
+    return query.executeStep();
+}
+
+std::optional<RecordedBookmark> SeasonStore::recordedBookmark() const
+{
+    SQLite::Statement query(*m_db, kRecordedBookmarkQuery);
+    if (!query.executeStep())
+        return std::nullopt;
+    RecordedBookmark recorded;
+    recorded.bookmark = {query.getColumn(0).getInt(), query.getColumn(1).getInt()};
+    if (!query.getColumn(2).isNull() && !query.getColumn(3).isNull())
+        recorded.previous = Bookmark{query.getColumn(2).getInt(), query.getColumn(3).getInt()};
+    recorded.change =
+        changeFromText(QString::fromStdString(query.getColumn(4).getString())).value_or(BookmarkChange::Edited);
+    recorded.generation = query.getColumn(5).getInt64();
+    return recorded;
+}
+
+std::int64_t SeasonStore::recordBookmark(const Bookmark& next, BookmarkChange change)
+{
+    const std::optional<RecordedBookmark> current = recordedBookmark();
+    // A hand edit is already in GTL.tv: no file write can lag behind it.
+    const std::optional<Bookmark> previous =
+        current && change != BookmarkChange::Edited ? std::optional(current->bookmark) : std::nullopt;
+    const std::int64_t generation = current ? current->generation + 1 : 1;
+    SQLite::Statement clear(*m_db, "DELETE FROM EntryBookmark");
+    clear.exec();
+    SQLite::Statement insert(*m_db, "INSERT INTO EntryBookmark (Week, Game, PreviousWeek, PreviousGame, Change, "
+                                    "Generation) VALUES (?, ?, ?, ?, ?, ?)");
+    insert.bind(1, next.week);
+    insert.bind(2, next.game);
+    if (previous) {
+        insert.bind(3, previous->week);
+        insert.bind(4, previous->game);
+    }
+    insert.bind(5, changeText(change).toStdString());
+    insert.bind(6, static_cast<int64_t>(generation));
+    insert.exec();
+    return generation;
+}
+
+void SeasonStore::prepareAddedTables()
+{
+    // Deferred: an opening that finds everything in place writes nothing.
+    SQLite::Transaction transaction(*m_db);
+    createAddedTables(*m_db);
+    if (!recordedBookmark()) {
+        const BookmarkReading file = BookmarkFile(QDir(m_folder).filePath(BookmarkFile::kFileName)).read();
+        if (file.status == BookmarkStatus::Read)
+            recordBookmark(file.bookmark, BookmarkChange::Edited);
+    }
+    transaction.commit();
+}
+
+} // namespace tv::data
