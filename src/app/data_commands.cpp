@@ -69,7 +69,8 @@ int runDataCommandLine(int argc, char** argv)
     std::vector<exchange::DataCommand> asked;
     for (const auto& [name, kind] : kCommands) {
         if (parser.isSet(QString::fromLatin1(name)))
-            asked.push_back({kind, parser.value(QString::fromLatin1(name)), parser.isSet(blankAsZero), parser.isSet(yes)});
+            asked.push_back(
+                {kind, parser.value(QString::fromLatin1(name)), parser.isSet(blankAsZero), parser.isSet(yes)});
     }
     if (asked.size() != 1)
         return refuse(QStringLiteral("Give one of --import-schedule, --import-results, --export-csv, --backup and "

@@ -70,13 +70,13 @@ std::vector<HistoryEntry> SeasonStore::historyEntries() const
 {
     std::vector<HistoryEntry> entries;
     for (const QString& team : tableNames(*m_db, kHistorySchema)) {
-        SQLite::Statement rows(*m_db, "SELECT Opponent, Wins, Losses, Ties FROM " + historyTable(team) +
-                                          " ORDER BY rowid");
+        SQLite::Statement rows(*m_db,
+                               "SELECT Opponent, Wins, Losses, Ties FROM " + historyTable(team) + " ORDER BY rowid");
         while (rows.executeStep()) {
-            entries.push_back({team,
-                               text(rows.getColumn(0)),
-                               {rows.getColumn(1).getInt64(), rows.getColumn(2).getInt64(),
-                                rows.getColumn(3).getInt64()}});
+            entries.push_back(
+                {team,
+                 text(rows.getColumn(0)),
+                 {rows.getColumn(1).getInt64(), rows.getColumn(2).getInt64(), rows.getColumn(3).getInt64()}});
         }
     }
     return entries;

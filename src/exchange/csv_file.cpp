@@ -62,28 +62,31 @@ FileProblem problemAt(const QByteArray& bytes, qsizetype offset, const QString& 
 
 // Collects what libcsv hands over, keeping the line each record starts on.
 struct Collector {
-    int line = 1; // the physical line being fed
-    int lineBreaksInRecord = 0;
+    int line = 1;       // the physical line being fed
+    int recordLine = 0; // where the record under way began; 0 between records
     QStringList fields;
     std::vector<CsvRecord> records;
+
+    // Called before each physical line is fed; libcsv passes over empty lines.
+    void startLine(const QByteArray& text)
+    {
+        if (recordLine == 0 && text != "\n" && text != "\r\n")
+            recordLine = line;
+    }
 
     static void field(void* text, std::size_t length, void* self)
     {
         auto* collector = static_cast<Collector*>(self);
-        const QByteArray bytes(static_cast<const char*>(text), static_cast<qsizetype>(length));
-        collector->lineBreaksInRecord += static_cast<int>(bytes.count('\n'));
-        collector->fields << QString::fromUtf8(bytes);
+        collector->fields << QString::fromUtf8(static_cast<const char*>(text), static_cast<qsizetype>(length));
     }
 
     static void recordEnd(int, void* self)
     {
         auto* collector = static_cast<Collector*>(self);
-        collector->records.push_back({collector->line - collector->lineBreaksInRecord, collector->fields});
+        collector->records.push_back({collector->recordLine, collector->fields});
         collector->fields.clear();
-        collector->lineBreaksInRecord = 0;
+        collector->recordLine = 0;
     }
-
-    int pendingStartLine() const { return line - lineBreaksInRecord; }
 };
 
 class Parser {
@@ -135,6 +138,7 @@ std::variant<CsvFile, FileProblem> parseCsv(const QByteArray& bytes)
     while (at < bytes.size()) {
         const qsizetype end = bytes.indexOf('\n', at);
         const qsizetype next = end < 0 ? bytes.size() : end + 1;
+        collector.startLine(bytes.mid(at, next - at));
         if (!parser.feed(bytes.constData() + at, static_cast<std::size_t>(next - at), collector))
             return FileProblem{collector.line, static_cast<int>(collector.fields.size()) + 1, kBadQuotes};
         at = next;
@@ -142,7 +146,7 @@ std::variant<CsvFile, FileProblem> parseCsv(const QByteArray& bytes)
             ++collector.line;
     }
     if (!parser.finish(collector)) {
-        return FileProblem{collector.pendingStartLine(), static_cast<int>(collector.fields.size()) + 1,
+        return FileProblem{collector.recordLine, static_cast<int>(collector.fields.size()) + 1,
                            QStringLiteral("a quoted field is not closed: its closing quote is missing.")};
     }
 

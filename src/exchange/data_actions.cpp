@@ -1,5 +1,6 @@
 #include "exchange/data_actions.h"
 
+#include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "exchange/csv_file.h"
@@ -55,38 +56,69 @@ ActionResult importScheduleFile(data::SeasonStore& store, const QString& path, c
         importSchedule(store, plan);
         return done(scheduleDone(plan));
     } catch (const std::exception& e) {
-        return refused({QStringLiteral("The schedule could not be imported: %1 Nothing has been written.")
-                            .arg(reason(e))});
+        return refused(
+            {QStringLiteral("The schedule could not be imported: %1 Nothing has been written.").arg(reason(e))});
     }
 }
+
+namespace {
+
+// The next game to enter: the one recorded with the data, GTL.tv brought in line with it first.
+std::optional<data::Bookmark> nextGame(data::SeasonStore& store, const data::BookmarkFile& bookmark)
+{
+    data::reconcileBookmarkFile(store, bookmark);
+    if (const auto recorded = store.recordedBookmark())
+        return recorded->bookmark;
+    const data::BookmarkReading reading = bookmark.read();
+    if (reading.status != data::BookmarkStatus::Read)
+        return std::nullopt;
+    return reading.bookmark;
+}
+
+} // namespace
 
 ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
                                ResultsOptions options, const Progress& progress)
 {
-    const data::BookmarkReading reading = bookmark.read();
-    if (reading.status != data::BookmarkStatus::Read) {
-        return refused({QStringLiteral("The entry bookmark %1 cannot be read, so the next game to enter is not "
-                                       "known. Nothing has been written.")
-                            .arg(QDir::toNativeSeparators(bookmark.path()))});
-    }
     const auto csv = readCsvFile(path);
     if (const auto* problem = std::get_if<FileProblem>(&csv))
         return refused({problemText(*problem)});
     ResultsPlan plan;
+    data::CommittedChange committed;
     try {
-        const auto planned = planResultsImport(std::get<CsvFile>(csv), store, reading.bookmark, options);
+        const auto start = nextGame(store, bookmark);
+        if (!start) {
+            return refused({QStringLiteral("The entry bookmark %1 cannot be read, so the next game to enter is not "
+                                           "known. Nothing has been written.")
+                                .arg(QDir::toNativeSeparators(bookmark.path()))});
+        }
+        const auto planned = planResultsImport(std::get<CsvFile>(csv), store, *start, options);
         if (const auto* problems = std::get_if<FileProblems>(&planned))
             return refused(problemLines(*problems));
         plan = std::get<ResultsPlan>(planned);
-        postResults(store, plan, progress);
+        committed = data::commitWithBookmark(store, bookmark, data::BookmarkChange::Import, [&] {
+            postResults(store, plan, progress);
+            return plan.next;
+        });
     } catch (const ImportError& e) {
         return refused(e);
     } catch (const std::exception& e) {
         return refused(
             {QStringLiteral("The results could not be posted: %1 Nothing has been written.").arg(reason(e))});
     }
+    switch (committed.outcome) {
+    case data::CommitOutcome::NotSaved:
+        return refused({QStringLiteral("The results could not be posted: %1 Nothing has been written.")
+                            .arg(committed.commitError)});
+    case data::CommitOutcome::Unknown:
+        return refused({QStringLiteral("It could not be found out whether the results were posted: %1 Import the "
+                                       "file again: games posted already are refused, nothing is posted twice.")
+                            .arg(committed.commitError)});
+    case data::CommitOutcome::Saved:
+        break;
+    }
     ActionResult result = done(resultsDone(plan));
-    if (!bookmark.write(plan.next)) {
+    if (!committed.fileWritten) {
         result.notes << QStringLiteral("The results are posted, but the entry bookmark %1 could not be written. The "
                                        "next game to enter is week %2, game %3.")
                             .arg(QDir::toNativeSeparators(bookmark.path()))

@@ -4,8 +4,7 @@
 
 namespace tv::exchange {
 
-CommandOutcome runDataCommand(data::SeasonStore& store, const data::BookmarkFile& bookmark,
-                              const DataCommand& command)
+CommandOutcome runDataCommand(data::SeasonStore& store, const data::BookmarkFile& bookmark, const DataCommand& command)
 {
     const Confirm confirm = [&command](const QString&, bool replaces) { return command.yes || !replaces; };
     ActionResult result;

@@ -30,7 +30,6 @@ struct CommandOutcome {
 
 inline constexpr int kRefusedExitCode = 2;
 
-CommandOutcome runDataCommand(data::SeasonStore& store, const data::BookmarkFile& bookmark,
-                              const DataCommand& command);
+CommandOutcome runDataCommand(data::SeasonStore& store, const data::BookmarkFile& bookmark, const DataCommand& command);
 
 } // namespace tv::exchange

@@ -115,9 +115,9 @@ std::optional<FileCover> readCover(const CsvRecord& record, const CoverColumns& 
         const auto team = teams.match(favourite);
         const QString* name = std::get_if<QString>(&team);
         if (!name || (*name != game.away && *name != game.home)) {
-            problems.push_back({record.line, *columns.favorite + 1,
-                                QStringLiteral("the favorite \"%1\" is neither %2 nor %3.")
-                                    .arg(favourite, game.away, game.home)});
+            problems.push_back(
+                {record.line, *columns.favorite + 1,
+                 QStringLiteral("the favorite \"%1\" is neither %2 nor %3.").arg(favourite, game.away, game.home)});
             return std::nullopt;
         }
         cover.favourite = *name;
@@ -126,8 +126,8 @@ std::optional<FileCover> readCover(const CsvRecord& record, const CoverColumns& 
     bool ok = true;
     cover.line = spread.isEmpty() ? 0 : spread.toDouble(&ok);
     if (!ok || !std::isfinite(cover.line)) {
-        problems.push_back({record.line, *columns.spread + 1,
-                            QStringLiteral("the spread \"%1\" is not a number.").arg(spread)});
+        problems.push_back(
+            {record.line, *columns.spread + 1, QStringLiteral("the spread \"%1\" is not a number.").arg(spread)});
         return std::nullopt;
     }
     return cover;
@@ -177,10 +177,9 @@ std::optional<int> scheduledGame(const FileGame& game, const std::vector<data::W
         if (row.away(g) == game.away && row.home(g) == game.home)
             return g;
     }
-    problems.push_back({game.line, column + 1,
-                        QStringLiteral("week %1 of the schedule has no game of %2 at %3.")
-                            .arg(game.week)
-                            .arg(game.away, game.home)});
+    problems.push_back(
+        {game.line, column + 1,
+         QStringLiteral("week %1 of the schedule has no game of %2 at %3.").arg(game.week).arg(game.away, game.home)});
     return std::nullopt;
 }
 

@@ -44,14 +44,14 @@ std::variant<SchedulePlan, FileProblems> planScheduleImport(const CsvFile& file,
             continue;
         auto& week = plan.weeks[game->week];
         if (static_cast<int>(week.size()) == common::kGamesPerWeek) {
-            problems.push_back({record.line, columns->week + 1,
-                                QStringLiteral("week %1 has more than %2 games.")
-                                    .arg(game->week)
-                                    .arg(common::kGamesPerWeek)});
+            problems.push_back(
+                {record.line, columns->week + 1,
+                 QStringLiteral("week %1 has more than %2 games.").arg(game->week).arg(common::kGamesPerWeek)});
             continue;
         }
         bool twice = false;
-        for (const auto& [team, column] : {std::pair{game->away, columns->away}, std::pair{game->home, columns->home}}) {
+        for (const auto& [team, column] :
+             {std::pair{game->away, columns->away}, std::pair{game->home, columns->home}}) {
             const auto [first, fresh] = playing.try_emplace({game->week, team}, record.line);
             if (!fresh) {
                 problems.push_back({record.line, column + 1,
@@ -127,14 +127,13 @@ std::vector<int> weeksOf(const SchedulePlan& plan)
 
 QString scheduleQuestion(const SchedulePlan& plan)
 {
-    QString text =
-        QStringLiteral("Import the schedule of %1: %2?").arg(weekList(weeksOf(plan)), games(plan.gameCount));
+    QString text = QStringLiteral("Import the schedule of %1: %2?").arg(weekList(weeksOf(plan)), games(plan.gameCount));
     if (!plan.weeksHoldingGames.empty()) {
         QString holding = weekList(plan.weeksHoldingGames);
         holding[0] = holding[0].toUpper();
-        text += QStringLiteral("\n\n%1 already %2 games. They will be replaced; the other weeks stay as they are.")
-                    .arg(holding,
-                         plan.weeksHoldingGames.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+        text +=
+            QStringLiteral("\n\n%1 already %2 games. They will be replaced; the other weeks stay as they are.")
+                .arg(holding, plan.weeksHoldingGames.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
     }
     return text;
 }

@@ -102,8 +102,8 @@ CsvOut history(const data::SeasonStore& store)
     file.add({QStringLiteral("team"), QStringLiteral("opponent"), QStringLiteral("wins"), QStringLiteral("losses"),
               QStringLiteral("ties")});
     for (const data::HistoryEntry& entry : store.historyEntries()) {
-        file.add({entry.team, entry.opponent, QString::number(entry.record.wins),
-                  QString::number(entry.record.losses), QString::number(entry.record.ties)});
+        file.add({entry.team, entry.opponent, QString::number(entry.record.wins), QString::number(entry.record.losses),
+                  QString::number(entry.record.ties)});
     }
     return file;
 }
