@@ -19,6 +19,23 @@ constexpr const char* kAddedTables[] = {
     // last change replaced, left empty when GTL.tv already named the new one.
     "CREATE TABLE IF NOT EXISTS EntryBookmark (Week INTEGER NOT NULL, Game INTEGER NOT NULL, PreviousWeek INTEGER, "
     "PreviousGame INTEGER, Change TEXT NOT NULL, Generation INTEGER NOT NULL)",
+    // The whole entry of each posted game, one row per scores row (ScoresRow is its rowid);
+    // written by posting, emptied by the new-season reset, rewritten by a correction.
+    "CREATE TABLE IF NOT EXISTS GameBox (ScoresRow INTEGER PRIMARY KEY, Week INTEGER NOT NULL, "
+    "Game INTEGER NOT NULL, Teamaway TEXT NOT NULL, Teamhome TEXT NOT NULL, "
+    "ScoreA INTEGER NOT NULL, FirstdownA INTEGER NOT NULL, RushesA INTEGER NOT NULL, YardsA INTEGER NOT NULL, "
+    "PassingA INTEGER NOT NULL, PuntreturnsA INTEGER NOT NULL, KickoffReturnsA INTEGER NOT NULL, "
+    "CompletionsA INTEGER NOT NULL, AttemptsA INTEGER NOT NULL, InterceptionsA INTEGER NOT NULL, "
+    "SacksA INTEGER NOT NULL, PuntsA INTEGER NOT NULL, FumblesA INTEGER NOT NULL, PenaltiesA INTEGER NOT NULL, "
+    "PyardsA INTEGER NOT NULL, "
+    "ScoreB INTEGER NOT NULL, FirstdownB INTEGER NOT NULL, RushesB INTEGER NOT NULL, YardsB INTEGER NOT NULL, "
+    "PassingB INTEGER NOT NULL, PuntreturnsB INTEGER NOT NULL, KickoffReturnsB INTEGER NOT NULL, "
+    "CompletionsB INTEGER NOT NULL, AttemptsB INTEGER NOT NULL, InterceptionsB INTEGER NOT NULL, "
+    "SacksB INTEGER NOT NULL, PuntsB INTEGER NOT NULL, FumblesB INTEGER NOT NULL, PenaltiesB INTEGER NOT NULL, "
+    "PyardsB INTEGER NOT NULL, "
+    "Covered TEXT NOT NULL CHECK (Covered IN ('away', 'home', 'push')), FieldType TEXT NOT NULL, "
+    "AwayDivision TEXT NOT NULL, HomeDivision TEXT NOT NULL, AwayMovBefore REAL NOT NULL, "
+    "HomeMovBefore REAL NOT NULL)",
 };
 
 std::string text(const QString& value)

@@ -3,6 +3,7 @@
 #include "common/league.h"
 #include "data/file_replacement.h"
 #include "data/schema.h"
+#include "data/season_store_query.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -132,36 +133,6 @@ void attachHistory(SQLite::Database& db, const QString& path)
 }
 
 } // namespace
-
-// A statement from the store's cache, borrowed for one use: it comes back reset with its
-// values cleared, so it holds no lock between uses. A statement already on loan is never
-// handed out twice; a second, uncached one serves the nested use.
-class SeasonStore::Query {
-public:
-    Query(SQLite::Statement& cached, bool& onLoan) : m_statement(&cached), m_onLoan(&onLoan) { onLoan = true; }
-    explicit Query(std::unique_ptr<SQLite::Statement> own) : m_own(std::move(own)), m_statement(m_own.get()) {}
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-    ~Query()
-    {
-        m_statement->tryReset();
-        m_statement->clearBindings();
-        if (m_onLoan)
-            *m_onLoan = false;
-    }
-    SQLite::Statement* operator->() const { return m_statement; }
-    SQLite::Statement& operator*() const { return *m_statement; }
-
-private:
-    std::unique_ptr<SQLite::Statement> m_own;
-    SQLite::Statement* m_statement;
-    bool* m_onLoan = nullptr;
-};
-
-struct SeasonStore::CachedStatement {
-    std::unique_ptr<SQLite::Statement> statement;
-    bool onLoan = false;
-};
 
 SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 {
@@ -410,7 +381,7 @@ void SeasonStore::clearSchedule()
     m_db->exec(sql);
 }
 
-void SeasonStore::appendScore(const ScoreRow& score)
+std::int64_t SeasonStore::appendScore(const ScoreRow& score)
 {
     Query insert =
         prepare("INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
@@ -420,6 +391,7 @@ void SeasonStore::appendScore(const ScoreRow& score)
     insert->bind(4, utf8(score.home));
     insert->bind(5, static_cast<int64_t>(score.homeScore));
     insert->exec();
+    return m_db->getLastInsertRowid();
 }
 
 std::vector<ScoreRow> SeasonStore::scoresOfWeek(int week) const

@@ -70,6 +70,8 @@ struct HistoryEntry {
     QString opponent;
     WinLossTie record;
 };
+struct StoredGame;
+struct PostedGame;
 
 struct TeamUrl {
     QString team;
@@ -118,8 +120,8 @@ public:
     void saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues);
     void clearSchedule();
 
-    // The log of posted scores.
-    void appendScore(const ScoreRow& score);
+    // The log of posted scores. appendScore gives the new row's rowid.
+    std::int64_t appendScore(const ScoreRow& score);
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     void deleteAllScores();
@@ -131,6 +133,18 @@ public:
     // Records `next` inside the current transaction, so that it lands with the data or not at
     // all; GTL.tv is written after the commit (data/bookmark_commit.h). Returns its generation.
     std::int64_t recordBookmark(const Bookmark& next, BookmarkChange change);
+
+    // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
+    void storeGame(const StoredGame& game);
+    std::vector<PostedGame> postedGames() const;
+    std::optional<StoredGame> storedGame(std::int64_t scoresRow) const;
+    // The stored entries naming `team` on either side, in posting order.
+    std::vector<StoredGame> storedGamesOf(const QString& team) const;
+    // Changes the scores row in place, keeping its place in posting order.
+    void setScore(std::int64_t scoresRow, std::int64_t awayScore, std::int64_t homeScore);
+    // Removes the scores row and its stored entry.
+    void deleteGame(std::int64_t scoresRow);
+    void deleteAllStoredGames();
 
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;

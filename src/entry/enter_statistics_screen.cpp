@@ -62,7 +62,13 @@ bool isEnter(const QEvent* event)
 
 EnterStatisticsScreen::EnterStatisticsScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark,
                                              ui::Messenger& messenger, QWidget* parent)
-    : QWidget(parent), m_session(store, bookmark), m_messenger(messenger)
+    : EnterStatisticsScreen(std::make_unique<EntrySession>(store, bookmark), messenger, parent)
+{
+}
+
+EnterStatisticsScreen::EnterStatisticsScreen(std::unique_ptr<GameEntry> session, ui::Messenger& messenger,
+                                             QWidget* parent)
+    : QWidget(parent), m_session(std::move(session)), m_messenger(messenger)
 {
     setObjectName(QStringLiteral("Enterstatistics"));
     setWindowTitle(QStringLiteral("Enter Statistics"));
@@ -158,12 +164,16 @@ bool EnterStatisticsScreen::open()
 {
     EntryStep step;
     try {
-        step = m_session.open();
+        step = m_session->open();
     } catch (const std::exception& e) {
         step = unexpected(QStringLiteral("Enter Statistics could not open: %1"), e, true);
     }
-    if (!step.close)
+    if (!step.close) {
         showGame();
+        setWindowTitle(m_session->caption());
+        if (const auto box = m_session->filled())
+            fill(*box);
+    }
     showMessages(step);
     if (step.close)
         return false;
@@ -175,7 +185,7 @@ void EnterStatisticsScreen::save()
 {
     EntryStep step;
     try {
-        step = m_session.save(entries());
+        step = m_session->save(entries());
     } catch (const std::exception& e) {
         step = unexpected(QStringLiteral("The game could not be saved: %1"), e, false);
     }
@@ -204,12 +214,12 @@ void EnterStatisticsScreen::showMessages(const EntryStep& step)
 
 void EnterStatisticsScreen::showGame()
 {
-    m_weekLabel->setText(QString::number(m_session.week()));
-    m_gameLabel->setText(QString::number(m_session.game()));
-    m_away->setTitle(m_session.awayName());
-    m_home->setTitle(m_session.homeName());
-    m_awayOptionLabel->setText(m_session.awayName());
-    m_homeOptionLabel->setText(m_session.homeName());
+    m_weekLabel->setText(QString::number(m_session->week()));
+    m_gameLabel->setText(QString::number(m_session->game()));
+    m_away->setTitle(m_session->awayName());
+    m_home->setTitle(m_session->homeName());
+    m_awayOptionLabel->setText(m_session->awayName());
+    m_homeOptionLabel->setText(m_session->homeName());
 }
 
 void EnterStatisticsScreen::clearEntries()
@@ -220,6 +230,15 @@ void EnterStatisticsScreen::clearEntries()
     m_spread->setExclusive(true);
     for (int i = 0; i < kBoxCount; ++i)
         box(i)->clear();
+}
+
+void EnterStatisticsScreen::fill(const BoxScore& box)
+{
+    for (int i = 0; i < kBoxCount; ++i)
+        this->box(i)->setText(
+            QString::number(box.of(sideOfBox(i)).*kBoxFields[static_cast<std::size_t>(fieldOfBox(i))].figure));
+    for (int i = 0; i < 3; ++i)
+        m_spread->button(i)->setChecked(kSpreadOfOption[i] == box.spread);
 }
 
 BoxEntries EnterStatisticsScreen::entries() const

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class QButtonGroup;
@@ -35,6 +36,8 @@ class EnterStatisticsScreen : public QWidget {
 public:
     EnterStatisticsScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
                           QWidget* parent = nullptr);
+    // The form over another kind of entry, such as the correction of a posted game.
+    EnterStatisticsScreen(std::unique_ptr<GameEntry> session, ui::Messenger& messenger, QWidget* parent = nullptr);
 
     // The opening steps; false when the screen closed itself (it is then never shown).
     bool open();
@@ -51,10 +54,11 @@ private:
     void showMessages(const EntryStep& step);
     void showGame();
     void clearEntries();
+    void fill(const BoxScore& box);
     BoxEntries entries() const;
     QLineEdit* box(int index) const;
 
-    EntrySession m_session;
+    std::unique_ptr<GameEntry> m_session;
     ui::Messenger& m_messenger;
     QLabel* m_weekLabel = nullptr;
     QLabel* m_gameLabel = nullptr;

@@ -120,7 +120,7 @@ EntryStep EntrySession::save(const BoxEntries& entries)
     data::CommittedChange committed;
     try {
         committed = data::commitWithBookmark(m_store, m_bookmark, data::BookmarkChange::Posting, [&] {
-            postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked)});
+            postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked), m_game});
             advance = advanceFrom(m_row, m_game);
             return advance.bookmark;
         });

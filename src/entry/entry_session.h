@@ -5,6 +5,7 @@
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "entry/game_advance.h"
+#include "entry/game_entry.h"
 #include "entry/input_checks.h"
 
 #include <QString>
@@ -14,35 +15,24 @@
 
 namespace tv::entry {
 
-// What a step of the entry asks of its screen: messages to show in order, whether the screen
-// closes, where the focus goes after a refusal, whether a game was saved, and whether the
-// screen now stands on another game without one having been saved.
-struct EntryStep {
-    std::vector<ui::Message> messages;
-    bool close = false;
-    bool posted = false;
-    bool moved = false;
-    std::optional<int> focusBox;
-};
-
 // The game Enter Statistics stands on: found from the bookmark on opening, moved on by each
 // posting, whose next game is recorded with it and written to GTL.tv after the commit. Owns no files:
 // the store and the bookmark file belong to the caller; holds no widgets.
-class EntrySession {
+class EntrySession final : public GameEntry {
 public:
     EntrySession(data::SeasonStore& store, const data::BookmarkFile& bookmark);
 
     // The opening steps. A bookmark that cannot be read, that names no week or game of the
     // schedule, or whose game is an empty slot closes the screen with a message.
-    EntryStep open();
+    EntryStep open() override;
     // Checks and posts the box score, then moves on to the next game. Refuses, writing nothing,
     // when the bookmark or the schedule no longer name the game shown.
-    EntryStep save(const BoxEntries& entries);
+    EntryStep save(const BoxEntries& entries) override;
 
-    int week() const { return m_row.week; }
-    int game() const { return m_game; }
-    const QString& awayName() const { return m_away; }
-    const QString& homeName() const { return m_home; }
+    int week() const override { return m_row.week; }
+    int game() const override { return m_game; }
+    const QString& awayName() const override { return m_away; }
+    const QString& homeName() const override { return m_home; }
 
 private:
     using Advance = GameAdvance;

@@ -3,46 +3,100 @@
 #include "common/league.h"
 #include "common/rounding.h"
 #include "data/season_store.h"
+#include "data/stored_game.h"
+#include "entry/stored_entry.h"
 
 #include <optional>
 
 namespace tv::entry {
 namespace {
 
-void count(data::WinLossTie& record, Result result)
+// Adds `by` (1 to post, -1 to take back) to the count the result or spread names.
+void count(data::WinLossTie& record, Result result, int by = 1)
 {
     switch (result) {
     case Result::Win:
-        ++record.wins;
+        record.wins += by;
         break;
     case Result::Loss:
-        ++record.losses;
+        record.losses += by;
         break;
     case Result::Tie:
-        ++record.ties;
+        record.ties += by;
         break;
     }
 }
 
-void count(data::SpreadRecord& record, Side side, Spread spread)
+void count(data::SpreadRecord& record, Side side, Spread spread, int by)
 {
     if (spread == Spread::Push)
-        ++record.pushes;
+        record.pushes += by;
     else if ((spread == Spread::AwayCovered) == (side == Side::Away))
-        ++record.covered;
+        record.covered += by;
     else
-        ++record.notCovered;
+        record.notCovered += by;
 }
 
-// The margin figure: the old figure plus or minus this game's margin, divided by the games
-// played. Deliberately not a running mean; a tie leaves it alone.
-double nextMov(double mov, Result result, std::int64_t margin, std::int64_t games)
+double winningFraction(const data::WinLossTie& record)
 {
-    if (result == Result::Tie)
-        return mov;
-    const double moved = result == Result::Win ? mov + static_cast<double>(margin) : mov - static_cast<double>(margin);
-    return games == 0 ? moved : moved / static_cast<double>(games);
+    if (record.games() == 0)
+        return 0;
+    return common::roundHalfAwayFromZero(static_cast<double>(record.wins) / static_cast<double>(record.games()), 3);
 }
+
+// Every season figure of one side but Mov, `by` times: the box columns, the record and its
+// home or away part, the games and the spread counts; Perc follows the record.
+void addFigures(data::TeamRow& row, Side side, const BoxScore& box, int by)
+{
+    const TeamBox& own = box.of(side);
+    const TeamBox& other = box.opponentOf(side);
+    const Result result = resultFor(side, box);
+
+    count(row.season, result, by);
+    row.perc = winningFraction(row.season);
+
+    row.pointsFor += by * own.score;
+    row.pointsAgainst += by * other.score;
+    row.firstDowns += by * own.firstDowns;
+    row.offensiveRushes += by * own.rushes;
+    row.offensiveRushingYards += by * own.rushingYards;
+    row.defensiveRushes += by * other.rushes;
+    row.defensiveRushingYards += by * other.rushingYards;
+    row.passing += by * own.passing;
+    row.puntReturns += by * own.puntReturns;
+    row.kickoffReturns += by * own.kickoffReturns;
+    row.completions += by * own.completions;
+    row.attempts += by * own.attempts;
+    row.interceptions += by * own.interceptions;
+    row.passingAgainst += by * other.passing;
+    row.sacks += by * own.sacks;
+    row.punts += by * own.punts;
+    row.fumbles += by * own.fumbles;
+    row.penalties += by * own.penalties;
+    row.yardsPenalized += by * own.penaltyYards;
+
+    row.gamesPlayed += by;
+    if (side == Side::Away) {
+        count(row.away, result, by);
+        row.scoredAway += by * own.score;
+    } else {
+        count(row.home, result, by);
+        row.scoredHome += by * own.score;
+    }
+    row.totalGames += by;
+    count(row.spreadSeason, side, box.spread, by);
+    count(row.spreadAllSeasons, side, box.spread, by);
+}
+
+void addSplits(data::TeamRow& row, Result result, const QString& surface, const QString& opponentDivision, int by)
+{
+    if (const auto played = common::surfaceFromText(surface))
+        count(*played == common::Surface::Grass ? row.grass : row.turf, result, by);
+    if (const auto division = common::divisionIndex(opponentDivision))
+        count(row.vsDivision[static_cast<std::size_t>(*division)], result, by);
+}
+
+} // namespace
 
 data::TeamRow requireTeam(const data::SeasonStore& store, const QString& name)
 {
@@ -52,10 +106,10 @@ data::TeamRow requireTeam(const data::SeasonStore& store, const QString& name)
     return std::move(*row);
 }
 
-void addHistory(data::SeasonStore& store, const QString& team, const QString& opponent, Result result)
+void addHistory(data::SeasonStore& store, const QString& team, const QString& opponent, Result result, int by)
 {
     data::HistoryRow delta;
-    count(delta, result);
+    count(delta, result, by);
     try {
         store.addToHistory(team, opponent, delta);
     } catch (const data::StoreError& missing) {
@@ -64,59 +118,39 @@ void addHistory(data::SeasonStore& store, const QString& team, const QString& op
     }
 }
 
-} // namespace
+// Deliberately not a running mean; a tie leaves it alone.
+double nextMov(double mov, Result result, std::int64_t margin, std::int64_t games)
+{
+    if (result == Result::Tie)
+        return mov;
+    const double moved = result == Result::Win ? mov + static_cast<double>(margin) : mov - static_cast<double>(margin);
+    return games == 0 ? moved : moved / static_cast<double>(games);
+}
+
+std::int64_t marginOf(const BoxScore& box)
+{
+    return box.away.score > box.home.score ? box.away.score - box.home.score : box.home.score - box.away.score;
+}
 
 void applySeasonFigures(data::TeamRow& row, Side side, const BoxScore& box)
 {
-    const TeamBox& own = box.of(side);
-    const TeamBox& other = box.opponentOf(side);
-    const Result result = resultFor(side, box);
+    addFigures(row, side, box, 1);
+    row.mov = nextMov(row.mov, resultFor(side, box), marginOf(box), row.gamesPlayed);
+}
 
-    count(row.season, result);
-    row.perc = common::roundHalfAwayFromZero(
-        static_cast<double>(row.season.wins) / static_cast<double>(row.season.games()), 3);
-
-    row.pointsFor += own.score;
-    row.pointsAgainst += other.score;
-    row.firstDowns += own.firstDowns;
-    row.offensiveRushes += own.rushes;
-    row.offensiveRushingYards += own.rushingYards;
-    row.defensiveRushes += other.rushes;
-    row.defensiveRushingYards += other.rushingYards;
-    row.passing += own.passing;
-    row.puntReturns += own.puntReturns;
-    row.kickoffReturns += own.kickoffReturns;
-    row.completions += own.completions;
-    row.attempts += own.attempts;
-    row.interceptions += own.interceptions;
-    row.passingAgainst += other.passing;
-    row.sacks += own.sacks;
-    row.punts += own.punts;
-    row.fumbles += own.fumbles;
-    row.penalties += own.penalties;
-    row.yardsPenalized += own.penaltyYards;
-
-    ++row.gamesPlayed;
-    if (side == Side::Away) {
-        count(row.away, result);
-        row.scoredAway += own.score;
-    } else {
-        count(row.home, result);
-        row.scoredHome += own.score;
-    }
-    ++row.totalGames;
-    const std::int64_t margin = own.score > other.score ? own.score - other.score : other.score - own.score;
-    row.mov = nextMov(row.mov, result, margin, row.gamesPlayed);
-    count(row.spreadSeason, side, box.spread);
-    count(row.spreadAllSeasons, side, box.spread);
+void removeSeasonFigures(data::TeamRow& row, Side side, const BoxScore& box)
+{
+    addFigures(row, side, box, -1);
 }
 
 void applySplits(data::TeamRow& row, Result result, const QString& surface, const QString& opponentDivision)
 {
-    if (const auto played = common::surfaceFromText(surface))
-        count(*played == common::Surface::Grass ? row.grass : row.turf, result);
-    if (const auto division = common::divisionIndex(opponentDivision))
-        count(row.vsDivision[static_cast<std::size_t>(*division)], result);
+    addSplits(row, result, surface, opponentDivision, 1);
+}
+
+void removeSplits(data::TeamRow& row, Result result, const QString& surface, const QString& opponentDivision)
+{
+    addSplits(row, result, surface, opponentDivision, -1);
 }
 
 void postGame(data::SeasonStore& store, const GameToPost& game)
@@ -133,6 +167,7 @@ void postGame(data::SeasonStore& store, const GameToPost& game)
         }
         data::TeamRow away = requireTeam(store, game.away);
         const QString awayDivision = away.division;
+        const double awayMovBefore = away.mov;
         applySeasonFigures(away, Side::Away, game.box);
 
         // One row serves both sides when both slots name the same team, so that each step
@@ -143,10 +178,11 @@ void postGame(data::SeasonStore& store, const GameToPost& game)
         data::TeamRow& home = otherHome ? *otherHome : away;
         const QString homeDivision = home.division;
         const QString surface = home.fieldType;
+        const double homeMovBefore = home.mov;
         applySeasonFigures(home, Side::Home, game.box);
 
-        addHistory(store, game.away, game.home, awayResult);
-        addHistory(store, game.home, game.away, homeResult);
+        addHistory(store, game.away, game.home, awayResult, 1);
+        addHistory(store, game.home, game.away, homeResult, 1);
 
         applySplits(away, awayResult, surface, homeDivision);
         applySplits(home, homeResult, surface, awayDivision);
@@ -154,7 +190,13 @@ void postGame(data::SeasonStore& store, const GameToPost& game)
         if (otherHome)
             store.saveTeam(*otherHome);
 
-        store.appendScore({game.week, game.away, game.box.away.score, game.home, game.box.home.score});
+        const std::int64_t scoresRow =
+            store.appendScore({game.week, game.away, game.box.away.score, game.home, game.box.home.score});
+        data::StoredGame entry = storedEntry(game, surface, awayDivision, homeDivision);
+        entry.scoresRow = scoresRow;
+        entry.awayMovBefore = awayMovBefore;
+        entry.homeMovBefore = homeMovBefore;
+        store.storeGame(entry);
     });
 }
 

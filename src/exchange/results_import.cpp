@@ -204,8 +204,8 @@ void checkSequence(std::vector<PlannedResult>& results, const std::vector<data::
                    ResultsPlan& plan, FileProblems& problems)
 {
     std::sort(results.begin(), results.end(), [](const PlannedResult& a, const PlannedResult& b) {
-        return before({a.posting.week, a.game}, {b.posting.week, b.game}) ||
-               (a.posting.week == b.posting.week && a.game == b.game && a.line < b.line);
+        return before({a.posting.week, a.posting.game}, {b.posting.week, b.posting.game}) ||
+               (a.posting.week == b.posting.week && a.posting.game == b.posting.game && a.line < b.line);
     });
     const auto weekAt = [&weeks](int position) -> std::optional<data::WeekRow> {
         if (position < 1 || position > static_cast<int>(weeks.size()))
@@ -215,8 +215,8 @@ void checkSequence(std::vector<PlannedResult>& results, const std::vector<data::
     data::Bookmark expected = plan.start;
     for (std::size_t i = 0; i < results.size(); ++i) {
         const PlannedResult& result = results[i];
-        const data::Bookmark at{result.posting.week, result.game};
-        if (i > 0 && at == data::Bookmark{results[i - 1].posting.week, results[i - 1].game}) {
+        const data::Bookmark at{result.posting.week, result.posting.game};
+        if (i > 0 && at == data::Bookmark{results[i - 1].posting.week, results[i - 1].posting.game}) {
             problems.push_back({result.line, weekColumn + 1,
                                 QStringLiteral("%1 is in the file twice (also on line %2).")
                                     .arg(gameName(weeks, at))
@@ -266,7 +266,7 @@ std::variant<ResultsPlan, FileProblems> planResultsImport(const CsvFile& file, c
         if (!number || !cover || !box)
             continue;
         box->spread = cover->covered ? *cover->covered : coveredBy(*game, cover->favourite, cover->line, *box);
-        results.push_back({record.line, *number, {game->week, game->away, game->home, *box}});
+        results.push_back({record.line, {game->week, game->away, game->home, *box, *number}});
     }
     if (problems.empty() && results.empty())
         problems.push_back({2, 0, QStringLiteral("the file holds no results: its header row has no rows under it.")});
@@ -312,9 +312,9 @@ QString span(const ResultsPlan& plan)
     const PlannedResult& last = plan.results.back();
     return QStringLiteral("week %1, game %2 to week %3, game %4")
         .arg(first.posting.week)
-        .arg(first.game)
+        .arg(first.posting.game)
         .arg(last.posting.week)
-        .arg(last.game);
+        .arg(last.posting.game);
 }
 
 } // namespace

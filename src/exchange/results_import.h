@@ -22,7 +22,6 @@ struct ResultsOptions {
 
 struct PlannedResult {
     int line = 0;
-    int game = 0; // its game number within the week
     entry::GameToPost posting;
 };
 

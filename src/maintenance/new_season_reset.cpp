@@ -47,6 +47,7 @@ QString resetSeason(data::SeasonStore& store, const data::BookmarkFile& bookmark
             store.zeroSeasonColumns();
             announce(ResetStep::Scores);
             store.deleteAllScores();
+            store.deleteAllStoredGames();
             announce(ResetStep::Bookmark);
             return data::Bookmark{1, 1};
         });

@@ -2,7 +2,9 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "entry/correction_session.h"
 #include "entry/enter_statistics_screen.h"
+#include "entry/posted_games_screen.h"
 #include "maintenance/line_manager_screen.h"
 #include "maintenance/reset_stats_screen.h"
 #include "maintenance/schedule_entry_screen.h"
@@ -91,6 +93,8 @@ void MainWindow::buildMenus()
     connect(item(main, "Scores", QStringLiteral("View Scores")), &QAction::triggered, this, [this] {
         openWindow(Screen::WeeklyScores, [this] { return new views::WeeklyScoresScreen(m_store, m_messenger); });
     });
+    connect(item(main, "mnuCorrect", QStringLiteral("Correct a Posted Game...")), &QAction::triggered, this,
+            &MainWindow::openPostedGames);
 
     QMenu* maintenance = submenu(nullptr, "Maintainance", QStringLiteral("M&aintainance"));
     connect(item(maintenance, "Schedule", QStringLiteral("Input Schedule")), &QAction::triggered, this, [this] {
@@ -146,6 +150,24 @@ void MainWindow::showHelp()
     openWindow(Screen::Help, [] { return new HelpWindow; });
     if (auto* help = qobject_cast<HelpWindow*>(openScreen(Screen::Help)))
         help->showIndex();
+}
+
+void MainWindow::openPostedGames()
+{
+    openWindow(Screen::PostedGames, [this] {
+        auto* list = new entry::PostedGamesScreen(m_store, m_bookmark, m_messenger);
+        // The list changes season data too: only while the main commands are usable.
+        list->setChangesEnabled(m_mainMenu->isEnabled());
+        connect(m_mainMenu, &QAction::changed, list,
+                [list, menu = m_mainMenu] { list->setChangesEnabled(menu->isEnabled()); });
+        connect(list, &entry::PostedGamesScreen::correctionRequested, this, [this](std::int64_t scoresRow) {
+            openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this, scoresRow] {
+                return new entry::EnterStatisticsScreen(
+                    std::make_unique<entry::CorrectionSession>(m_store, m_bookmark, scoresRow), m_messenger);
+            });
+        });
+        return list;
+    });
 }
 
 void MainWindow::buildToolbar()

@@ -42,6 +42,7 @@ public:
         ResetStats,
         About,
         Help,
+        PostedGames,
     };
 
     MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
@@ -65,6 +66,7 @@ private:
     void confirmReset();
     void connectReports();
     void showHelp();
+    void openPostedGames();
 
     template <typename Make> auto opened(Make make) -> decltype(make());
     template <typename ScreenWidget, typename Make> void openChild(Screen screen, Make make);

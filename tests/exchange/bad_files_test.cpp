@@ -79,9 +79,8 @@ TEST_P(BadFileTest, IsRefusedWithItsProblemAndNothingIsWritten)
 
     bool asked = false;
     const ActionResult result =
-        c.kind == Kind::Schedule
-            ? importScheduleFile(store(), file, [&](const QString&, bool) { return asked = true; })
-            : importResultsFile(store(), bookmark(), file, {c.blankAsZero}, [](int, int) {});
+        c.kind == Kind::Schedule ? importScheduleFile(store(), file, [&](const QString&, bool) { return asked = true; })
+                                 : importResultsFile(store(), bookmark(), file, {c.blankAsZero}, [](int, int) {});
 
     ASSERT_EQ(result.status, ActionResult::Status::Refused);
     ASSERT_FALSE(result.problems.isEmpty());
@@ -94,14 +93,16 @@ TEST_P(BadFileTest, IsRefusedWithItsProblemAndNothingIsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileTest,
     ::testing::Values(
-        BadFile{"UnknownTeam", Kind::Schedule, Before::Fresh, [] { return QByteArray("week,away,home\n1,Jetz,Ravens\n"); },
+        BadFile{"UnknownTeam", Kind::Schedule, Before::Fresh,
+                [] { return QByteArray("week,away,home\n1,Jetz,Ravens\n"); },
                 "line 2, column 2: no team of the league is called \"Jetz\"."},
         BadFile{"AmbiguousNickname", Kind::Schedule, Before::TwoTeamsNamedRams,
                 [] { return QByteArray("week,away,home\n1,Rams,Ravens\n"); },
                 "line 2, column 2: \"Rams\" could be any of Arizona Rams, St. Louis Rams; write the team's full name."},
         BadFile{"WeekZero", Kind::Schedule, Before::Fresh, [] { return QByteArray("week,away,home\n0,Jets,Ravens\n"); },
                 "line 2, column 1: the week \"0\" is not a week of the schedule, which has weeks 1 to 24."},
-        BadFile{"Week25", Kind::Schedule, Before::Fresh, [] { return QByteArray("Week,Away,Home\r\n25,Jets,Ravens\r\n"); },
+        BadFile{"Week25", Kind::Schedule, Before::Fresh,
+                [] { return QByteArray("Week,Away,Home\r\n25,Jets,Ravens\r\n"); },
                 "line 2, column 1: the week \"25\" is not a week of the schedule, which has weeks 1 to 24."},
         BadFile{"SixteenGamesInAWeek", Kind::Schedule, Before::Fresh, sixteenGames,
                 "line 17, column 1: week 1 has more than 15 games."},
@@ -121,23 +122,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "line 1: the file is empty: it needs a header row naming its columns."},
         BadFile{"UnscheduledGame", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "away", "Jets"); },
                 "line 2, column 3: week 1 of the schedule has no game of New York Jets at Baltimore Ravens."},
-        BadFile{"AlreadyPosted", Kind::Results, Before::FirstGamePosted, [] { return resultsOf({0, 1}); },
+        BadFile{"AlreadyPosted", Kind::Results, Before::FirstGamePosted,
+                [] {
+                    return resultsOf({0, 1});
+                },
                 "line 2, column 1: week 1, game 1 (Jacksonville Jaguars at Baltimore Ravens) has been posted "
                 "already; the next game to enter is week 1, game 2 (Minnesota Vikings at Buffalo Bills)."},
-        BadFile{"Gap", Kind::Results, Before::Scheduled, [] { return resultsOf({1, 2}); },
+        BadFile{"Gap", Kind::Results, Before::Scheduled,
+                [] {
+                    return resultsOf({1, 2});
+                },
                 "line 2, column 1: the file has no result for week 1, game 1 (Jacksonville Jaguars at Baltimore "
                 "Ravens), the next game to enter, so week 1, game 2 (Minnesota Vikings at Buffalo Bills) cannot be "
                 "posted: results must follow on from it without a gap."},
         BadFile{"LetterInAFigure", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "RushesA", "3O"); },
                 "line 2, column 11: RushesA: Rushes-Yards for Jacksonville Jaguars must be a whole number."},
-        BadFile{"FigureOutOfRange", Kind::Results, Before::Scheduled,
-                [] { return resultsOf({0}, "PenaltiesB", "-1"); },
+        BadFile{"FigureOutOfRange", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "PenaltiesB", "-1"); },
                 "line 2, column 37: PenaltiesB: Penalties-Yards for Baltimore Ravens must be a whole number from 0 "
                 "to 32767."},
         BadFile{"BlankScore", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "ScoreB", ""); },
                 "line 2, column 24: ScoreB: You have left a blank entry please fix and try again!", true},
         BadFile{"NotUtf8InResults", Kind::Results, Before::Scheduled,
-                [] { return resultsOf({0, 1}).replace("8/31/1997", "8/31/1997\xFF"); },
+                [] {
+                    return resultsOf({0, 1}).replace("8/31/1997", "8/31/1997\xFF");
+                },
                 "line 2, column 12: the file is not UTF-8 text. Save it as CSV in the UTF-8 encoding and try again."}),
     [](const auto& info) { return std::string(info.param.name); });
 

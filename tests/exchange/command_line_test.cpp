@@ -102,7 +102,8 @@ TEST_P(CommandLineRefusalTest, PrintsEveryProblemExitsTwoAndWritesNothing)
     ASSERT_EQ(run({"--import-schedule", test::season1997Path()}).exitCode, 0);
     ASSERT_TRUE(test::writeFile(scratch("bad.csv"), "week,away,home\n1,Jetz,Ravens\n30,Jets,Bills\n"));
     ASSERT_EQ(run({"--backup", scratch("bk")}).exitCode, 0);
-    const QString backup = QDir(scratch("bk")).filePath(QDir(scratch("bk")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).front());
+    const QString backup =
+        QDir(scratch("bk")).filePath(QDir(scratch("bk")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).front());
     const QByteArray before = dataFiles();
 
     const auto fill = [&](QString text) {

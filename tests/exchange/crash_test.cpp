@@ -74,7 +74,8 @@ TEST(ResultsImportCrashTest, KilledAnywhereLeavesTheSeasonAsBeforeOrAsAfter)
     {
         data::SeasonStore store(after.path());
         timer.start();
-        ASSERT_EQ(importResultsFile(store, data::BookmarkFile(QDir(after.path()).filePath(data::BookmarkFile::kFileName)),
+        ASSERT_EQ(importResultsFile(store,
+                                    data::BookmarkFile(QDir(after.path()).filePath(data::BookmarkFile::kFileName)),
                                     results, {}, [](int, int) {})
                       .status,
                   ActionResult::Status::Done);

@@ -36,13 +36,19 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CsvParseTest,
     ::testing::Values(
         ParseCase{"LineFeeds", "a,b\n1,2\n", {"a", "b"}, {{2, {"1", "2"}}}},
-        ParseCase{"CarriageReturnsAndNoLastLineEnd", "a,b\r\n1,2\r\n3,4", {"a", "b"}, {{2, {"1", "2"}}, {3, {"3", "4"}}}},
-        ParseCase{"QuotedCommaAndDoubledQuote", "a,b\n\"x, y\",\"say \"\"hi\"\"\"\n", {"a", "b"},
+        ParseCase{
+            "CarriageReturnsAndNoLastLineEnd", "a,b\r\n1,2\r\n3,4", {"a", "b"}, {{2, {"1", "2"}}, {3, {"3", "4"}}}},
+        ParseCase{"QuotedCommaAndDoubledQuote",
+                  "a,b\n\"x, y\",\"say \"\"hi\"\"\"\n",
+                  {"a", "b"},
                   {{2, {"x, y", "say \"hi\""}}}},
-        ParseCase{"LineBreakInsideQuotes", "a,b\n\"one\ntwo\",2\n3,4\n", {"a", "b"},
+        ParseCase{"LineBreakInsideQuotes",
+                  "a,b\n\"one\ntwo\",2\n3,4\n",
+                  {"a", "b"},
                   {{2, {"one\ntwo", "2"}}, {4, {"3", "4"}}}},
         ParseCase{"BlankLinesPassedOver", "a\n\n1\r\n\r\n2\n", {"a"}, {{3, {"1"}}, {5, {"2"}}}},
-        ParseCase{"ByteOrderMarkAndUtf8", "\xEF\xBB\xBFteam\nK\xC3\xB6ln\n", {"team"}, {{2, {QStringLiteral("Köln")}}}}),
+        ParseCase{
+            "ByteOrderMarkAndUtf8", "\xEF\xBB\xBFteam\nK\xC3\xB6ln\n", {"team"}, {{2, {QStringLiteral("Köln")}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvFieldTest, QuotesOnlyWhatNeedsIt)

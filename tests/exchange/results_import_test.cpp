@@ -36,8 +36,10 @@ TEST_F(ResultsImportTest, The1997ResultsGiveWhatKeyingThemInGives)
 {
     const ActionResult result = importResults();
     ASSERT_EQ(result.status, ActionResult::Status::Done) << result.problems.join('\n').toStdString();
-    EXPECT_EQ(result.report.toStdString(), QStringLiteral("Posted 240 results, week 1, game 1 to week 17, game 15; the next game to "
-                                            "enter is week 19, game 1.").toStdString());
+    EXPECT_EQ(result.report.toStdString(),
+              QStringLiteral("Posted 240 results, week 1, game 1 to week 17, game 15; the next game to "
+                             "enter is week 19, game 1.")
+                  .toStdString());
     EXPECT_TRUE(result.notes.isEmpty());
     ASSERT_EQ(m_progress.size(), 240u);
     EXPECT_EQ(m_progress.back(), std::pair(240, 240));
@@ -66,8 +68,10 @@ TEST_F(ResultsImportTest, ResultsFollowOnFromTheBookmarksGame)
 
     const ActionResult result = importResults();
     ASSERT_EQ(result.status, ActionResult::Status::Done) << result.problems.join('\n').toStdString();
-    EXPECT_EQ(result.report.toStdString(), QStringLiteral("Posted 220 results, week 2, game 6 to week 17, game 15; the next game to "
-                                            "enter is week 19, game 1.").toStdString());
+    EXPECT_EQ(result.report.toStdString(),
+              QStringLiteral("Posted 220 results, week 2, game 6 to week 17, game 15; the next game to "
+                             "enter is week 19, game 1.")
+                  .toStdString());
     EXPECT_EQ(store().allScores().size(), 240u);
 }
 

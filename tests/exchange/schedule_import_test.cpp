@@ -102,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"OtherCaseAndSpaces", "  new york JETS ", "New York Jets", ""},
                       MatchCase{"Nickname", "Jets", "New York Jets", ""},
                       MatchCase{"NicknameWithDigits", "49ERS", "San Francisco 49ers", ""},
-                      MatchCase{"AmbiguousNickname", "Rams", "",
-                                "\"Rams\" could be any of St. Louis Rams, Los Angeles Rams; write the team's full name."},
+                      MatchCase{
+                          "AmbiguousNickname", "Rams", "",
+                          "\"Rams\" could be any of St. Louis Rams, Los Angeles Rams; write the team's full name."},
                       MatchCase{"CityAlone", "New York", "", "no team of the league is called \"New York\"."},
                       MatchCase{"Empty", " ", "", "no team is named: the field is empty."}),
     [](const auto& info) { return std::string(info.param.name); });

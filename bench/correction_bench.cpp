@@ -1,0 +1,92 @@
+// A correction and a take-back measured beside one posting, on files holding a full season
+// of stored games, run alternately in the same loop so that all three meet the same disk.
+// Goal: a correction costs at most 2.5 times a posting.
+
+#include "data/season_store.h"
+#include "data/stored_game.h"
+#include "entry/correction.h"
+#include "entry/posting.h"
+#include "entry_test_support.h"
+
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace tv;
+
+double seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Seventeen weeks of fifteen games, every team in each week once.
+void postFullSeason(data::SeasonStore& store)
+{
+    std::mt19937 random(1997);
+    QStringList teams = store.teamNames();
+    store.inTransaction([&] {
+        for (int week = 1; week <= 17; ++week) {
+            std::shuffle(teams.begin(), teams.end(), random);
+            for (int game = 1; game <= 15; ++game)
+                entry::postGame(store, {week, teams[2 * game - 2], teams[2 * game - 1],
+                                        entry::test::generatedBox(week, game), game});
+        }
+    });
+}
+
+std::int64_t middleGame(const data::SeasonStore& store)
+{
+    const auto games = store.postedGames();
+    return games[games.size() / 2].scoresRow;
+}
+
+void BM_CorrectionBesidePosting(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    data::SeasonStore store(folder.path());
+    postFullSeason(store);
+    const QStringList teams = store.teamNames();
+
+    double correction = 0;
+    double posting = 0;
+    double takeBack = 0;
+    std::int64_t rounds = 0;
+    for (auto _ : state) {
+        const std::int64_t corrected = middleGame(store);
+        const auto start = Clock::now();
+        entry::correctGame(store, corrected, entry::test::generatedBox(static_cast<int>(rounds % 40), 3));
+        const auto correctedAt = Clock::now();
+        // A game of its own week, so that it is never one posted already.
+        entry::postGame(store, {100 + static_cast<int>(rounds), teams[static_cast<int>(rounds % 15) * 2],
+                                teams[static_cast<int>(rounds % 15) * 2 + 1], entry::test::generatedBox(7, 7), 1});
+        const auto postedAt = Clock::now();
+        const std::int64_t taken = middleGame(store);
+        const auto takeBackStart = Clock::now();
+        entry::takeBackGame(store, taken);
+        const auto done = Clock::now();
+
+        correction += seconds(start, correctedAt);
+        posting += seconds(correctedAt, postedAt);
+        takeBack += seconds(takeBackStart, done);
+        state.SetIterationTime(seconds(start, correctedAt));
+        ++rounds;
+    }
+    const auto perRound = [rounds](double total) { return total / static_cast<double>(rounds) * 1e3; };
+    state.counters["correction_ms"] = perRound(correction);
+    state.counters["posting_ms"] = perRound(posting);
+    state.counters["take_back_ms"] = perRound(takeBack);
+    state.counters["correction_to_posting"] = correction / posting;
+    state.counters["take_back_to_posting"] = takeBack / posting;
+}
+BENCHMARK(BM_CorrectionBesidePosting)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,177 @@
+// SeasonStore: the stored entries of posted games (GameBox).
+#include "data/season_store.h"
+#include "data/season_store_query.h"
+#include "data/stored_game.h"
+
+#include <SQLiteCpp/Database.h>
+
+namespace tv::data {
+namespace {
+
+constexpr const char* kCoveredTexts[] = {"away", "home", "push"};
+
+// A stored entry belongs to its scores row only while the row still says the same game: a
+// stored entry whose row was changed by other means is not trusted.
+constexpr const char* kMatchingEntry =
+    "g.ScoresRow = s.rowid AND g.Week = s.Week AND g.Teamaway = s.Teamaway AND g.Teamhome = s.Teamhome AND "
+    "g.ScoreA = s.awayscore AND g.ScoreB = s.homescore";
+
+const std::string& entryColumns()
+{
+    static const std::string columns = [] {
+        std::string list = "g.ScoresRow, g.Week, g.Game, g.Teamaway, g.Teamhome";
+        for (const char* figure : storedFigureColumns())
+            list += std::string(", g.") + figure;
+        return list + ", g.Covered, g.FieldType, g.AwayDivision, g.HomeDivision, g.AwayMovBefore, g.HomeMovBefore";
+    }();
+    return columns;
+}
+
+constexpr int kEntryColumnCount = 5 + kStoredFigureCount + 6;
+
+QString text(const SQLite::Column& column)
+{
+    return QString::fromStdString(column.getString());
+}
+
+StoredGame readEntry(SQLite::Statement& query, int first)
+{
+    StoredGame game;
+    int index = first;
+    game.scoresRow = query.getColumn(index++).getInt64();
+    game.week = query.getColumn(index++).getInt();
+    game.game = query.getColumn(index++).getInt();
+    game.away = text(query.getColumn(index++));
+    game.home = text(query.getColumn(index++));
+    for (std::int64_t& figure : game.figures)
+        figure = query.getColumn(index++).getInt64();
+    const std::string covered = query.getColumn(index++).getString();
+    game.covered = covered == "away" ? CoveredBy::Away : covered == "home" ? CoveredBy::Home : CoveredBy::Push;
+    game.fieldType = text(query.getColumn(index++));
+    game.awayDivision = text(query.getColumn(index++));
+    game.homeDivision = text(query.getColumn(index++));
+    game.awayMovBefore = query.getColumn(index++).getDouble();
+    game.homeMovBefore = query.getColumn(index++).getDouble();
+    return game;
+}
+
+std::vector<StoredGame> readEntries(SQLite::Statement& query)
+{
+    std::vector<StoredGame> games;
+    while (query.executeStep())
+        games.push_back(readEntry(query, 0));
+    return games;
+}
+
+} // namespace
+
+const std::array<const char*, kStoredFigureCount>& storedFigureColumns()
+{
+    static const std::array<const char*, kStoredFigureCount> columns = {
+        "ScoreA",          "FirstdownA",   "RushesA",      "YardsA",          "PassingA",     "PuntreturnsA",
+        "KickoffReturnsA", "CompletionsA", "AttemptsA",    "InterceptionsA",  "SacksA",       "PuntsA",
+        "FumblesA",        "PenaltiesA",   "PyardsA",      "ScoreB",          "FirstdownB",   "RushesB",
+        "YardsB",          "PassingB",     "PuntreturnsB", "KickoffReturnsB", "CompletionsB", "AttemptsB",
+        "InterceptionsB",  "SacksB",       "PuntsB",       "FumblesB",        "PenaltiesB",   "PyardsB",
+    };
+    return columns;
+}
+
+void SeasonStore::storeGame(const StoredGame& game)
+{
+    static const std::string sql = [] {
+        std::string columns = "ScoresRow, Week, Game, Teamaway, Teamhome";
+        std::string values = "?, ?, ?, ?, ?";
+        for (const char* figure : storedFigureColumns()) {
+            columns += std::string(", ") + figure;
+            values += ", ?";
+        }
+        columns += ", Covered, FieldType, AwayDivision, HomeDivision, AwayMovBefore, HomeMovBefore";
+        values += ", ?, ?, ?, ?, ?, ?";
+        return "INSERT OR REPLACE INTO GameBox (" + columns + ") VALUES (" + values + ")";
+    }();
+    Query insert = prepare(sql);
+    int index = 1;
+    insert->bind(index++, static_cast<int64_t>(game.scoresRow));
+    insert->bind(index++, game.week);
+    insert->bind(index++, game.game);
+    insert->bind(index++, game.away.toStdString());
+    insert->bind(index++, game.home.toStdString());
+    for (const std::int64_t figure : game.figures)
+        insert->bind(index++, static_cast<int64_t>(figure));
+    insert->bind(index++, kCoveredTexts[static_cast<int>(game.covered)]);
+    insert->bind(index++, game.fieldType.toStdString());
+    insert->bind(index++, game.awayDivision.toStdString());
+    insert->bind(index++, game.homeDivision.toStdString());
+    insert->bind(index++, game.awayMovBefore);
+    insert->bind(index++, game.homeMovBefore);
+    insert->exec();
+}
+
+std::vector<PostedGame> SeasonStore::postedGames() const
+{
+    static const std::string sql = "SELECT s.rowid, s.Week, s.Teamaway, s.awayscore, s.Teamhome, s.homescore, " +
+                                   entryColumns() + " FROM scores s LEFT JOIN GameBox g ON " + kMatchingEntry +
+                                   " ORDER BY s.rowid";
+    Query query = prepare(sql);
+    std::vector<PostedGame> games;
+    while (query->executeStep()) {
+        PostedGame game;
+        game.scoresRow = query->getColumn(0).getInt64();
+        game.score = {query->getColumn(1).getInt(), text(query->getColumn(2)), query->getColumn(3).getInt64(),
+                      text(query->getColumn(4)), query->getColumn(5).getInt64()};
+        if (!query->getColumn(6).isNull())
+            game.entry = readEntry(*query, 6);
+        games.push_back(std::move(game));
+    }
+    static_assert(kEntryColumnCount == 41);
+    return games;
+}
+
+std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
+{
+    static const std::string sql =
+        "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry + " WHERE g.ScoresRow = ?";
+    Query query = prepare(sql);
+    query->bind(1, static_cast<int64_t>(scoresRow));
+    if (!query->executeStep())
+        return std::nullopt;
+    return readEntry(*query, 0);
+}
+
+std::vector<StoredGame> SeasonStore::storedGamesOf(const QString& team) const
+{
+    static const std::string sql = "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry +
+                                   " WHERE g.Teamaway = ?1 OR g.Teamhome = ?1 ORDER BY g.ScoresRow";
+    Query query = prepare(sql);
+    query->bind(1, team.toStdString());
+    return readEntries(*query);
+}
+
+void SeasonStore::setScore(std::int64_t scoresRow, std::int64_t awayScore, std::int64_t homeScore)
+{
+    Query update = prepare("UPDATE scores SET awayscore = ?, homescore = ? WHERE rowid = ?");
+    update->bind(1, static_cast<int64_t>(awayScore));
+    update->bind(2, static_cast<int64_t>(homeScore));
+    update->bind(3, static_cast<int64_t>(scoresRow));
+    if (update->exec() != 1)
+        throw StoreError("The scores log no longer holds this game.");
+}
+
+void SeasonStore::deleteGame(std::int64_t scoresRow)
+{
+    Query entry = prepare("DELETE FROM GameBox WHERE ScoresRow = ?");
+    entry->bind(1, static_cast<int64_t>(scoresRow));
+    entry->exec();
+    Query score = prepare("DELETE FROM scores WHERE rowid = ?");
+    score->bind(1, static_cast<int64_t>(scoresRow));
+    if (score->exec() != 1)
+        throw StoreError("The scores log no longer holds this game.");
+}
+
+void SeasonStore::deleteAllStoredGames()
+{
+    m_db->exec("DELETE FROM GameBox");
+}
+
+} // namespace tv::data

@@ -1,0 +1,73 @@
+#include "entry/correction_session.h"
+
+#include "data/season_store.h"
+#include "data/stored_game.h"
+#include "entry/correction.h"
+#include "entry/correction_commit.h"
+#include "entry/stored_entry.h"
+
+namespace tv::entry {
+
+CorrectionSession::CorrectionSession(data::SeasonStore& store, const data::BookmarkFile& bookmark,
+                                     std::int64_t scoresRow)
+    : m_store(store), m_bookmark(bookmark), m_scoresRow(scoresRow)
+{
+}
+
+QString CorrectionSession::caption() const
+{
+    return QStringLiteral("Enter Statistics - correction of week %1, game %2").arg(m_week).arg(m_game);
+}
+
+EntryStep CorrectionSession::open()
+{
+    EntryStep step;
+    std::optional<data::StoredGame> stored;
+    try {
+        stored = m_store.storedGame(m_scoresRow);
+    } catch (const std::exception& e) {
+        step.messages.push_back(ui::failure(QStringLiteral("The posted game could not be read: %1"), e));
+        step.close = true;
+        return step;
+    }
+    if (!stored) {
+        step.messages.push_back(ui::warning(QStringLiteral("This game was posted before whole entries were kept, or "
+                                                           "has been changed since, so it cannot be corrected.")));
+        step.close = true;
+        return step;
+    }
+    m_week = stored->week;
+    m_game = stored->game;
+    m_away = stored->away;
+    m_home = stored->home;
+    m_box = boxOf(*stored);
+    return step;
+}
+
+EntryStep CorrectionSession::save(const BoxEntries& entries)
+{
+    EntryStep step;
+    const auto checked = checkEntries(entries, m_away, m_home);
+    if (const auto* refusal = std::get_if<Refusal>(&checked)) {
+        step.messages.push_back(refusal->message);
+        step.focusBox = refusal->box;
+        return step;
+    }
+    CorrectionOutcome outcome =
+        commitCorrection(m_store, m_bookmark, QStringLiteral("The correction could not be saved: %1"), [&] {
+            correctGame(m_store, m_scoresRow, std::get<BoxScore>(checked));
+            return std::nullopt;
+        });
+    step.messages = std::move(outcome.messages);
+    if (!outcome.saved)
+        return step;
+    m_box = std::get<BoxScore>(checked);
+    step.posted = true;
+    step.close = true;
+    step.messages.insert(
+        step.messages.begin(),
+        ui::information(QStringLiteral("The correction of week %1, game %2 has been saved.").arg(m_week).arg(m_game)));
+    return step;
+}
+
+} // namespace tv::entry

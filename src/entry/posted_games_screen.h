@@ -1,0 +1,60 @@
+#pragma once
+
+#include "entry/posted_games.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+namespace tv::data {
+class BookmarkFile;
+class SeasonStore;
+} // namespace tv::data
+
+namespace tv::ui {
+class Messenger;
+}
+
+namespace tv::entry {
+
+// PostedGames: this season's posted games in posting order, each to be corrected or taken
+// back. A correction is opened by the main window (it asks through correctionRequested()),
+// which also says when changes are allowed: not while one of its frame screens is open.
+class PostedGamesScreen final : public QWidget {
+    Q_OBJECT
+
+public:
+    PostedGamesScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
+                      QWidget* parent = nullptr);
+
+    void setChangesEnabled(bool enabled);
+    // Reads the posted games again.
+    void refresh();
+
+Q_SIGNALS:
+    void correctionRequested(std::int64_t scoresRow);
+
+private:
+    void buildControls();
+    const ListedGame* selected() const;
+    void updateCommands();
+    void correct();
+    void takeBackSelected();
+
+    data::SeasonStore& m_store;
+    const data::BookmarkFile& m_bookmark;
+    ui::Messenger& m_messenger;
+    std::vector<ListedGame> m_games;
+    bool m_changesEnabled = true;
+    QTableWidget* m_grid = nullptr;
+    QLabel* m_note = nullptr;
+    QPushButton* m_correct = nullptr;
+    QPushButton* m_delete = nullptr;
+};
+
+} // namespace tv::entry

@@ -1,0 +1,182 @@
+#include "data/stored_game.h"
+#include "entry/posting.h"
+#include "entry_test_support.h"
+#include "shell/main_window.h"
+#include "support/main_window_fixture.h"
+#include "support/widget_finder.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tv::entry {
+namespace {
+
+using shell::MainWindow;
+using tv::entry::test::sampleBox;
+using tv::test::find;
+
+const QString kBears = QStringLiteral("Chicago Bears");
+const QString kCowboys = QStringLiteral("Dallas Cowboys");
+const QString kJets = QStringLiteral("New York Jets");
+const QString kPatriots = QStringLiteral("New England Patriots");
+
+// Week 2 scheduled with three games; a game from before entries were kept, then games 1 and
+// 2 posted through posting; the bookmark on game 3.
+class PostedGamesScreenTest : public tv::test::MainWindowTest {
+protected:
+    PostedGamesScreenTest()
+    {
+        scheduleWeek(2, {{kBears, kCowboys}, {kJets, kPatriots}, {"Buffalo Bills", "Miami Dolphins"}});
+        store().appendScore({1, "Denver Broncos", 10, "Oakland Raiders", 7});
+        postGame(store(), {2, kBears, kCowboys, sampleBox(21, 17, Spread::AwayCovered), 1});
+        postGame(store(), {2, kJets, kPatriots, sampleBox(13, 20, Spread::HomeCovered), 2});
+        bookmark().write({2, 3});
+    }
+
+    QWidget* list()
+    {
+        action("mnuCorrect")->trigger();
+        return window.openScreen(MainWindow::Screen::PostedGames);
+    }
+    QWidget* form() const { return window.openScreen(MainWindow::Screen::EnterStatistics); }
+    QTableWidget* grid(QWidget* list) { return find<QTableWidget>(list, "GamesGrid"); }
+
+    std::string row(QWidget* list, int number)
+    {
+        QStringList texts;
+        for (int column = 0; column < grid(list)->columnCount(); ++column)
+            texts << grid(list)->item(number, column)->text();
+        return texts.join('|').toStdString();
+    }
+
+    void click(QWidget* root, const char* button)
+    {
+        QTest::mouseClick(find<QPushButton>(root, QLatin1String(button)), Qt::LeftButton);
+    }
+    bool enabled(QWidget* root, const char* button)
+    {
+        return find<QPushButton>(root, QLatin1String(button))->isEnabled();
+    }
+};
+
+TEST_F(PostedGamesScreenTest, ListsThePostedGamesInPostingOrderOnce)
+{
+    QWidget* games = list();
+    ASSERT_NE(games, nullptr);
+    EXPECT_TRUE(games->isWindow());
+    EXPECT_EQ(find<QAction>(&window, "mnuCorrect")->text(), "Correct a Posted Game...");
+    ASSERT_EQ(grid(games)->rowCount(), 4);
+    EXPECT_EQ(row(games, 0), "Week|Game|Away|Score|Home|Score");
+    EXPECT_EQ(row(games, 1), "1||Denver Broncos|10|Oakland Raiders|7");
+    EXPECT_EQ(row(games, 2), "2|1|Chicago Bears|21|Dallas Cowboys|17");
+    EXPECT_EQ(row(games, 3), "2|2|New York Jets|13|New England Patriots|20");
+    EXPECT_EQ(list(), games) << "opened once";
+    EXPECT_EQ(windowsNamed("PostedGames"), 1);
+}
+
+// A game from before entries were kept is shown, plainly marked, and cannot be chosen.
+TEST_F(PostedGamesScreenTest, AGamePostedBeforeEntriesWereKeptCannotBeCorrected)
+{
+    QWidget* games = list();
+    grid(games)->setCurrentCell(1, 0);
+    EXPECT_FALSE(enabled(games, "cmdCorrect"));
+    EXPECT_FALSE(enabled(games, "cmdDelete"));
+    EXPECT_EQ(find<QLabel>(games, "lblNote")->text(),
+              "This game was posted before whole entries were kept, so it cannot be corrected or taken back.");
+    grid(games)->setCurrentCell(2, 0);
+    EXPECT_TRUE(enabled(games, "cmdCorrect"));
+    EXPECT_TRUE(enabled(games, "cmdDelete"));
+}
+
+TEST_F(PostedGamesScreenTest, CorrectOpensTheFilledFormAndSaveCorrectsTheGameInItsPlace)
+{
+    // Renamed in the schedule since: the correction goes by the names stored with the game.
+    store().saveWeekSlots(2, {{"Away", "Chicago Cardinals"}});
+    QWidget* games = list();
+    grid(games)->setCurrentCell(2, 0);
+    click(games, "cmdCorrect");
+    ASSERT_NE(form(), nullptr);
+    EXPECT_EQ(form()->windowTitle(), "Enter Statistics - correction of week 2, game 1");
+    EXPECT_EQ(form()->parentWidget()->windowTitle(), "Enter Statistics - correction of week 2, game 1");
+    EXPECT_EQ(find<QLabel>(form(), "Label26")->text(), "2");
+    EXPECT_EQ(find<QLabel>(form(), "Label23")->text(), "1");
+    EXPECT_EQ(find<QLabel>(form(), "Label28")->text(), kBears);
+    EXPECT_EQ(find<QLineEdit>(form(), "ScoreA")->text(), "21");
+    EXPECT_EQ(find<QLineEdit>(form(), "YardsB")->text(), "-3");
+    EXPECT_TRUE(find<QRadioButton>(form(), "Option1")->isChecked());
+    EXPECT_FALSE(mainCommandsEnabled());
+    EXPECT_FALSE(enabled(games, "cmdCorrect")) << "no change through the list while the form is open";
+
+    // The same checks as a new entry.
+    find<QLineEdit>(form(), "PuntsB")->clear();
+    click(form(), "SSCommand1");
+    EXPECT_EQ(messenger.last().text, "You have left a blank entry please fix and try again!\r");
+    EXPECT_EQ(store().allScores()[1].awayScore, 21);
+
+    find<QLineEdit>(form(), "PuntsB")->setText("5");
+    find<QLineEdit>(form(), "ScoreA")->setText("10");
+    find<QRadioButton>(form(), "Option3")->click();
+    click(form(), "SSCommand1");
+    EXPECT_EQ(messenger.last(), ui::information("The correction of week 2, game 1 has been saved."));
+    tv::test::processDeferredDeletes();
+    EXPECT_EQ(form(), nullptr);
+    EXPECT_TRUE(mainCommandsEnabled());
+    EXPECT_EQ(store().allScores()[1], (data::ScoreRow{2, kBears, 10, kCowboys, 17}));
+    EXPECT_EQ(store().team(kBears)->season, (data::WinLossTie{0, 1, 0}));
+    EXPECT_EQ(row(games, 2), "2|1|Chicago Bears|10|Dallas Cowboys|17") << "the list read again";
+    EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 3})) << "the bookmark does not move";
+}
+
+TEST_F(PostedGamesScreenTest, DeleteAsksNamingTheGameAndTakesItBack)
+{
+    QWidget* games = list();
+    grid(games)->setCurrentCell(3, 0);
+    messenger.answerNext(ui::MessageAnswer::No);
+    click(games, "cmdDelete");
+    EXPECT_EQ(messenger.last(),
+              (ui::Message{"Tallyvane",
+                           "Take back week 2, game 2: New York Jets 13 at New England Patriots 20?\nEvery figure it "
+                           "added is taken out again.",
+                           ui::MessageIcon::Warning, ui::MessageButtons::YesNo}));
+    EXPECT_EQ(store().allScores().size(), 3u);
+
+    // An earlier game: the bookmark stays.
+    grid(games)->setCurrentCell(2, 0);
+    click(games, "cmdDelete");
+    EXPECT_EQ(store().allScores().size(), 2u);
+    EXPECT_EQ(store().team(kBears)->gamesPlayed, 0);
+    EXPECT_EQ(grid(games)->rowCount(), 3);
+    EXPECT_EQ(row(games, 2), "2|2|New York Jets|13|New England Patriots|20");
+    EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 3}));
+
+    // The last game posted: Enter Statistics offers it again.
+    grid(games)->setCurrentCell(2, 0);
+    click(games, "cmdDelete");
+    EXPECT_EQ(grid(games)->rowCount(), 2);
+    EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 2}));
+    EXPECT_EQ(messenger.messages().size(), 3u) << "no message beyond the three questions";
+}
+
+TEST_F(PostedGamesScreenTest, NoChangesWhileEnterStatisticsIsOpen)
+{
+    QWidget* games = list();
+    grid(games)->setCurrentCell(2, 0);
+    action("EnterStats")->trigger();
+    ASSERT_NE(form(), nullptr);
+    EXPECT_FALSE(enabled(games, "cmdCorrect"));
+    EXPECT_FALSE(enabled(games, "cmdDelete"));
+    EXPECT_EQ(find<QLabel>(games, "lblNote")->text(), "Close Enter Statistics or Team Matchup to correct a game.");
+    click(form(), "SSCommand2");
+    tv::test::processDeferredDeletes();
+    EXPECT_TRUE(enabled(games, "cmdCorrect"));
+}
+
+} // namespace
+} // namespace tv::entry
