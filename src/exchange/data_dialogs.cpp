@@ -8,8 +8,7 @@ namespace tv::exchange {
 
 QString SystemDataDialogs::csvFile(QWidget* parent, const QString& title)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(),
-                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+    return QFileDialog::getOpenFileName(parent, title, QString(), QStringLiteral("CSV files (*.csv);;All files (*)"));
 }
 
 QString SystemDataDialogs::folder(QWidget* parent, const QString& title)

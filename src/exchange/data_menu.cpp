@@ -79,9 +79,8 @@ void DataMenu::importSchedule()
     const QString file = m_dialogs->csvFile(m_window, QStringLiteral("Import Schedule from CSV"));
     if (file.isEmpty())
         return;
-    const ActionResult result = importScheduleFile(m_store, file, [this](const QString& question, bool) {
-        return ask(question);
-    });
+    const ActionResult result =
+        importScheduleFile(m_store, file, [this](const QString& question, bool) { return ask(question); });
     report(result, QStringLiteral("The schedule was not imported; nothing has been written:"));
 }
 

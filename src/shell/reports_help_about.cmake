@@ -27,12 +27,17 @@ target_link_libraries(tv_shell_ui PUBLIC tv_shell tv_common_ui Qt6::Widgets Qt6:
 set(tv_help_folder ${PROJECT_SOURCE_DIR}/resources/help)
 qt_add_resources(tv_shell_ui "help_pages" PREFIX "/help" BASE ${tv_help_folder} FILES
     ${tv_help_folder}/about.html
+    ${tv_help_folder}/backup.html
     ${tv_help_folder}/enter_statistics.html
+    ${tv_help_folder}/export_season.html
+    ${tv_help_folder}/import_results.html
+    ${tv_help_folder}/import_schedule.html
     ${tv_help_folder}/index.html
     ${tv_help_folder}/line_manager.html
     ${tv_help_folder}/main_window.html
     ${tv_help_folder}/reports.html
     ${tv_help_folder}/reset.html
+    ${tv_help_folder}/restore.html
     ${tv_help_folder}/schedule_entry.html
     ${tv_help_folder}/standings.html
     ${tv_help_folder}/team_matchup.html

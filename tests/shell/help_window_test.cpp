@@ -44,10 +44,11 @@ QString plainText(const QString& html)
     return document.toPlainText().simplified();
 }
 
-const std::set<QString> kScreenPages{"main_window.html",     "schedule_entry.html", "enter_statistics.html",
-                                     "team_matchup.html",    "standings.html",      "weekly_scores.html",
-                                     "weather_manager.html", "line_manager.html",   "reset.html",
-                                     "reports.html",         "about.html"};
+const std::set<QString> kScreenPages{
+    "main_window.html",   "schedule_entry.html",  "enter_statistics.html", "team_matchup.html",  "standings.html",
+    "weekly_scores.html", "weather_manager.html", "line_manager.html",     "reset.html",         "reports.html",
+    "about.html",         "import_schedule.html", "import_results.html",   "export_season.html", "backup.html",
+    "restore.html"};
 
 TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt)
 {
@@ -122,7 +123,15 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"line_manager.html", "The betting-line address could not be stored: "},
         MessageCase{"reports.html", "There is no printer to print"},
         MessageCase{"reports.html", "could not be printed: the printer did not take it."},
-        MessageCase{"about.html", "System Information Is Unavailable At This Time"}),
+        MessageCase{"about.html", "System Information Is Unavailable At This Time"},
+        MessageCase{"import_schedule.html", "The schedule was not imported; nothing has been written:"},
+        MessageCase{"import_results.html", "The results were not imported; nothing has been written:"},
+        MessageCase{"import_results.html", "as Enter Statistics would?"},
+        MessageCase{"export_season.html", "The season was not exported:"},
+        MessageCase{"backup.html", "The season was not backed up:"},
+        MessageCase{"restore.html", "The season was not restored:"},
+        MessageCase{"restore.html", "is not a backup of a season"},
+        MessageCase{"reset.html", "Reset the season without a backup?"}),
     [](const auto& info) {
         std::string name = std::string(info.param.page).substr(0, std::string(info.param.page).find('.')) +
                            "_" + std::to_string(info.index);
