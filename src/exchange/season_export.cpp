@@ -7,7 +7,7 @@
 #include "exchange/csv_file.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 #include <optional>
 #include <stdexcept>
@@ -26,10 +26,13 @@ struct CsvOut {
     void add(const QStringList& fields) { bytes += csvLine(fields); }
 };
 
+// A plain write: an export is a copy for other programs, not the season itself, so it is not
+// synced to the disk file by file.
 void write(const QString& folder, const CsvOut& file)
 {
-    QSaveFile out(QDir(folder).filePath(file.name));
-    if (!out.open(QIODevice::WriteOnly) || out.write(file.bytes) != file.bytes.size() || !out.commit()) {
+    QFile out(QDir(folder).filePath(file.name));
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file.bytes) != file.bytes.size() ||
+        !out.flush()) {
         throw std::runtime_error(QStringLiteral("%1 could not be written: %2")
                                      .arg(QDir::toNativeSeparators(out.fileName()), out.errorString())
                                      .toStdString());

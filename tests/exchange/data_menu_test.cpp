@@ -79,8 +79,8 @@ TEST_F(DataMenuTest, TheFiveCommandsStandBeforeTheReset)
     QStringList names;
     for (const QAction* action : fileMenu.actions())
         names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
-    EXPECT_EQ(names, QStringList({"ImportSchedule", "ImportResults", "ExportCsv", "BackUpSeason", "RestoreSeason", "-",
-                                  ""}));
+    EXPECT_EQ(names,
+              QStringList({"ImportSchedule", "ImportResults", "ExportCsv", "BackUpSeason", "RestoreSeason", "-", ""}));
 }
 
 TEST_F(DataMenuTest, AScheduleAndItsResultsComeInThroughTheMenu)
@@ -108,16 +108,16 @@ TEST_F(DataMenuTest, ARefusedFileIsShownWithItsProblemsAndNoAnswerOrNoFileChange
     const QByteArray before = snapshotFiles();
     dialogs->paths = {path(QStringLiteral("bad.csv"))};
     trigger("ImportSchedule");
-    EXPECT_EQ(messenger.last(),
-              ui::warning(QStringLiteral("The schedule was not imported; nothing has been written:\n\nline 2, column 2: "
-                                         "no team of the league is called \"Jetz\".\nline 3, column 1: the week \"0\" "
-                                         "is not a week of the schedule, which has weeks 1 to 24.")));
+    EXPECT_EQ(messenger.last(), ui::warning(QStringLiteral(
+                                    "The schedule was not imported; nothing has been written:\n\nline 2, column 2: "
+                                    "no team of the league is called \"Jetz\".\nline 3, column 1: the week \"0\" "
+                                    "is not a week of the schedule, which has weeks 1 to 24.")));
     messenger.clear();
 
-    trigger("ImportSchedule");       // the file dialog cancelled
+    trigger("ImportSchedule"); // the file dialog cancelled
     dialogs->paths = {path(QStringLiteral("bad.csv"))};
-    trigger("ImportResults");        // the question answered No
-    trigger("RestoreSeason");        // the folder dialog cancelled
+    trigger("ImportResults"); // the question answered No
+    trigger("RestoreSeason"); // the folder dialog cancelled
     EXPECT_TRUE(messenger.messages().empty());
     EXPECT_EQ(snapshotFiles(), before);
 }
@@ -142,7 +142,8 @@ TEST_F(DataMenuTest, ABackupRestoresAfterItsQuestion)
 
     dialogs->paths = {backup};
     trigger("RestoreSeason");
-    EXPECT_TRUE(messenger.last().text.startsWith(QStringLiteral("Restored the season from "))) << messenger.last().text.toStdString();
+    EXPECT_TRUE(messenger.last().text.startsWith(QStringLiteral("Restored the season from ")))
+        << messenger.last().text.toStdString();
     EXPECT_EQ(snapshotFiles(), backedUp);
     EXPECT_EQ(store().week(1)->away(1), QStringLiteral("No Game"));
 }
