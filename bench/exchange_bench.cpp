@@ -36,7 +36,10 @@ class SeasonFiles {
 public:
     QString pristine() const { return m_pristine.path(); }
     QString live() const { return m_live.path(); }
-    data::BookmarkFile bookmark() const { return data::BookmarkFile(QDir(live()).filePath(data::BookmarkFile::kFileName)); }
+    data::BookmarkFile bookmark() const
+    {
+        return data::BookmarkFile(QDir(live()).filePath(data::BookmarkFile::kFileName));
+    }
 
     std::unique_ptr<data::SeasonStore> fresh() const
     {
@@ -120,7 +123,8 @@ void BM_ExportWithTwentySeasonsOfHistory(benchmark::State& state)
         }
         QTemporaryDir scratch;
         exchange::test::writeFile(scratch.filePath(QStringLiteral("results.csv")), exchange::test::results1997());
-        exchange::importResultsFile(store, data::BookmarkFile(QDir(files.pristine()).filePath(data::BookmarkFile::kFileName)),
+        exchange::importResultsFile(store,
+                                    data::BookmarkFile(QDir(files.pristine()).filePath(data::BookmarkFile::kFileName)),
                                     scratch.filePath(QStringLiteral("results.csv")), {}, [](int, int) {});
     }
     auto store = files.fresh();

@@ -47,10 +47,10 @@ struct Season {
     {
         tv::test::postSeason(store, kWeek - 1);
         const QStringList teams = store.teamNames();
-        std::vector<std::pair<QString, QString>> slots;
+        std::vector<tv::data::WeekSlot> slots;
         for (int game = 1; game <= tv::common::kGamesPerWeek; ++game) {
-            slots.emplace_back(tv::common::slotColumnName(tv::common::awayOrdinal(game)), teams[2 * game - 2]);
-            slots.emplace_back(tv::common::slotColumnName(tv::common::homeOrdinal(game)), teams[2 * game - 1]);
+            slots.push_back({tv::common::awayOrdinal(game), teams[2 * game - 2]});
+            slots.push_back({tv::common::homeOrdinal(game), teams[2 * game - 1]});
         }
         store.saveWeekSlots(kWeek, slots);
         bookmark.write({kWeek, 1});

@@ -87,11 +87,11 @@ entry::BoxScore boxFor(const CsvGame& game, int index)
 
 void scheduleSeason(data::SeasonStore& store, const std::vector<CsvGame>& games)
 {
-    std::map<int, std::vector<std::pair<QString, QString>>> weeks;
+    std::map<int, std::vector<data::WeekSlot>> weeks;
     for (const CsvGame& game : games) {
         const int g = static_cast<int>(weeks[game.week].size()) / 2 + 1;
-        weeks[game.week].emplace_back(common::slotColumnName(common::awayOrdinal(g)), game.away);
-        weeks[game.week].emplace_back(common::slotColumnName(common::homeOrdinal(g)), game.home);
+        weeks[game.week].push_back({common::awayOrdinal(g), game.away});
+        weeks[game.week].push_back({common::homeOrdinal(g), game.home});
     }
     for (const auto& [week, slots] : weeks)
         store.saveWeekSlots(week, slots);
@@ -182,10 +182,10 @@ void postingBeside(benchmark::State& state, bool wholeSave)
     data::BookmarkFile bookmark(QDir(files.live()).filePath(data::BookmarkFile::kFileName));
     const QString away = QStringLiteral("Chicago Bears");
     const QString home = QStringLiteral("Dallas Cowboys");
-    std::vector<std::pair<QString, QString>> slots;
-    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ordinal += 2) {
-        slots.emplace_back(common::slotColumnName(ordinal), away);
-        slots.emplace_back(common::slotColumnName(ordinal + 1), home);
+    std::vector<data::WeekSlot> slots;
+    for (int game = 1; game <= common::kGamesPerWeek; ++game) {
+        slots.push_back({common::awayOrdinal(game), away});
+        slots.push_back({common::homeOrdinal(game), home});
     }
     for (int week = 1; week <= store->weekCount(); ++week)
         store->saveWeekSlots(week, slots);

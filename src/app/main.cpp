@@ -1,7 +1,11 @@
+#include "app/command_line.h"
 #include "app/data_commands.h"
+#include "app/data_folder.h"
+#include "app/gui_session.h"
 #include "common/desktop.h"
 #include "common/messenger.h"
 #include "data/bookmark_file.h"
+#include "data/folder_lock.h"
 #include "data/season_store.h"
 #include "shell/main_window.h"
 #include "shell/season_data.h"
@@ -11,20 +15,69 @@
 #include <QDir>
 #include <QSettings>
 
-// Start-up only: the data in the working directory, the real message boxes and desktop, and
-// the main window. Everything else is opened from there. The data commands of the command
-// line run instead, without a window.
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+void setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tallyvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("Tallyvane 2.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TV_VERSION));
+}
+
+void print(std::FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", text.trimmed().toLocal8Bit().constData());
+}
+
+// One copy of the program per data folder: a second one says so and ends before it opens
+// the files. Null when this copy must end.
+std::unique_ptr<tv::data::FolderLock> holdDataFolder(const QString& folder, tv::ui::Messenger& messenger)
+{
+    auto lock = std::make_unique<tv::data::FolderLock>(folder);
+    if (lock->refusal().isEmpty())
+        return lock;
+    messenger.show({QStringLiteral("Tallyvane 2.0"), lock->refusal(), tv::ui::MessageIcon::Critical});
+    return nullptr;
+}
+
+} // namespace
+
+// Start-up only: the command line (read before any window exists, so it works without a
+// display), the data folder, the real message boxes and desktop, and the main window.
 int main(int argc, char** argv)
 {
-    if (tv::app::asksForDataCommand(argc, argv))
-        return tv::app::runDataCommandLine(argc, argv);
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tallyvane"));
-    QApplication::setApplicationName(QStringLiteral("Tallyvane 2.0"));
+    QString folder;
+    {
+        QCoreApplication core(argc, argv);
+        setIdentity();
+        const tv::app::ParsedCommandLine parsed = tv::app::parseCommandLine(QCoreApplication::arguments());
+        if (parsed.exitStatus) {
+            print(*parsed.exitStatus == 0 ? stdout : stderr, parsed.output);
+            return *parsed.exitStatus;
+        }
+        folder = parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder;
+        if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
+            print(stderr, unusable);
+            return 1;
+        }
+        folder = QDir(folder).absolutePath();
+        if (parsed.options.dataCommand)
+            return tv::app::runDataCommand(folder, *parsed.options.dataCommand);
+    }
+
+    const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);
+    setIdentity();
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Tallyvane"));
 
     tv::ui::MessageBoxMessenger messenger;
     tv::ui::SystemDesktop desktop;
-    const QString folder = QDir::currentPath();
+    const auto folderLock = holdDataFolder(folder, messenger);
+    if (!folderLock)
+        return 1;
     tv::shell::SeasonData data = tv::shell::openSeasonData(folder);
     if (!data.store) {
         messenger.show({QStringLiteral("Tallyvane 2.0"), data.error, tv::ui::MessageIcon::Critical});
@@ -39,7 +92,7 @@ int main(int argc, char** argv)
     QSettings settings(QString::fromLatin1(tv::shell::kOrganisation),
                        QString::fromLatin1(tv::shell::kApplicationTitle));
     tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop, settings);
-    QObject::connect(&window, &tv::shell::MainWindow::exitRequested, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&window, &tv::shell::MainWindow::exitRequested, app.get(), [] { QCoreApplication::exit(0); });
     window.show();
     return QApplication::exec();
 }

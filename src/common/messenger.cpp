@@ -27,6 +27,8 @@ MessageAnswer MessageBoxMessenger::show(const Message& message, QWidget* parent)
     const auto buttons = message.buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No
                                                                   : QMessageBox::StandardButtons(QMessageBox::Ok);
     QMessageBox box(boxIcon(message.icon), message.title, message.text, buttons, parent);
+    // Messages carry text the user typed or the files hold: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     const int answer = box.exec();
     if (message.buttons == MessageButtons::YesNo)
         return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;

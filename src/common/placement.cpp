@@ -29,7 +29,11 @@ QSize twipsSize(double width, double height)
 
 void placeCentred(QWidget* window, double widthTwips, double heightTwips)
 {
-    const QSize size = twipsSize(widthTwips, heightTwips);
+    placeCentred(window, twipsSize(widthTwips, heightTwips));
+}
+
+void placeCentred(QWidget* window, QSize size)
+{
     window->resize(size);
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <QString>
-
-#include <array>
-
 namespace tv::common {
 
 // A week holds up to fifteen games; game g sits at slot ordinals 2g-1 (away) and 2g (home)
@@ -24,10 +20,5 @@ constexpr int gameOfOrdinal(int ordinal)
 {
     return (ordinal + 1) / 2;
 }
-
-// Column name of slot ordinal 1 to 30: "Away", "Home", "Away1", "Home1", ... "Home14".
-QString slotColumnName(int ordinal);
-// The ordinal of a slot column name (matched without regard to case), or 0 for no slot.
-int slotOrdinal(const QString& columnName);
 
 } // namespace tv::common

@@ -50,6 +50,9 @@ CommittedChange commitWithBookmark(SeasonStore& store, const BookmarkFile& file,
 
 QString reconcileBookmarkFile(SeasonStore& store, const BookmarkFile& file)
 {
+    // Files that may not be written are left exactly as they are.
+    if (!store.writeRefusal().isEmpty())
+        return {};
     const std::optional<RecordedBookmark> recorded = store.recordedBookmark();
     const BookmarkReconciliation step = reconcileBookmark(file.read(), recorded);
     switch (step.action) {

@@ -19,6 +19,8 @@ constexpr const char* kAddedTables[] = {
     // last change replaced, left empty when GTL.tv already named the new one.
     "CREATE TABLE IF NOT EXISTS EntryBookmark (Week INTEGER NOT NULL, Game INTEGER NOT NULL, PreviousWeek INTEGER, "
     "PreviousGame INTEGER, Change TEXT NOT NULL, Generation INTEGER NOT NULL)",
+    // Last season's final points rating of each team, the prior of this season's forecast.
+    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
     // The whole entry of each posted game, one row per scores row (ScoresRow is its rowid);
     // written by posting, emptied by the new-season reset, rewritten by a correction.
     "CREATE TABLE IF NOT EXISTS GameBox (ScoresRow INTEGER PRIMARY KEY, Week INTEGER NOT NULL, "
@@ -43,11 +45,24 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
+} // namespace
+
+QString slotColumnName(int ordinal)
+{
+    const int game = common::gameOfOrdinal(ordinal);
+    QString name = ordinal % 2 == 1 ? QStringLiteral("Away") : QStringLiteral("Home");
+    if (game > 1)
+        name += QString::number(game - 1);
+    return name;
+}
+
+namespace {
+
 std::string scheduleColumnsDdl()
 {
     std::string ddl = "Week INTEGER NOT NULL";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        ddl += ", " + text(common::slotColumnName(ordinal)) + " TEXT NOT NULL DEFAULT 'No Game'";
+        ddl += ", " + text(slotColumnName(ordinal)) + " TEXT NOT NULL DEFAULT 'No Game'";
     return ddl;
 }
 
@@ -115,6 +130,7 @@ void createHistory(SQLite::Database& db)
     }
 }
 
+// Tables added since the first release, each created when missing.
 std::set<std::string> columnsOf(SQLite::Database& db, const char* table)
 {
     std::set<std::string> columns;
@@ -164,6 +180,7 @@ void createInitialContents(SQLite::Database& db)
     createTables(db);
     fillTables(db);
     createHistory(db);
+    createAddedTables(db);
 }
 
 void createAddedTables(SQLite::Database& db)
@@ -184,7 +201,7 @@ QString schemaProblem(SQLite::Database& db)
     for (const TeamColumn& column : teamColumns())
         required[0].second.push_back(lower(column.name));
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        required[1].second.push_back(common::slotColumnName(ordinal).toLower());
+        required[1].second.push_back(slotColumnName(ordinal).toLower());
 
     for (const auto& [table, columns] : required) {
         const std::set<std::string> present = columnsOf(db, table);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/recorded_bookmark.h"
+
 #include <QString>
 
 #include <string>
@@ -18,6 +20,9 @@ std::string quoteIdentifier(const QString& name);
 // The history table of `team`, qualified with its schema.
 std::string historyTable(const QString& team);
 
+// Column name of Schedule slot ordinal 1 to 30: "Away", "Home", "Away1", "Home1", ... "Home14".
+QString slotColumnName(int ordinal);
+
 // The columns of TeamInformation in table order, comma-separated.
 const std::string& teamColumnList();
 
@@ -27,6 +32,11 @@ void createInitialContents(SQLite::Database& db);
 // Creates the tables added since the first release when a file lacks them; runs at creation
 // and at every opening, inside the caller's transaction. Never alters an existing table.
 void createAddedTables(SQLite::Database& db);
+
+// The recorded entry bookmark of `db` (in EntryBookmark); the store's methods of the same
+// names use these, and so does the first start, before there is a store.
+std::optional<RecordedBookmark> readRecordedBookmark(SQLite::Database& db);
+std::int64_t writeRecordedBookmark(SQLite::Database& db, const Bookmark& next, BookmarkChange change);
 
 // Empty when both files have the tables and columns the program needs; else what is wrong.
 QString schemaProblem(SQLite::Database& db);

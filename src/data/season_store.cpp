@@ -3,7 +3,9 @@
 #include "common/league.h"
 #include "data/file_replacement.h"
 #include "data/schema.h"
+#include "data/season_files_creation.h"
 #include "data/season_store_query.h"
+#include "data/super_journals.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -155,6 +157,7 @@ void SeasonStore::open()
     const QString& folder = m_folder;
     const QString seasonPath = QDir(folder).filePath(kSeasonFile);
     const QString historyPath = QDir(folder).filePath(kHistoryFile);
+    SeasonFilesCreation(folder).completeInterrupted();
     const bool haveSeason = QFileInfo::exists(seasonPath);
     const bool haveHistory = QFileInfo::exists(historyPath);
     if (haveSeason != haveHistory) {
@@ -165,25 +168,8 @@ void SeasonStore::open()
                              .toStdString());
     }
 
-    if (!haveSeason) {
-        try {
-            m_db = std::make_unique<SQLite::Database>(utf8(seasonPath), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-            attachHistory(*m_db, historyPath);
-            SQLite::Transaction transaction(*m_db);
-            createInitialContents(*m_db);
-            createAddedTables(*m_db);
-            recordBookmark({1, 1}, BookmarkChange::Created);
-            transaction.commit();
-        } catch (const std::exception& e) {
-            m_db.reset();
-            QFile::remove(seasonPath);
-            QFile::remove(historyPath);
-            throw StoreError(QStringLiteral("The data files could not be created in %1: %2")
-                                 .arg(QDir::toNativeSeparators(folder), QString::fromUtf8(e.what()))
-                                 .toStdString());
-        }
-        return;
-    }
+    if (!haveSeason)
+        SeasonFilesCreation(folder).create();
 
     QString problem;
     try {
@@ -196,12 +182,15 @@ void SeasonStore::open()
             problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
         if (problem.isEmpty())
             prepareAddedTables();
+        if (problem.isEmpty() && m_writeRefusal.isEmpty())
+            removeOrphanedSuperJournals(folder);
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
     if (!problem.isEmpty()) {
         m_db.reset();
-        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are.")
+        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are; "
+                                        "put back a copy of them, or move them out of the folder to start afresh.")
                              .arg(QDir::toNativeSeparators(folder), problem)
                              .toStdString());
     }
@@ -217,6 +206,7 @@ void SeasonStore::close()
 
 void SeasonStore::inTransaction(const std::function<void()>& work)
 {
+    requireWritable();
     if (m_transactionDepth > 0) {
         work();
         return;
@@ -262,6 +252,7 @@ std::optional<TeamRow> SeasonStore::team(const QString& name) const
 
 void SeasonStore::saveTeam(const TeamRow& row)
 {
+    requireWritable();
     Query update = prepare(teamUpdate());
     TeamRow values = row;
     int index = 1;
@@ -278,6 +269,7 @@ void SeasonStore::saveTeam(const TeamRow& row)
 
 void SeasonStore::zeroSeasonColumns()
 {
+    requireWritable();
     std::string sql = "UPDATE TeamInformation SET ";
     for (const TeamColumn& column : teamColumns()) {
         if (column.group == ColumnGroup::Season)
@@ -314,6 +306,7 @@ std::optional<HistoryRow> SeasonStore::history(const QString& team, const QStrin
 
 void SeasonStore::addToHistory(const QString& team, const QString& opponent, const HistoryRow& delta)
 {
+    requireWritable();
     requireHistoryTable(team);
     Query update = prepare("UPDATE " + historyTable(team) +
                            " SET Wins = Wins + ?, Losses = Losses + ?, Ties = Ties + ? WHERE Opponent = ?");
@@ -351,22 +344,23 @@ std::vector<WeekRow> SeasonStore::weeks() const
     return rows;
 }
 
-void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues)
+void SeasonStore::saveWeekSlots(int position, const std::vector<WeekSlot>& slots)
 {
-    if (columnValues.empty())
+    requireWritable();
+    if (slots.empty())
         return;
     std::string sql = "UPDATE Schedule SET ";
-    for (const auto& [column, value] : columnValues) {
-        if (common::slotOrdinal(column) == 0)
-            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(column).toStdString());
-        sql += utf8(column) + " = ?, ";
+    for (const WeekSlot& slot : slots) {
+        if (slot.ordinal < 1 || slot.ordinal > common::kSlotsPerWeek)
+            throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(slot.ordinal).toStdString());
+        sql += utf8(slotColumnName(slot.ordinal)) + " = ?, ";
     }
     sql.resize(sql.size() - 2);
     sql += std::string(" WHERE rowid = ") + kWeekRowid;
     Query update = prepare(sql);
     int index = 1;
-    for (const auto& entry : columnValues)
-        update->bind(index++, utf8(entry.second));
+    for (const WeekSlot& slot : slots)
+        update->bind(index++, utf8(slot.team));
     update->bind(index, position - 1);
     if (update->exec() != 1)
         throw StoreError(QStringLiteral("The schedule has no week %1.").arg(position).toStdString());
@@ -374,15 +368,17 @@ void SeasonStore::saveWeekSlots(int position, const std::vector<std::pair<QStrin
 
 void SeasonStore::clearSchedule()
 {
+    requireWritable();
     std::string sql = "UPDATE Schedule SET ";
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
-        sql += utf8(common::slotColumnName(ordinal)) + " = 'No Game', ";
+        sql += utf8(slotColumnName(ordinal)) + " = 'No Game', ";
     sql.resize(sql.size() - 2);
     m_db->exec(sql);
 }
 
 std::int64_t SeasonStore::appendScore(const ScoreRow& score)
 {
+    requireWritable();
     Query insert =
         prepare("INSERT INTO scores (Week, Teamaway, awayscore, Teamhome, homescore) VALUES (?, ?, ?, ?, ?)");
     insert->bind(1, score.week);
@@ -409,6 +405,7 @@ std::vector<ScoreRow> SeasonStore::allScores() const
 
 void SeasonStore::deleteAllScores()
 {
+    requireWritable();
     m_db->exec("DELETE FROM scores");
 }
 
@@ -450,6 +447,7 @@ std::optional<QString> SeasonStore::weatherUrl(const QString& team) const
 
 void SeasonStore::setWeatherUrl(const QString& team, const QString& url)
 {
+    requireWritable();
     Query update = prepare("UPDATE TeamURL SET URL = ? WHERE TeamName = ?");
     update->bind(1, utf8(url));
     update->bind(2, utf8(team));
@@ -467,6 +465,7 @@ std::optional<QString> SeasonStore::lineUrl() const
 
 void SeasonStore::setLineUrl(const QString& url)
 {
+    requireWritable();
     Query update = prepare("UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER BY rowid "
                            "LIMIT 1)");
     update->bind(1, utf8(url));

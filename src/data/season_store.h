@@ -1,8 +1,7 @@
 #pragma once
 
-#include "common/slots.h"
 #include "data/recorded_bookmark.h"
-#include "data/team_row.h"
+#include "data/records.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,34 +28,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One row of Schedule: a week. Slots are kept by ordinal (1 to 30).
-struct WeekRow {
-    int position = 0;                                 // 1 for the first row in stored order
-    int week = 0;                                     // the row's Week
-    std::array<QString, common::kSlotsPerWeek> names; // index 0 is ordinal 1
-
-    const QString& slot(int ordinal) const { return names.at(static_cast<std::size_t>(ordinal - 1)); }
-    const QString& away(int game) const { return slot(common::awayOrdinal(game)); }
-    const QString& home(int game) const { return slot(common::homeOrdinal(game)); }
-};
-
-struct ScoreRow {
-    int week = 0;
-    QString away;
-    std::int64_t awayScore = 0;
-    QString home;
-    std::int64_t homeScore = 0;
-    bool operator==(const ScoreRow&) const = default;
-};
-
-struct StandingRow {
-    QString team;
-    WinLossTie record;
-    double perc = 0;
-    std::int64_t pointsFor = 0;
-    std::int64_t pointsAgainst = 0;
-};
-
 // A table as stored: its column names and every row's values as text (numbers in SQLite's
 // own decimal form, empty for NULL).
 struct StoredTable {
@@ -72,11 +43,6 @@ struct HistoryEntry {
 };
 struct StoredGame;
 struct PostedGame;
-
-struct TeamUrl {
-    QString team;
-    QString url;
-};
 
 // Owns both database files, tv.db with Teamhist.db attached, and every SQL statement the
 // program runs over them. Nothing is cached: every read sees what was last committed.
@@ -95,6 +61,10 @@ public:
     SeasonStore& operator=(const SeasonStore&) = delete;
 
     QString folder() const { return m_folder; }
+
+    // Empty when the files may be written; otherwise why not, worded for the user. Screens and
+    // commands ask before writing; every writing method of the store refuses with this text.
+    QString writeRefusal() const { return m_writeRefusal; }
 
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
@@ -116,8 +86,8 @@ public:
     int weekCount() const;
     std::optional<WeekRow> week(int position) const;
     std::vector<WeekRow> weeks() const;
-    // Writes slots of the n-th row by column name ("Away", "Home3", ...).
-    void saveWeekSlots(int position, const std::vector<std::pair<QString, QString>>& columnValues);
+    // Writes the given slots of the n-th row; the others keep their teams.
+    void saveWeekSlots(int position, const std::vector<WeekSlot>& slots);
     void clearSchedule();
 
     // The log of posted scores. appendScore gives the new row's rowid.
@@ -133,6 +103,10 @@ public:
     // Records `next` inside the current transaction, so that it lands with the data or not at
     // all; GTL.tv is written after the commit (data/bookmark_commit.h). Returns its generation.
     std::int64_t recordBookmark(const Bookmark& next, BookmarkChange change);
+
+    // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
+    std::vector<CarriedRating> carriedRatings() const;
+    void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
 
     // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
     void storeGame(const StoredGame& game);
@@ -183,12 +157,15 @@ private:
     void close();
     // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
     void prepareAddedTables();
+    // Throws StoreError with writeRefusal() when the files are open read-only.
+    void requireWritable() const;
 
     QString m_folder;
     std::unique_ptr<SQLite::Database> m_db;
     // Declared after m_db: the statements are finalised before the database closes.
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
+    QString m_writeRefusal;
 };
 
 } // namespace tv::data

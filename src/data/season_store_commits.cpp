@@ -24,9 +24,12 @@ bool SeasonStore::hasScore(int week, const QString& away, const QString& home) c
     return query.executeStep();
 }
 
-std::optional<RecordedBookmark> SeasonStore::recordedBookmark() const
+std::optional<RecordedBookmark> readRecordedBookmark(SQLite::Database& db)
 {
-    SQLite::Statement query(*m_db, kRecordedBookmarkQuery);
+    // A file opened read-only keeps the tables it has: an old one has no record.
+    if (!db.tableExists("EntryBookmark"))
+        return std::nullopt;
+    SQLite::Statement query(db, kRecordedBookmarkQuery);
     if (!query.executeStep())
         return std::nullopt;
     RecordedBookmark recorded;
@@ -39,17 +42,16 @@ std::optional<RecordedBookmark> SeasonStore::recordedBookmark() const
     return recorded;
 }
 
-std::int64_t SeasonStore::recordBookmark(const Bookmark& next, BookmarkChange change)
+std::int64_t writeRecordedBookmark(SQLite::Database& db, const Bookmark& next, BookmarkChange change)
 {
-    const std::optional<RecordedBookmark> current = recordedBookmark();
+    const std::optional<RecordedBookmark> current = readRecordedBookmark(db);
     // A hand edit is already in GTL.tv: no file write can lag behind it.
     const std::optional<Bookmark> previous =
         current && change != BookmarkChange::Edited ? std::optional(current->bookmark) : std::nullopt;
     const std::int64_t generation = current ? current->generation + 1 : 1;
-    SQLite::Statement clear(*m_db, "DELETE FROM EntryBookmark");
-    clear.exec();
-    SQLite::Statement insert(*m_db, "INSERT INTO EntryBookmark (Week, Game, PreviousWeek, PreviousGame, Change, "
-                                    "Generation) VALUES (?, ?, ?, ?, ?, ?)");
+    db.exec("DELETE FROM EntryBookmark");
+    SQLite::Statement insert(db, "INSERT INTO EntryBookmark (Week, Game, PreviousWeek, PreviousGame, Change, "
+                                 "Generation) VALUES (?, ?, ?, ?, ?, ?)");
     insert.bind(1, next.week);
     insert.bind(2, next.game);
     if (previous) {
@@ -62,8 +64,21 @@ std::int64_t SeasonStore::recordBookmark(const Bookmark& next, BookmarkChange ch
     return generation;
 }
 
+std::optional<RecordedBookmark> SeasonStore::recordedBookmark() const
+{
+    return readRecordedBookmark(*m_db);
+}
+
+std::int64_t SeasonStore::recordBookmark(const Bookmark& next, BookmarkChange change)
+{
+    requireWritable();
+    return writeRecordedBookmark(*m_db, next, change);
+}
+
 void SeasonStore::prepareAddedTables()
 {
+    if (!m_writeRefusal.isEmpty())
+        return;
     // Deferred: an opening that finds everything in place writes nothing.
     SQLite::Transaction transaction(*m_db);
     createAddedTables(*m_db);

@@ -84,6 +84,7 @@ std::vector<HistoryEntry> SeasonStore::historyEntries() const
 
 void SeasonStore::replaceFiles(const QString& source)
 {
+    requireWritable();
     QString error;
     if (!stageReplacement(m_folder, source, &error))
         throw StoreError(QStringLiteral("%1 Nothing has been changed.").arg(error).toStdString());

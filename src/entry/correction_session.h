@@ -42,4 +42,31 @@ private:
     BoxScore m_box;
 };
 
+// The Enter Statistics form on a game of the schedule before the next one to enter that has
+// no score (one taken back): "&Save" posts it as a new entry, at the end of the posting order,
+// and closes; the bookmark does not move.
+class LateEntrySession final : public GameEntry {
+public:
+    LateEntrySession(data::SeasonStore& store, const data::BookmarkFile& bookmark, int weekPosition, int game);
+
+    // Closes with a message when the slot holds no game, or the game has a score by now.
+    EntryStep open() override;
+    EntryStep save(const BoxEntries& entries) override;
+
+    int week() const override { return m_week; }
+    int game() const override { return m_game; }
+    const QString& awayName() const override { return m_away; }
+    const QString& homeName() const override { return m_home; }
+    QString caption() const override;
+
+private:
+    data::SeasonStore& m_store;
+    const data::BookmarkFile& m_bookmark;
+    int m_weekPosition;
+    int m_game;
+    int m_week = 0;
+    QString m_away;
+    QString m_home;
+};
+
 } // namespace tv::entry

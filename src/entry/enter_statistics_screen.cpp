@@ -1,11 +1,13 @@
 #include "entry/enter_statistics_screen.h"
 
 #include "common/messenger.h"
+#include "common/placement.h"
 #include "common/text_style.h"
 #include "entry/team_frame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,6 +22,8 @@ namespace tv::entry {
 namespace {
 
 constexpr Spread kSpreadOfOption[] = {Spread::AwayCovered, Spread::HomeCovered, Spread::Push};
+// The form widens with the window up to half as wide again as the main window's designed width.
+constexpr double kFormMaximumWidthTwips = 14040;
 
 QLabel* label(const QString& name, const QString& text, QWidget* parent)
 {
@@ -37,6 +41,7 @@ QGroupBox* numberFrame(const QString& name, const QString& title, QLabel* number
     ui::setBold(number);
     number->setMinimumWidth(number->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(ui::twips(90), 0, ui::twips(90), ui::twips(30));
     layout->addWidget(number);
     return frame;
 }
@@ -97,46 +102,33 @@ void EnterStatisticsScreen::buildLayout()
     m_away = new TeamFrame(Side::Away, this);
     m_home = new TeamFrame(Side::Home, this);
 
-    auto* spreadFrame = new QGroupBox(this);
-    spreadFrame->setObjectName(QStringLiteral("SSFrame3"));
-    auto* spreadLayout = new QVBoxLayout(spreadFrame);
-    QLabel* question = label(QStringLiteral("Label27"), QStringLiteral("Which Team Covered The Spread"), spreadFrame);
-    question->setWordWrap(true);
-    ui::setBold(question, true);
-    spreadLayout->addWidget(question);
-    m_awayOptionLabel = label(QStringLiteral("Label28"), QStringLiteral("Away"), spreadFrame);
-    m_homeOptionLabel = label(QStringLiteral("Label29"), QStringLiteral("Home"), spreadFrame);
-    QLabel* optionLabels[] = {m_awayOptionLabel, m_homeOptionLabel,
-                              label(QStringLiteral("Label30"), QStringLiteral("Push"), spreadFrame)};
-    m_spread = new QButtonGroup(this);
-    for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(spreadFrame);
-        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
-        m_spread->addButton(option, i);
-        optionLabels[i]->setWordWrap(true);
-        spreadLayout->addSpacing(8);
-        spreadLayout->addWidget(optionLabels[i]);
-        spreadLayout->addWidget(option, 0, Qt::AlignHCenter);
-    }
-    spreadLayout->addStretch();
-
     auto* frames = new QHBoxLayout;
+    frames->setSpacing(ui::twips(60));
     frames->addWidget(m_away, 2);
     frames->addWidget(m_home, 2);
-    frames->addWidget(spreadFrame, 1);
+    frames->addWidget(buildSpreadFrame(), 1);
 
-    // The form scrolls, following the focus, when the frame is smaller than the form.
+    // At its natural size the form fits the main window's designed size; a larger window
+    // widens it a little and centres it at the top, a smaller one scrolls it, following the focus.
     auto* form = new QWidget;
+    form->setMaximumWidth(ui::twips(kFormMaximumWidthTwips));
     auto* formLayout = new QVBoxLayout(form);
-    formLayout->setContentsMargins(6, 4, 6, 4);
-    formLayout->setSpacing(4);
+    formLayout->setContentsMargins(ui::twips(60), ui::twips(30), ui::twips(60), ui::twips(30));
+    formLayout->setSpacing(ui::twips(30));
     formLayout->addLayout(strip);
     formLayout->addLayout(frames);
-    formLayout->addStretch();
+    auto* page = new QWidget;
+    auto* pageLayout = new QGridLayout(page);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(form, 0, 1);
+    pageLayout->setColumnStretch(0, 1);
+    pageLayout->setColumnStretch(1, 1000);
+    pageLayout->setColumnStretch(2, 1);
+    pageLayout->setRowStretch(1, 1);
     auto* area = new QScrollArea(this);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    area->setWidget(form);
+    area->setWidget(page);
     connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
         if (now && area->widget()->isAncestorOf(now))
             area->ensureWidgetVisible(now);
@@ -158,6 +150,35 @@ void EnterStatisticsScreen::buildLayout()
     setTabOrder(m_save, cancel);
     // Whoever gives the screen the focus puts it in the first box.
     setFocusProxy(box(0));
+}
+
+QGroupBox* EnterStatisticsScreen::buildSpreadFrame()
+{
+    auto* spreadFrame = new QGroupBox(this);
+    spreadFrame->setObjectName(QStringLiteral("SSFrame3"));
+    auto* spreadLayout = new QVBoxLayout(spreadFrame);
+    spreadLayout->setContentsMargins(ui::twips(60), ui::twips(60), ui::twips(60), ui::twips(60));
+    spreadLayout->setSpacing(ui::twips(15));
+    QLabel* question = label(QStringLiteral("Label27"), QStringLiteral("Which Team Covered The Spread"), spreadFrame);
+    question->setWordWrap(true);
+    ui::setBold(question, true);
+    spreadLayout->addWidget(question);
+    m_awayOptionLabel = label(QStringLiteral("Label28"), QStringLiteral("Away"), spreadFrame);
+    m_homeOptionLabel = label(QStringLiteral("Label29"), QStringLiteral("Home"), spreadFrame);
+    QLabel* optionLabels[] = {m_awayOptionLabel, m_homeOptionLabel,
+                              label(QStringLiteral("Label30"), QStringLiteral("Push"), spreadFrame)};
+    m_spread = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(spreadFrame);
+        option->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        m_spread->addButton(option, i);
+        optionLabels[i]->setWordWrap(true);
+        spreadLayout->addSpacing(ui::twips(90));
+        spreadLayout->addWidget(optionLabels[i]);
+        spreadLayout->addWidget(option, 0, Qt::AlignHCenter);
+    }
+    spreadLayout->addStretch();
+    return spreadFrame;
 }
 
 bool EnterStatisticsScreen::open()

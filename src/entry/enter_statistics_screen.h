@@ -8,6 +8,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -50,6 +51,7 @@ protected:
 
 private:
     void buildLayout();
+    QGroupBox* buildSpreadFrame();
     void save();
     void showMessages(const EntryStep& step);
     void showGame();

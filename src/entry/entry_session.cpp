@@ -3,6 +3,7 @@
 #include "common/league.h"
 #include "common/slots.h"
 #include "data/bookmark_commit.h"
+#include "data/season_store.h"
 #include "entry/posting.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "common/messenger.h"
 #include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
-#include "data/season_store.h"
+#include "data/records.h"
 #include "entry/game_advance.h"
 #include "entry/game_entry.h"
 #include "entry/input_checks.h"
@@ -12,6 +12,10 @@
 
 #include <optional>
 #include <vector>
+
+namespace tv::data {
+class SeasonStore;
+}
 
 namespace tv::entry {
 

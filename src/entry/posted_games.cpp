@@ -1,16 +1,56 @@
 #include "entry/posted_games.h"
 
+#include "common/league.h"
+#include "common/slots.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "entry/correction.h"
 #include "entry/correction_commit.h"
 
+#include <set>
+#include <tuple>
+
 namespace tv::entry {
 
-std::vector<ListedGame> listedGames(const data::SeasonStore& store)
+namespace {
+
+// The games of the schedule before `next` without a score of theirs (same week, away and home).
+std::vector<ListedGame> notPosted(const data::SeasonStore& store, const data::Bookmark& next,
+                                  const std::vector<data::PostedGame>& posted)
+{
+    std::multiset<std::tuple<int, QString, QString>> scores;
+    for (const data::PostedGame& game : posted)
+        scores.insert({game.score.week, game.score.away, game.score.home});
+    std::vector<ListedGame> games;
+    for (const data::WeekRow& row : store.weeks()) {
+        if (row.position > next.week)
+            break;
+        for (int game = 1; game <= common::kGamesPerWeek; ++game) {
+            if ((row.position == next.week && game >= next.game) || common::isNoGame(row.away(game)))
+                break;
+            const auto score = scores.find({row.week, row.away(game), row.home(game)});
+            if (score != scores.end()) {
+                scores.erase(score);
+                continue;
+            }
+            ListedGame listed;
+            listed.weekPosition = row.position;
+            listed.game = game;
+            listed.cells = {QString::number(row.week),    QString::number(game), row.away(game),
+                            QStringLiteral("not posted"), row.home(game),        QString()};
+            games.push_back(std::move(listed));
+        }
+    }
+    return games;
+}
+
+} // namespace
+
+std::vector<ListedGame> listedGames(const data::SeasonStore& store, const data::BookmarkFile& bookmark)
 {
     std::vector<ListedGame> games;
-    for (const data::PostedGame& posted : store.postedGames()) {
+    const std::vector<data::PostedGame> log = store.postedGames();
+    for (const data::PostedGame& posted : log) {
         ListedGame game;
         game.scoresRow = posted.scoresRow;
         game.correctable = posted.entry.has_value();
@@ -22,6 +62,16 @@ std::vector<ListedGame> listedGames(const data::SeasonStore& store)
                       posted.score.home,
                       QString::number(posted.score.homeScore)};
         games.push_back(std::move(game));
+    }
+    // The next game as Enter Statistics will open on it.
+    std::optional<data::Bookmark> next;
+    if (const data::BookmarkReading reading = bookmark.read(); reading.status == data::BookmarkStatus::Read)
+        next = reading.bookmark;
+    else if (const auto recorded = store.recordedBookmark())
+        next = recorded->bookmark;
+    if (next) {
+        for (ListedGame& game : notPosted(store, *next, log))
+            games.push_back(std::move(game));
     }
     return games;
 }

@@ -16,16 +16,22 @@ class SeasonStore;
 
 namespace tv::entry {
 
-// One line of the list of posted games: week, game, away, away score, home, home score, and
-// whether it can be corrected (only games with a stored entry can).
+// One line of the list: a posted game (week, game, away, away score, home, home score), which
+// can be corrected when it has a stored entry; or a game of the schedule before the next one
+// to enter that has no score (one taken back), which can be entered.
 struct ListedGame {
-    std::int64_t scoresRow = 0;
+    std::int64_t scoresRow = 0; // 0 for a game not posted
     std::array<QString, 6> cells;
     bool correctable = false;
+    int weekPosition = 0; // a game not posted: its week's row and its number there
+    int game = 0;
+
+    bool posted() const { return scoresRow != 0; }
 };
 
-// This season's posted games in posting order.
-std::vector<ListedGame> listedGames(const data::SeasonStore& store);
+// This season's posted games in posting order, then the games of the schedule before the
+// bookmark's that have no score, in schedule order.
+std::vector<ListedGame> listedGames(const data::SeasonStore& store, const data::BookmarkFile& bookmark);
 
 // The Yes/No question that names the game before it is taken back.
 ui::Message takeBackQuestion(const ListedGame& game);

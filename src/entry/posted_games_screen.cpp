@@ -53,6 +53,8 @@ void PostedGamesScreen::buildControls()
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
         if (m_correct->isEnabled())
             correct();
+        else if (m_enter->isEnabled())
+            enter();
     });
 
     m_note = new QLabel(this);
@@ -63,15 +65,19 @@ void PostedGamesScreen::buildControls()
     m_correct->setObjectName(QStringLiteral("cmdCorrect"));
     m_delete = new QPushButton(QStringLiteral("&Delete"), this);
     m_delete->setObjectName(QStringLiteral("cmdDelete"));
+    m_enter = new QPushButton(QStringLiteral("&Enter"), this);
+    m_enter->setObjectName(QStringLiteral("cmdEnter"));
     auto* close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(m_correct, &QPushButton::clicked, this, &PostedGamesScreen::correct);
     connect(m_delete, &QPushButton::clicked, this, &PostedGamesScreen::takeBackSelected);
+    connect(m_enter, &QPushButton::clicked, this, &PostedGamesScreen::enter);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_correct);
     buttons->addWidget(m_delete);
+    buttons->addWidget(m_enter);
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
@@ -83,7 +89,7 @@ void PostedGamesScreen::buildControls()
 void PostedGamesScreen::refresh()
 {
     try {
-        m_games = listedGames(m_store);
+        m_games = listedGames(m_store, m_bookmark);
     } catch (const std::exception& e) {
         m_games.clear();
         m_messenger.show(ui::failure(QStringLiteral("The posted games could not be read: %1"), e), this);
@@ -105,7 +111,7 @@ void PostedGamesScreen::refresh()
         for (int column = 0; column < kColumns; ++column) {
             const bool number = column == 0 || column == 1 || column == 3 || column == 5;
             QTableWidgetItem* item = cell(game.cells[static_cast<std::size_t>(column)], number);
-            if (!game.correctable) {
+            if (game.posted() && !game.correctable) {
                 item->setForeground(grey);
                 item->setToolTip(notCorrectable().text);
             }
@@ -143,13 +149,16 @@ void PostedGamesScreen::updateCommands()
     const bool usable = m_changesEnabled && game && game->correctable;
     m_correct->setEnabled(usable);
     m_delete->setEnabled(usable);
+    m_enter->setEnabled(m_changesEnabled && game && !game->posted());
     bool anyOld = false;
     for (const ListedGame& listed : m_games)
-        anyOld = anyOld || !listed.correctable;
+        anyOld = anyOld || (listed.posted() && !listed.correctable);
     if (m_games.empty())
         m_note->setText(QStringLiteral("No games have been posted this season."));
     else if (!m_changesEnabled)
         m_note->setText(QStringLiteral("Close Enter Statistics or Team Matchup to correct a game."));
+    else if (game && !game->posted())
+        m_note->setText(QStringLiteral("This game of the schedule has no score: Enter keys it in."));
     else if (game && !game->correctable)
         m_note->setText(notCorrectable().text);
     else if (anyOld)
@@ -161,14 +170,20 @@ void PostedGamesScreen::updateCommands()
 
 void PostedGamesScreen::correct()
 {
-    if (const ListedGame* game = selected())
+    if (const ListedGame* game = selected(); game && game->correctable)
         Q_EMIT correctionRequested(game->scoresRow);
+}
+
+void PostedGamesScreen::enter()
+{
+    if (const ListedGame* game = selected(); game && !game->posted())
+        Q_EMIT entryRequested(game->weekPosition, game->game);
 }
 
 void PostedGamesScreen::takeBackSelected()
 {
     const ListedGame* game = selected();
-    if (!game)
+    if (!game || !game->correctable)
         return;
     if (m_messenger.show(takeBackQuestion(*game), this) != ui::MessageAnswer::Yes)
         return;

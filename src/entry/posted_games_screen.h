@@ -23,8 +23,10 @@ class Messenger;
 namespace tv::entry {
 
 // PostedGames: this season's posted games in posting order, each to be corrected or taken
-// back. A correction is opened by the main window (it asks through correctionRequested()),
-// which also says when changes are allowed: not while one of its frame screens is open.
+// back, then the games of the schedule before the next one that have no score, to be entered.
+// The form for either is opened by the main window (asked through correctionRequested() and
+// entryRequested()), which also says when changes are allowed: not while one of its frame
+// screens is open.
 class PostedGamesScreen final : public QWidget {
     Q_OBJECT
 
@@ -38,12 +40,14 @@ public:
 
 Q_SIGNALS:
     void correctionRequested(std::int64_t scoresRow);
+    void entryRequested(int weekPosition, int game);
 
 private:
     void buildControls();
     const ListedGame* selected() const;
     void updateCommands();
     void correct();
+    void enter();
     void takeBackSelected();
 
     data::SeasonStore& m_store;
@@ -55,6 +59,7 @@ private:
     QLabel* m_note = nullptr;
     QPushButton* m_correct = nullptr;
     QPushButton* m_delete = nullptr;
+    QPushButton* m_enter = nullptr;
 };
 
 } // namespace tv::entry

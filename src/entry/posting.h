@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/team_row.h"
+#include "data/records.h"
 #include "entry/box_score.h"
 
 #include <QString>

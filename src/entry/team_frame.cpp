@@ -1,13 +1,12 @@
 #include "entry/team_frame.h"
 
+#include "common/placement.h"
 #include "common/text_style.h"
 
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 namespace tv::entry {
 namespace {
@@ -34,14 +33,13 @@ TeamFrame::TeamFrame(Side side, QWidget* parent) : QGroupBox(parent)
 {
     setObjectName(side == Side::Away ? QStringLiteral("SSFrame1") : QStringLiteral("SSFrame2"));
 
-    auto* headingRow = new QHBoxLayout;
-    headingRow->addStretch();
-    headingRow->addWidget(heading(side, this));
-
-    auto* rows = new QGridLayout;
-    rows->setHorizontalSpacing(6);
-    rows->setVerticalSpacing(2);
-    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("-0000")) + 16;
+    // Four digits and the box's own padding: the boxes take no more room than they need, so
+    // that both frames and the spread frame stand side by side at the designed size.
+    const int boxWidth = fontMetrics().horizontalAdvance(QStringLiteral("0000")) + ui::twips(150);
+    auto* rows = new QGridLayout(this);
+    rows->setContentsMargins(ui::twips(90), ui::twips(30), ui::twips(90), ui::twips(60));
+    rows->setHorizontalSpacing(ui::twips(60));
+    rows->setVerticalSpacing(ui::twips(15));
     int row = -1;
     int column = 0;
     QLabel* caption = nullptr;
@@ -66,14 +64,9 @@ TeamFrame::TeamFrame(Side side, QWidget* parent) : QGroupBox(parent)
         m_boxes[static_cast<std::size_t>(field)] = edit;
         m_captionOfField[static_cast<std::size_t>(field)] = caption;
     }
+    // The heading stands at the top right, beside the one box of the first row.
+    rows->addWidget(heading(side, this), 0, 2, 1, 3, Qt::AlignRight | Qt::AlignVCenter);
     rows->setColumnStretch(4, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 2, 8, 6);
-    layout->setSpacing(2);
-    layout->addLayout(headingRow);
-    layout->addLayout(rows);
-    layout->addStretch();
 }
 
 bool TeamFrame::eventFilter(QObject* watched, QEvent* event)

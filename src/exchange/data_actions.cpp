@@ -38,10 +38,20 @@ QString reason(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// Files open read-only take no import and no restore; the store says why.
+std::optional<ActionResult> writingRefused(const data::SeasonStore& store)
+{
+    if (const QString refusal = store.writeRefusal(); !refusal.isEmpty())
+        return refused({refusal});
+    return std::nullopt;
+}
+
 } // namespace
 
 ActionResult importScheduleFile(data::SeasonStore& store, const QString& path, const Confirm& confirm)
 {
+    if (auto refusal = writingRefused(store))
+        return *refusal;
     const auto csv = readCsvFile(path);
     if (const auto* problem = std::get_if<FileProblem>(&csv))
         return refused({problemText(*problem)});
@@ -80,6 +90,8 @@ std::optional<data::Bookmark> nextGame(data::SeasonStore& store, const data::Boo
 ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
                                ResultsOptions options, const Progress& progress)
 {
+    if (auto refusal = writingRefused(store))
+        return *refusal;
     const auto csv = readCsvFile(path);
     if (const auto* problem = std::get_if<FileProblem>(&csv))
         return refused({problemText(*problem)});
@@ -151,6 +163,8 @@ ActionResult backUpSeasonTo(const data::SeasonStore& store, const QString& folde
 
 ActionResult restoreSeasonFrom(data::SeasonStore& store, const QString& folder, const Confirm& confirm)
 {
+    if (auto refusal = writingRefused(store))
+        return *refusal;
     if (const QString problem = backupProblem(folder); !problem.isEmpty())
         return refused({problem + QStringLiteral(" Nothing has been changed.")});
     const QString question =

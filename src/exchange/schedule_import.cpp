@@ -83,13 +83,13 @@ void importSchedule(data::SeasonStore& store, const SchedulePlan& plan)
 {
     store.inTransaction([&] {
         for (const auto& [week, weekGames] : plan.weeks) {
-            std::vector<std::pair<QString, QString>> slots;
+            std::vector<data::WeekSlot> slots;
             for (int game = 1; game <= common::kGamesPerWeek; ++game) {
                 const bool scheduled = game <= static_cast<int>(weekGames.size());
                 const auto& pairing = scheduled ? weekGames[static_cast<std::size_t>(game - 1)]
                                                 : std::pair{common::kNoGame, common::kNoGame};
-                slots.emplace_back(common::slotColumnName(common::awayOrdinal(game)), pairing.first);
-                slots.emplace_back(common::slotColumnName(common::homeOrdinal(game)), pairing.second);
+                slots.push_back({common::awayOrdinal(game), pairing.first});
+                slots.push_back({common::homeOrdinal(game), pairing.second});
             }
             store.saveWeekSlots(week, slots);
         }

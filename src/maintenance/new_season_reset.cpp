@@ -3,6 +3,7 @@
 #include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
+#include "forecast/season_forecast.h"
 
 #include <QDir>
 
@@ -46,6 +47,7 @@ QString resetSeason(data::SeasonStore& store, const data::BookmarkFile& bookmark
             announce(ResetStep::TeamInformation);
             store.zeroSeasonColumns();
             announce(ResetStep::Scores);
+            forecast::carrySeasonRatings(store);
             store.deleteAllScores();
             store.deleteAllStoredGames();
             announce(ResetStep::Bookmark);

@@ -7,6 +7,7 @@
 #include "data/season_store.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
 #include <QEvent>
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 namespace tv::maintenance {
@@ -23,6 +26,8 @@ namespace {
 
 constexpr int kFirstWeek = 1;
 constexpr int kLastWeek = 24;
+// A line edit keeps this many pixels free on each side of its text.
+constexpr int kLineEditMargin = 2;
 
 QLabel* boldLabel(const QString& text, const QString& name, QWidget* parent)
 {
@@ -44,6 +49,7 @@ ScheduleEntryScreen::ScheduleEntryScreen(data::SeasonStore& store, ui::Messenger
     buildControls();
     ui::placeCentred(this, 4596, 6336);
     ui::makeFixedDialog(this);
+    fitNamesToBoxes();
     showWeek(1);
     m_boxes[0]->setFocus();
 }
@@ -102,6 +108,7 @@ void ScheduleEntryScreen::buildControls()
 
     auto* games = new QGridLayout;
     games->setVerticalSpacing(2);
+    games->setHorizontalSpacing(ui::twips(45));
     games->addWidget(boldLabel(QStringLiteral("Away"), QStringLiteral("Label2"), this), 0, 0, Qt::AlignCenter);
     games->addWidget(boldLabel(QStringLiteral("Home"), QStringLiteral("Label3"), this), 0, 2, Qt::AlignCenter);
     QStringList choices = m_teamNames;
@@ -115,6 +122,9 @@ void ScheduleEntryScreen::buildControls()
         combo->addItems(choices);
         combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
         combo->setMaxVisibleItems(16);
+        // The window's width sets the boxes' width, not the longest name.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        connect(combo, &QComboBox::currentTextChanged, combo, &QComboBox::setToolTip);
         for (QObject* part : {static_cast<QObject*>(combo), static_cast<QObject*>(combo->lineEdit()),
                               static_cast<QObject*>(combo->view()->viewport())})
             part->installEventFilter(this);
@@ -138,16 +148,53 @@ void ScheduleEntryScreen::buildControls()
         setTabOrder(onScreen[i - 1], onScreen[i]);
 
     auto* layout = new QVBoxLayout(this);
+    // Narrow margins leave the team boxes the room of a whole name.
+    layout->setContentsMargins(ui::twips(90), ui::twips(90), ui::twips(90), ui::twips(90));
     layout->addLayout(top);
     layout->addWidget(instructions);
     layout->addWidget(rule);
     layout->addLayout(games);
     layout->addStretch();
 
+    // A typed, completed or picked name is shown from its start once the user moves on.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        for (QComboBox* box : m_boxes) {
+            if (old == box || old == box->lineEdit())
+                showFromStart(box);
+        }
+    });
     connect(m_previous, &QPushButton::clicked, this, &ScheduleEntryScreen::previousWeek);
     connect(m_next, &QPushButton::clicked, this, &ScheduleEntryScreen::nextWeek);
     connect(saveButton, &QPushButton::clicked, this, &ScheduleEntryScreen::save);
     connect(cancelButton, &QPushButton::clicked, this, &ScheduleEntryScreen::cancel);
+}
+
+void ScheduleEntryScreen::fitNamesToBoxes()
+{
+    ensurePolished();
+    layout()->activate();
+    QComboBox* sample = m_boxes[0];
+    QStyleOptionComboBox option;
+    option.initFrom(sample);
+    option.editable = true;
+    option.rect = QRect(QPoint(), sample->size());
+    const int room =
+        sample->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, sample).width() -
+        2 * kLineEditMargin;
+    QStringList names = m_teamNames;
+    names.append(common::kNoGame);
+    const QFont font = ui::fittingFont(sample->font(), names, room);
+    for (QComboBox* box : m_boxes)
+        box->setFont(font);
+    if (const int lacking = ui::widestText(font, names) - room; lacking > 0) {
+        move(x() - lacking, y());
+        setFixedSize(width() + 2 * lacking, height());
+    }
+}
+
+void ScheduleEntryScreen::showFromStart(QComboBox* box)
+{
+    box->lineEdit()->setCursorPosition(0);
 }
 
 void ScheduleEntryScreen::showWeek(int position)
@@ -168,6 +215,7 @@ void ScheduleEntryScreen::showWeek(int position)
         const int index = box->findText(slot, Qt::MatchExactly | Qt::MatchCaseSensitive);
         box->setCurrentIndex(index);
         box->setEditText(slot);
+        showFromStart(box);
     }
     applyWeekRule();
 }
@@ -185,8 +233,10 @@ bool ScheduleEntryScreen::storeWeek()
     for (int box = 0; box < kScheduleBoxes; ++box)
         texts[static_cast<std::size_t>(box)] = m_boxes[static_cast<std::size_t>(box)]->currentText();
     fillBlanks(texts);
-    for (int box = 0; box < kScheduleBoxes; ++box)
+    for (int box = 0; box < kScheduleBoxes; ++box) {
         m_boxes[static_cast<std::size_t>(box)]->setEditText(texts[static_cast<std::size_t>(box)]);
+        showFromStart(m_boxes[static_cast<std::size_t>(box)]);
+    }
 
     const CheckedWeek checked = checkWeek(texts, m_teamNames);
     if (checked.problem) {
@@ -195,7 +245,7 @@ bool ScheduleEntryScreen::storeWeek()
         return false;
     }
     try {
-        m_store.saveWeekSlots(m_position, checked.columnValues);
+        m_store.saveWeekSlots(m_position, checked.slots);
     } catch (const std::exception& e) {
         m_messenger.show(
             ui::warning(

@@ -32,6 +32,11 @@ protected:
 
 private:
     void buildControls();
+    // Gives the boxes a font in which every team name reads whole at the designed width; where
+    // even the smallest does not fit, the window grows by what the names lack.
+    void fitNamesToBoxes();
+    // Shows a box's text from its start, with the whole text as its tooltip.
+    static void showFromStart(QComboBox* box);
     void showWeek(int position);
     void applyWeekRule();
     // Blank fill, check, store; false (with a message, nothing written) when a box names no team.

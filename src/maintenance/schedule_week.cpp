@@ -4,32 +4,46 @@
 
 namespace tv::maintenance {
 
-const std::array<const char*, kScheduleBoxes>& scheduleBoxColumns()
+namespace {
+
+int ordinalOfBox(int box)
 {
-    static const std::array<const char*, kScheduleBoxes> columns = {
-        "Away",   "Home",   "Away1",  "Home1",  "Away2",  "Home2",  "Away3",  "Home3",  "Home4",  "Away4",
-        "Home5",  "Away5",  "Home6",  "Away6",  "Home7",  "Away7",  "Home8",  "Away8",  "Home9",  "Away9",
-        "Home10", "Away10", "Home11", "Away11", "Home12", "Away12", "Away13", "Home13", "Away14", "Home14",
+    return scheduleBoxOrdinals()[static_cast<std::size_t>(box)];
+}
+
+} // namespace
+
+const std::array<int, kScheduleBoxes>& scheduleBoxOrdinals()
+{
+    using common::awayOrdinal;
+    using common::homeOrdinal;
+    // clang-format off
+    static const std::array<int, kScheduleBoxes> ordinals = {
+        awayOrdinal(1),  homeOrdinal(1),  awayOrdinal(2),  homeOrdinal(2),  awayOrdinal(3),
+        homeOrdinal(3),  awayOrdinal(4),  homeOrdinal(4),  homeOrdinal(5),  awayOrdinal(5),
+        homeOrdinal(6),  awayOrdinal(6),  homeOrdinal(7),  awayOrdinal(7),  homeOrdinal(8),
+        awayOrdinal(8),  homeOrdinal(9),  awayOrdinal(9),  homeOrdinal(10), awayOrdinal(10),
+        homeOrdinal(11), awayOrdinal(11), homeOrdinal(12), awayOrdinal(12), homeOrdinal(13),
+        awayOrdinal(13), awayOrdinal(14), homeOrdinal(14), awayOrdinal(15), homeOrdinal(15),
     };
-    return columns;
+    // clang-format on
+    return ordinals;
 }
 
 int scheduleBoxGame(int box)
 {
-    return common::gameOfOrdinal(
-        common::slotOrdinal(QLatin1String(scheduleBoxColumns()[static_cast<std::size_t>(box)])));
+    return common::gameOfOrdinal(ordinalOfBox(box));
 }
 
 bool scheduleBoxIsAway(int box)
 {
-    return common::slotOrdinal(QLatin1String(scheduleBoxColumns()[static_cast<std::size_t>(box)])) % 2 == 1;
+    return ordinalOfBox(box) % 2 == 1;
 }
 
 int scheduleBoxOfOrdinal(int ordinal)
 {
-    const QString column = common::slotColumnName(ordinal);
     for (int box = 0; box < kScheduleBoxes; ++box) {
-        if (column == QLatin1String(scheduleBoxColumns()[static_cast<std::size_t>(box)]))
+        if (ordinalOfBox(box) == ordinal)
             return box;
     }
     return -1;
@@ -66,10 +80,10 @@ CheckedWeek checkWeek(const BoxTexts& boxes, const QStringList& teamNames)
                                          .arg(side)
                                          .arg(scheduleBoxGame(box))
                                          .arg(typed)};
-            checked.columnValues.clear();
+            checked.slots.clear();
             return checked;
         }
-        checked.columnValues.emplace_back(QLatin1String(scheduleBoxColumns()[static_cast<std::size_t>(box)]), value);
+        checked.slots.push_back({ordinalOfBox(box), value});
     }
     return checked;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "common/slots.h"
+#include "data/records.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace tv::maintenance {
@@ -15,9 +15,9 @@ namespace tv::maintenance {
 inline constexpr int kScheduleBoxes = common::kSlotsPerWeek;
 using BoxTexts = std::array<QString, kScheduleBoxes>;
 
-// The schedule column each team box DBCombo1(i) is bound to. Boxes 8 to 25 stand on screen
-// with the home box first in its number, so the binding is by name, never by position.
-const std::array<const char*, kScheduleBoxes>& scheduleBoxColumns();
+// The slot ordinal each team box DBCombo1(i) is bound to. Boxes 8 to 25 stand on screen with
+// the home box first in its number, so the binding goes through this table, never by position.
+const std::array<int, kScheduleBoxes>& scheduleBoxOrdinals();
 
 // Screen row (game, 1 to 15) and side of box i.
 int scheduleBoxGame(int box);
@@ -35,10 +35,10 @@ struct ScheduleProblem {
 };
 
 // Every box must name a listed team or "No Game". A name typed in another case, or with
-// spaces around it, is taken as the listed spelling. Returns the column values to store, or
+// spaces around it, is taken as the listed spelling. Returns the slots to store, or
 // the first box that names no team.
 struct CheckedWeek {
-    std::vector<std::pair<QString, QString>> columnValues;
+    std::vector<data::WeekSlot> slots;
     std::optional<ScheduleProblem> problem;
 };
 CheckedWeek checkWeek(const BoxTexts& boxes, const QStringList& teamNames);

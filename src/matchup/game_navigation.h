@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/bookmark_file.h"
-#include "data/season_store.h"
+#include "data/records.h"
 
 #include <QString>
 
@@ -33,6 +33,7 @@ public:
     void countDown() { --m_counter; }
     int counter() const { return m_counter; }
     int currentColumn() const { return m_column; }
+    int week() const { return m_week.week; }
 
     // The arrows let the user step between games 1 and 15 only.
     bool nextEnabled() const { return m_counter < common::kGamesPerWeek; }

@@ -39,7 +39,7 @@ QLabel* makeHeading(QWidget* parent)
 
 } // namespace
 
-GraphTab::GraphTab(QWidget* parent) : QWidget(parent)
+void GraphTab::build()
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -53,6 +53,12 @@ GraphTab::GraphTab(QWidget* parent) : QWidget(parent)
     layout->addWidget(buildOptions(frame));
     m_chart = new MatchupChart(frame);
     layout->addWidget(m_chart, 1);
+
+    showNames();
+    showChecked();
+    if (!m_optionsEnabled)
+        disableOptions();
+    showValues();
 }
 
 QWidget* GraphTab::buildOptions(QWidget* parent)
@@ -74,8 +80,10 @@ QWidget* GraphTab::buildOptions(QWidget* parent)
         m_options[i] = new QRadioButton(QString::fromLatin1(option.caption), box);
         m_options[i]->setObjectName(QString::fromLatin1(option.objectName));
         // Options in one parent form one group: choosing one clears the others.
-        connect(m_options[i], &QRadioButton::clicked, this,
-                [this, measure = option.measure] { Q_EMIT optionChosen(measure); });
+        connect(m_options[i], &QRadioButton::clicked, this, [this, measure = option.measure] {
+            m_checked = measure;
+            Q_EMIT optionChosen(measure);
+        });
         column->addWidget(m_options[i]);
     }
     column->addSpacing(ui::twips(180));
@@ -97,39 +105,66 @@ QWidget* GraphTab::buildOptions(QWidget* parent)
 
 void GraphTab::setNames(const QString& away, const QString& home)
 {
-    m_awayName->setText(away);
-    m_homeName->setText(home);
+    m_awayNameText = away;
+    m_homeNameText = home;
+    if (isBuilt())
+        showNames();
 }
 
 QString GraphTab::awayName() const
 {
-    return m_awayName->text();
+    return m_awayNameText;
 }
 
 QString GraphTab::homeName() const
 {
-    return m_homeName->text();
+    return m_homeNameText;
 }
 
 void GraphTab::check(GraphMeasure measure)
 {
-    for (std::size_t i = 0; i < m_options.size(); ++i) {
-        if (kGraphOptions[i].measure == measure)
-            m_options[i]->setChecked(true);
-    }
+    m_checked = measure;
+    if (isBuilt())
+        showChecked();
 }
 
 void GraphTab::disableOptions()
 {
+    m_optionsEnabled = false;
+    if (!isBuilt())
+        return;
     for (QRadioButton* option : m_options)
         option->setEnabled(false);
 }
 
 void GraphTab::showValues(GraphMeasure measure, double away, double home)
 {
+    m_drawn = Drawn{measure, away, home};
+    if (isBuilt())
+        showValues();
+}
+
+void GraphTab::showNames()
+{
+    m_awayName->setText(m_awayNameText);
+    m_homeName->setText(m_homeNameText);
+}
+
+void GraphTab::showChecked()
+{
+    for (std::size_t i = 0; i < m_options.size(); ++i) {
+        if (m_checked && kGraphOptions[i].measure == *m_checked)
+            m_options[i]->setChecked(true);
+    }
+}
+
+void GraphTab::showValues()
+{
+    if (!m_drawn)
+        return;
     for (const GraphOption& option : kGraphOptions) {
-        if (option.measure == measure)
-            m_chart->setValues(QString::fromLatin1(option.caption), away, home);
+        if (option.measure == m_drawn->measure)
+            m_chart->setValues(QString::fromLatin1(option.caption), m_drawn->away, m_drawn->home);
     }
 }
 

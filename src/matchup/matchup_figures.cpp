@@ -12,11 +12,39 @@ TeamFigures teamFigures(const std::optional<data::TeamRow>& team, const std::opt
             versusTexts(team, opponent)};
 }
 
+template <typename Read> auto readNaming(const QString& subject, const Read& read)
+{
+    try {
+        return read();
+    } catch (const std::exception& e) {
+        throw MatchupReadError(subject, e);
+    }
+}
+
+std::optional<data::HistoryRow> readHistory(const data::SeasonStore& store, const QString& team,
+                                            const QString& opponent)
+{
+    return readNaming(QStringLiteral("the head-to-head record of %1 against %2").arg(team, opponent),
+                      [&] { return store.history(team, opponent); });
+}
+
 } // namespace
+
+MatchupReadError::MatchupReadError(QString subject, const std::exception& reason)
+    : std::runtime_error(reason.what()), m_subject(std::move(subject))
+{
+}
+
+std::optional<data::TeamRow> readTeam(const data::SeasonStore& store, const QString& name)
+{
+    return readNaming(QStringLiteral("the season figures of %1").arg(name), [&] { return store.team(name); });
+}
 
 MatchupTeams readMatchupTeams(const data::SeasonStore& store, const QString& away, const QString& home)
 {
-    return {store.team(away), store.team(home), store.history(away, home), store.history(home, away)};
+    // Braced initialisers run in order: the first read that fails is the one named.
+    return {readTeam(store, away), readTeam(store, home), readHistory(store, away, home),
+            readHistory(store, home, away)};
 }
 
 MatchupFigures matchupFigures(const MatchupTeams& teams)

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "data/team_row.h"
+#include "data/records.h"
 #include "matchup/overview_figures.h"
 #include "matchup/prediction.h"
 #include "matchup/statistics_figures.h"
 
+#include <QString>
+
 #include <optional>
+#include <stdexcept>
 
 namespace tv::data {
 class SeasonStore;
@@ -21,6 +24,19 @@ struct MatchupTeams {
     std::optional<data::HistoryRow> homeSeries; // the home team's table, the away team's row
 };
 
+// A read the matchup needed and the store could not make: what it was, in the user's words
+// ("the season figures of Dallas Cowboys"), and the store's own reason.
+class MatchupReadError : public std::runtime_error {
+public:
+    MatchupReadError(QString subject, const std::exception& reason);
+    const QString& subject() const { return m_subject; }
+
+private:
+    QString m_subject;
+};
+
+// Throw MatchupReadError naming the row that could not be read.
+std::optional<data::TeamRow> readTeam(const data::SeasonStore& store, const QString& name);
 MatchupTeams readMatchupTeams(const data::SeasonStore& store, const QString& away, const QString& home);
 
 // One team's side of the first three tabs.

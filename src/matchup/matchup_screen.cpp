@@ -5,7 +5,9 @@
 #include "common/text_style.h"
 #include "data/bookmark_commit.h"
 #include "data/season_store.h"
+#include "forecast/season_forecast.h"
 #include "matchup/browser_opener.h"
+#include "matchup/forecast_frame.h"
 #include "matchup/graph_tab.h"
 #include "matchup/matchup_figures.h"
 #include "matchup/overview_tab.h"
@@ -26,6 +28,8 @@ namespace {
 const QString kNoGamesScheduled = QStringLiteral("No games scheduled please edit schedule to fix!");
 const QString kFinalGame = QStringLiteral("That Was the Final Game Scheduled For this Week!");
 const QString kCannotGraph = QStringLiteral("Data can not be graphed not enough Information!");
+const QString kStepFailed =
+    QStringLiteral("The game could not be shown: %1. The screen still shows the game it showed before.");
 
 QPushButton* makeButton(const QString& objectName, const QString& caption, QWidget* parent)
 {
@@ -57,6 +61,13 @@ QLabel* makeBoldLabel(const QString& objectName, const QString& text, QWidget* p
 
 } // namespace
 
+struct MatchupScreen::Step {
+    GameNavigation navigation;
+    GameSlots slots;
+    std::optional<MatchupFigures> figures; // a real game only
+    std::optional<GraphValues> yardsPerPlay;
+};
+
 MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
                              ui::Desktop& desktop, QWidget* parent)
     : QWidget(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop)
@@ -75,8 +86,9 @@ MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile&
     m_tabs->addTab(scrolling(m_statistics), QStringLiteral("Current Statistics"));
     m_tabs->addTab(scrolling(m_prediction), QStringLiteral("Prediction"));
     m_tabs->addTab(scrolling(m_graph), QStringLiteral("Graph Matchup"));
-    connect(m_graph, &GraphTab::optionChosen, this,
-            [this](GraphMeasure measure) { guarded([this, measure] { drawGraph(measure); }); });
+    connect(m_graph, &GraphTab::optionChosen, this, [this](GraphMeasure measure) {
+        guarded(QStringLiteral("The graph could not be drawn: %1."), [this, measure] { drawGraph(measure); });
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(ui::twips(60), ui::twips(60), ui::twips(60), ui::twips(60));
@@ -86,6 +98,11 @@ MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile&
 }
 
 MatchupScreen::~MatchupScreen() = default;
+
+QSize MatchupScreen::sizeHint() const
+{
+    return ui::twipsSize(9330, 5250);
+}
 
 QWidget* MatchupScreen::buildButtonBar()
 {
@@ -127,10 +144,13 @@ QWidget* MatchupScreen::buildButtonBar()
         layout->addWidget(button);
     }
 
-    connect(m_previous, &QPushButton::clicked, this, [this] { guarded([this] { previous(); }); });
-    connect(m_next, &QPushButton::clicked, this, [this] { guarded([this] { next(); }); });
-    connect(m_checkLines, &QPushButton::clicked, this, [this] { guarded([this] { checkLines(); }); });
-    connect(m_weather, &QPushButton::clicked, this, [this] { guarded([this] { weather(); }); });
+    connect(m_previous, &QPushButton::clicked, this, [this] { guarded(kStepFailed, [this] { previous(); }); });
+    connect(m_next, &QPushButton::clicked, this, [this] { guarded(kStepFailed, [this] { next(); }); });
+    connect(m_checkLines, &QPushButton::clicked, this, [this] {
+        guarded(QStringLiteral("The betting-line address could not be read: %1."), [this] { checkLines(); });
+    });
+    connect(m_weather, &QPushButton::clicked, this,
+            [this] { guarded(QStringLiteral("The weather address could not be read: %1."), [this] { weather(); }); });
     connect(exit, &QPushButton::clicked, this, &MatchupScreen::closeRequested);
     return bar;
 }
@@ -138,7 +158,7 @@ QWidget* MatchupScreen::buildButtonBar()
 bool MatchupScreen::open()
 {
     bool opened = false;
-    guarded([this, &opened] {
+    guarded(QStringLiteral("Team Matchup could not open: %1."), [this, &opened] {
         m_tabs->setCurrentIndex(0);
         if (const QString note = data::reconcileBookmarkFile(m_store, m_bookmark); !note.isEmpty())
             tell(note, ui::kMessageTitle);
@@ -148,31 +168,46 @@ bool MatchupScreen::open()
         const auto week = m_store.week(opening.position);
         if (!week)
             return;
-        m_navigation.emplace(*week);
+        const Step first = readStep(GameNavigation(*week), Move::First);
         m_week->setText(QString::number(week->week));
-        showCounter();
-        showMatchup(
-            kNextStep, [] {},
-            [this] {
-                tell(kNoGamesScheduled, ui::kMessageTitle);
-                disableAfterEmptyOpening();
-            });
+        showStep(first);
+        if (first.slots.empty()) {
+            tell(kNoGamesScheduled, ui::kMessageTitle);
+            disableAfterEmptyOpening();
+        }
         opened = true;
     });
     return opened;
 }
 
-void MatchupScreen::showMatchup(int step, const Tail& realGame, const Tail& emptySlot)
+MatchupScreen::Step MatchupScreen::readStep(GameNavigation from, Move move) const
 {
-    const GameSlots slots = m_navigation->move(step);
+    if (move == Move::Next)
+        from.countUp();
+    else if (move == Move::Previous)
+        from.countDown();
+    const GameSlots slots = from.move(move == Move::Previous ? kPreviousStep : kNextStep);
+    Step read{from, slots, std::nullopt, std::nullopt};
+    if (read.slots.empty())
+        return read;
+    const MatchupTeams teams = readMatchupTeams(m_store, read.slots.away, read.slots.home);
+    read.figures = matchupFigures(teams);
+    read.yardsPerPlay = graphValues(teams.away, teams.home, GraphMeasure::YardsPerPlay);
+    return read;
+}
+
+// An empty slot changes only the names: every figure keeps what the last game shown left there.
+void MatchupScreen::showStep(const Step& step)
+{
+    m_navigation = step.navigation;
+    showCounter();
+    const GameSlots& slots = step.slots;
     m_overview->setNames(slots.away, slots.home);
     m_statistics->setNames(slots.away, slots.home);
     m_prediction->setNames(slots.away, slots.home);
-    if (slots.empty()) {
-        emptySlot();
+    if (!step.figures)
         return;
-    }
-    const MatchupFigures figures = matchupFigures(readMatchupTeams(m_store, slots.away, slots.home));
+    const MatchupFigures& figures = *step.figures;
     m_overview->showAway(figures.away.overview);
     m_overview->showHome(figures.home.overview);
     m_statistics->showAway(figures.away.statistics);
@@ -182,28 +217,39 @@ void MatchupScreen::showMatchup(int step, const Tail& realGame, const Tail& empt
     m_prediction->showDivisions(figures.home.division, figures.away.division);
     m_prediction->showVersus(figures.away.versus, figures.home.versus);
     m_prediction->showPrediction(slots.away, slots.home, figures.awayPredicted, figures.homePredicted);
+    m_prediction->showForecast(slots.away, slots.home,
+                               forecast::weekForecastTexts(m_store, m_navigation->week(), slots.away, slots.home));
     m_graph->setNames(slots.away, slots.home);
-    realGame();
 }
 
 void MatchupScreen::previous()
 {
-    m_navigation->countDown();
-    showCounter();
-    showMatchup(
-        kPreviousStep, [this] { drawYardsPerPlay(); }, [this] { tell(kFinalGame, ui::kMessageTitle); });
+    const Step step = readStep(*m_navigation, Move::Previous);
+    showStep(step);
+    if (step.slots.empty())
+        tell(kFinalGame, ui::kMessageTitle);
+    else
+        showYardsPerPlay(step);
 }
 
 void MatchupScreen::next()
 {
-    m_navigation->countUp();
-    showCounter();
-    showMatchup(
-        kNextStep, [this] { drawYardsPerPlay(); },
-        [this] {
-            tell(kFinalGame, ui::kMessageTitle);
-            previous();
-        });
+    const Step step = readStep(*m_navigation, Move::Next);
+    if (!step.slots.empty()) {
+        showStep(step);
+        showYardsPerPlay(step);
+        return;
+    }
+    // Past the week's last game the screen goes back to the game before; that game is read
+    // before anything moves, like every step.
+    const Step back = readStep(step.navigation, Move::Previous);
+    showStep(step);
+    tell(kFinalGame, ui::kMessageTitle);
+    showStep(back);
+    if (back.slots.empty())
+        tell(kFinalGame, ui::kMessageTitle);
+    else
+        showYardsPerPlay(back);
 }
 
 void MatchupScreen::showCounter()
@@ -222,7 +268,8 @@ void MatchupScreen::disableAfterEmptyOpening()
 
 void MatchupScreen::drawGraph(GraphMeasure measure)
 {
-    const auto values = graphValues(m_store.team(m_graph->awayName()), m_store.team(m_graph->homeName()), measure);
+    const auto values =
+        graphValues(readTeam(m_store, m_graph->awayName()), readTeam(m_store, m_graph->homeName()), measure);
     if (!values) {
         tell(kCannotGraph, QString());
         return;
@@ -231,21 +278,24 @@ void MatchupScreen::drawGraph(GraphMeasure measure)
 }
 
 // A new game is always shown first as its yards per play, whichever option was chosen before.
-void MatchupScreen::drawYardsPerPlay()
+void MatchupScreen::showYardsPerPlay(const Step& step)
 {
     m_graph->check(GraphMeasure::YardsPerPlay);
-    drawGraph(GraphMeasure::YardsPerPlay);
+    if (step.yardsPerPlay)
+        m_graph->showValues(GraphMeasure::YardsPerPlay, step.yardsPerPlay->away, step.yardsPerPlay->home);
+    else
+        tell(kCannotGraph, QString());
 }
 
 void MatchupScreen::checkLines()
 {
     // Read at the click: the address may have been changed since the screen opened.
-    openInBrowser(m_desktop, m_store.lineUrl());
+    openInBrowser(m_desktop, m_messenger, m_store.lineUrl(), this);
 }
 
 void MatchupScreen::weather()
 {
-    openInBrowser(m_desktop, m_store.weatherUrl(m_overview->homeName()));
+    openInBrowser(m_desktop, m_messenger, m_store.weatherUrl(m_overview->homeName()), this);
 }
 
 void MatchupScreen::tell(const QString& text, const QString& title)
@@ -253,15 +303,18 @@ void MatchupScreen::tell(const QString& text, const QString& title)
     m_messenger.show(ui::information(text, title), this);
 }
 
-bool MatchupScreen::guarded(const std::function<void()>& action)
+bool MatchupScreen::guarded(const QString& failure, const std::function<void()>& action)
 {
     try {
         action();
         return true;
+    } catch (const MatchupReadError& e) {
+        m_messenger.show(
+            ui::warning(failure.arg(QStringLiteral("%1 could not be read (%2)").arg(e.subject(), e.what()))), this);
     } catch (const std::exception& e) {
-        m_messenger.show(ui::warning(QString::fromUtf8(e.what())), this);
-        return false;
+        m_messenger.show(ui::failure(failure, e), this);
     }
+    return false;
 }
 
 } // namespace tv::matchup

@@ -44,26 +44,34 @@ public:
     // screen has then said why and is not to be shown).
     bool open();
 
+    // The room the screen has, maximised, in the main window at its designed size: the tabs
+    // make their widgets only when first shown, so their contents cannot size the screen.
+    QSize sizeHint() const override;
+
 Q_SIGNALS:
     void closeRequested();
 
 private:
-    using Tail = std::function<void()>;
+    struct Step;
+    enum class Move { First, Previous, Next };
 
-    // Moves CurrentColumn by `step` and shows that game; the caller's tail says what follows
-    // for a real game and for an empty slot.
-    void showMatchup(int step, const Tail& realGame, const Tail& emptySlot);
+    // The game `move` leads to from `from`, with everything shown there, read before any
+    // widget changes: a failing read leaves the screen as it was.
+    Step readStep(GameNavigation from, Move move) const;
+    // The counter, the names and, for a real game, every figure of the step.
+    void showStep(const Step& step);
     void previous();
     void next();
     void showCounter();
     void disableAfterEmptyOpening();
     void drawGraph(GraphMeasure measure);
-    void drawYardsPerPlay();
+    void showYardsPerPlay(const Step& step);
     void checkLines();
     void weather();
     void tell(const QString& text, const QString& title);
-    // Runs a user action; a failing store is reported and leaves the screen as it is.
-    bool guarded(const std::function<void()>& action);
+    // Runs a user action; a failing store is reported in a message that takes, at its %1,
+    // what could not be read, and the action changes nothing shown.
+    bool guarded(const QString& failure, const std::function<void()>& action);
     QWidget* buildButtonBar();
 
     data::SeasonStore& m_store;

@@ -63,7 +63,13 @@ QLabel* makeRecordLabel(const QString& objectName, QWidget* parent)
 } // namespace
 
 OverviewTab::OverviewTab(QWidget* parent)
-    : QWidget(parent), m_away(std::make_unique<Side>()), m_home(std::make_unique<Side>())
+    : LazyPage(parent), m_away(std::make_unique<Side>()), m_home(std::make_unique<Side>())
+{
+}
+
+OverviewTab::~OverviewTab() = default;
+
+void OverviewTab::build()
 {
     QVBoxLayout* layout = makeTabLayout(this);
     layout->addWidget(buildHeader());
@@ -88,9 +94,10 @@ OverviewTab::OverviewTab(QWidget* parent)
                           {"SSPanel19", "SSPanel22", "SSPanel24", "SSPanel25", "SSPanel26", "SSPanel27", "SSPanel28"}),
         2);
     layout->addLayout(columns, 1);
+    showNames();
+    show(*m_away, m_awayTexts);
+    show(*m_home, m_homeTexts);
 }
-
-OverviewTab::~OverviewTab() = default;
 
 QWidget* OverviewTab::buildHeader()
 {
@@ -151,17 +158,28 @@ QWidget* OverviewTab::buildFigureColumn(const QString& objectName, Side& side,
 
 void OverviewTab::setNames(const QString& away, const QString& home)
 {
-    m_awayName->setText(away);
-    m_homeName->setText(home);
+    m_awayNameText = away;
+    m_homeNameText = home;
+    if (isBuilt())
+        showNames();
+}
+
+void OverviewTab::showNames()
+{
+    m_awayName->setText(m_awayNameText);
+    m_homeName->setText(m_homeNameText);
 }
 
 QString OverviewTab::homeName() const
 {
-    return m_homeName->text();
+    return m_homeNameText;
 }
 
-void OverviewTab::show(Side& side, const OverviewTexts& texts)
+void OverviewTab::show(Side& side, const std::optional<OverviewTexts>& shown)
 {
+    if (!shown)
+        return;
+    const OverviewTexts& texts = *shown;
     side.season[0]->setText(texts.season.first);
     side.season[1]->setText(texts.season.second);
     side.season[2]->setText(texts.season.third);
@@ -175,12 +193,16 @@ void OverviewTab::show(Side& side, const OverviewTexts& texts)
 
 void OverviewTab::showAway(const OverviewTexts& texts)
 {
-    show(*m_away, texts);
+    m_awayTexts = texts;
+    if (isBuilt())
+        show(*m_away, m_awayTexts);
 }
 
 void OverviewTab::showHome(const OverviewTexts& texts)
 {
-    show(*m_home, texts);
+    m_homeTexts = texts;
+    if (isBuilt())
+        show(*m_home, m_homeTexts);
 }
 
 } // namespace tv::matchup

@@ -1,6 +1,7 @@
 #include "matchup/prediction_tab.h"
 
 #include "common/placement.h"
+#include "matchup/forecast_frame.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ QLabel* makeWrappedCaption(const QString& text, QWidget* parent)
 
 } // namespace
 
-PredictionTab::PredictionTab(QWidget* parent) : QWidget(parent)
+void PredictionTab::build()
 {
     QVBoxLayout* layout = makeTabLayout(this);
     m_awayName = makeNameLabel(QStringLiteral("Label1(2)"), kAwayName, this);
@@ -85,6 +86,15 @@ PredictionTab::PredictionTab(QWidget* parent) : QWidget(parent)
                   frame);
     layout->addWidget(frame, 1);
     layout->addWidget(buildOutcome());
+    layout->addWidget(m_forecast = new ForecastFrame(this));
+
+    showNames();
+    show(m_awayRecords, m_awayRecordTexts);
+    show(m_homeRecords, m_homeRecordTexts);
+    showDivisions();
+    showVersus();
+    showOutcome();
+    showForecast();
 }
 
 QWidget* PredictionTab::buildOutcome()
@@ -122,37 +132,103 @@ QWidget* PredictionTab::buildOutcome()
 
 void PredictionTab::setNames(const QString& away, const QString& home)
 {
-    m_awayName->setText(away);
-    m_homeName->setText(home);
+    m_awayNameText = away;
+    m_homeNameText = home;
+    if (isBuilt())
+        showNames();
 }
 
-void PredictionTab::show(std::vector<TriplePanels>& panels, const RecordTexts& texts)
+void PredictionTab::showAwayRecords(const RecordTexts& texts)
 {
-    for (std::size_t i = 0; i < panels.size(); ++i)
-        panels[i].show(texts[i]);
+    m_awayRecordTexts = texts;
+    if (isBuilt())
+        show(m_awayRecords, m_awayRecordTexts);
+}
+
+void PredictionTab::showHomeRecords(const RecordTexts& texts)
+{
+    m_homeRecordTexts = texts;
+    if (isBuilt())
+        show(m_homeRecords, m_homeRecordTexts);
 }
 
 void PredictionTab::showDivisions(const QString& homeDivision, const QString& awayDivision)
 {
-    m_homeDivision->setText(homeDivision);
-    m_awayDivision->setText(awayDivision);
+    m_divisionTexts.emplace(homeDivision, awayDivision);
+    if (isBuilt())
+        showDivisions();
 }
 
 void PredictionTab::showVersus(const std::optional<TripleText>& away, const std::optional<TripleText>& home)
 {
     if (away)
-        m_awayVersus->show(*away);
+        m_awayVersusTexts = away;
     if (home)
-        m_homeVersus->show(*home);
+        m_homeVersusTexts = home;
+    if (isBuilt())
+        showVersus();
 }
 
 void PredictionTab::showPrediction(const QString& awayName, const QString& homeName, const QString& awayScore,
                                    const QString& homeScore)
 {
-    m_outcomeAwayName->setText(awayName);
-    m_outcomeHomeName->setText(homeName);
-    m_awayScore->setText(awayScore);
-    m_homeScore->setText(homeScore);
+    m_outcome = Outcome{awayName, homeName, awayScore, homeScore};
+    if (isBuilt())
+        showOutcome();
+}
+
+void PredictionTab::showForecast(const QString& awayName, const QString& homeName,
+                                 const std::optional<forecast::ForecastTexts>& texts)
+{
+    m_forecastTexts = Forecast{awayName, homeName, texts};
+    if (isBuilt())
+        showForecast();
+}
+
+void PredictionTab::show(std::vector<TriplePanels>& panels, const std::optional<RecordTexts>& texts)
+{
+    if (!texts)
+        return;
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        panels[i].show((*texts)[i]);
+}
+
+void PredictionTab::showNames()
+{
+    m_awayName->setText(m_awayNameText);
+    m_homeName->setText(m_homeNameText);
+}
+
+void PredictionTab::showDivisions()
+{
+    if (!m_divisionTexts)
+        return;
+    m_homeDivision->setText(m_divisionTexts->first);
+    m_awayDivision->setText(m_divisionTexts->second);
+}
+
+void PredictionTab::showVersus()
+{
+    if (m_awayVersusTexts)
+        m_awayVersus->show(*m_awayVersusTexts);
+    if (m_homeVersusTexts)
+        m_homeVersus->show(*m_homeVersusTexts);
+}
+
+void PredictionTab::showOutcome()
+{
+    if (!m_outcome)
+        return;
+    m_outcomeAwayName->setText(m_outcome->awayName);
+    m_outcomeHomeName->setText(m_outcome->homeName);
+    m_awayScore->setText(m_outcome->awayScore);
+    m_homeScore->setText(m_outcome->homeScore);
+}
+
+void PredictionTab::showForecast()
+{
+    if (m_forecastTexts)
+        m_forecast->showForecast(m_forecastTexts->awayName, m_forecastTexts->homeName, m_forecastTexts->texts);
 }
 
 } // namespace tv::matchup

@@ -29,7 +29,7 @@ constexpr int kFigureStretch = 2;
 
 } // namespace
 
-StatisticsTab::StatisticsTab(QWidget* parent) : QWidget(parent)
+void StatisticsTab::build()
 {
     QVBoxLayout* layout = makeTabLayout(this);
     m_awayName = makeNameLabel(QStringLiteral("Label1(0)"), kAwayName, this);
@@ -51,18 +51,45 @@ StatisticsTab::StatisticsTab(QWidget* parent) : QWidget(parent)
                       frame);
     }
     layout->addWidget(frame, 1);
+    showNames();
+    show(m_away, m_awayTexts);
+    show(m_home, m_homeTexts);
 }
 
 void StatisticsTab::setNames(const QString& away, const QString& home)
 {
-    m_awayName->setText(away);
-    m_homeName->setText(home);
+    m_awayNameText = away;
+    m_homeNameText = home;
+    if (isBuilt())
+        showNames();
 }
 
-void StatisticsTab::show(const Panels& panels, const StatisticsTexts& texts)
+void StatisticsTab::showAway(const StatisticsTexts& texts)
 {
+    m_awayTexts = texts;
+    if (isBuilt())
+        show(m_away, m_awayTexts);
+}
+
+void StatisticsTab::showHome(const StatisticsTexts& texts)
+{
+    m_homeTexts = texts;
+    if (isBuilt())
+        show(m_home, m_homeTexts);
+}
+
+void StatisticsTab::showNames()
+{
+    m_awayName->setText(m_awayNameText);
+    m_homeName->setText(m_homeNameText);
+}
+
+void StatisticsTab::show(const Panels& panels, const std::optional<StatisticsTexts>& texts)
+{
+    if (!texts)
+        return;
     for (std::size_t i = 0; i < panels.size(); ++i)
-        panels[i]->setText(texts[i]);
+        panels[i]->setText((*texts)[i]);
 }
 
 } // namespace tv::matchup

@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "data/season_store.h"
 #include "entry/correction_session.h"
 #include "entry/enter_statistics_screen.h"
 #include "entry/posted_games_screen.h"
@@ -17,6 +18,7 @@
 #include "shell/about/patch_notice.h"
 #include "shell/exit_shortcut.h"
 #include "shell/help/help_window.h"
+#include "shell/season_status.h"
 #include "shell/settings/placement_saver.h"
 #include "views/standings_screen.h"
 #include "views/weekly_scores_screen.h"
@@ -25,10 +27,13 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QIcon>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace tv::shell {
@@ -36,7 +41,7 @@ namespace tv::shell {
 MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
                        ui::Desktop& desktop, QSettings& settings, QWidget* parent)
     : QMainWindow(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop),
-      m_settings(settings), m_reports(store, messenger)
+      m_settings(settings), m_reports(store, messenger, systemDefaultPrinter, &bookmark)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvane 2.0"));
@@ -46,7 +51,11 @@ MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookm
     setCentralWidget(m_mdi);
     buildMenus();
     buildToolbar();
-    ui::placeCentred(this, 9360, 6444);
+    buildStatusBar();
+    // The status bar lies below the designed frame, so the workspace keeps its designed size.
+    const QSize designed = ui::twipsSize(9360, 6444);
+    ui::placeCentred(this, {designed.width(), designed.height() + statusBar()->sizeHint().height()});
+    refreshStatus();
 }
 
 QAction* MainWindow::command(const char* objectName, const QString& caption)
@@ -121,6 +130,7 @@ void MainWindow::buildMenus()
     QMenu* printer = submenu(printTo, "p", QStringLiteral("Printer"));
     item(printer, "treports", QStringLiteral("Team Reports"));
     item(printer, "Scheduledgames", QStringLiteral("Schedule"));
+    item(printer, "mnuForecastsPrinter", QStringLiteral("Week Forecasts"));
     QMenu* printerTrends = submenu(printer, "Trends", QStringLiteral("NFL Trends"));
     item(printerTrends, "Pass", QStringLiteral("Passing"));
     item(printerTrends, "rush", QStringLiteral("Rushing"));
@@ -129,6 +139,7 @@ void MainWindow::buildMenus()
     QMenu* window = submenu(printTo, "w", QStringLiteral("Window"));
     item(window, "wteamreports", QStringLiteral("Team Reports"));
     item(window, "wschedule", QStringLiteral("Schedule"));
+    item(window, "mnuForecastsWindow", QStringLiteral("Week Forecasts"));
     QMenu* windowTrends = submenu(window, "Wnfltrens", QStringLiteral("NFL Trends"));
     item(windowTrends, "ptow", QStringLiteral("Passing"));
     item(windowTrends, "rtow", QStringLiteral("Rushing"));
@@ -159,6 +170,15 @@ void MainWindow::showHelp()
         help->showIndex();
 }
 
+// The Enter Statistics form over another entry than the next game's: it is still the one
+// Enter Statistics screen, opened once.
+void MainWindow::openGameEntry(std::unique_ptr<entry::GameEntry> session)
+{
+    openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this, &session] {
+        return new entry::EnterStatisticsScreen(std::move(session), m_messenger);
+    });
+}
+
 void MainWindow::openPostedGames()
 {
     openWindow(Screen::PostedGames, [this] {
@@ -168,10 +188,10 @@ void MainWindow::openPostedGames()
         connect(m_mainMenu, &QAction::changed, list,
                 [list, menu = m_mainMenu] { list->setChangesEnabled(menu->isEnabled()); });
         connect(list, &entry::PostedGamesScreen::correctionRequested, this, [this](std::int64_t scoresRow) {
-            openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this, scoresRow] {
-                return new entry::EnterStatisticsScreen(
-                    std::make_unique<entry::CorrectionSession>(m_store, m_bookmark, scoresRow), m_messenger);
-            });
+            openGameEntry(std::make_unique<entry::CorrectionSession>(m_store, m_bookmark, scoresRow));
+        });
+        connect(list, &entry::PostedGamesScreen::entryRequested, this, [this](int weekPosition, int game) {
+            openGameEntry(std::make_unique<entry::LateEntrySession>(m_store, m_bookmark, weekPosition, game));
         });
         return list;
     });
@@ -201,6 +221,39 @@ void MainWindow::buildToolbar()
     button("scores", QStringLiteral("View Scores"), "Scores");
     m_toolbar->addSeparator();
     button("help", QStringLiteral("Help"), "hlp");
+}
+
+void MainWindow::buildStatusBar()
+{
+    m_statusNext = new QLabel(this);
+    m_statusNext->setObjectName(QStringLiteral("StatusNext"));
+    m_statusProgress = new QLabel(this);
+    m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
+    for (QLabel* label : {m_statusNext, m_statusProgress})
+        label->setContentsMargins(4, 0, 4, 0);
+    statusBar()->addWidget(m_statusNext, 1);
+    statusBar()->addPermanentWidget(m_statusProgress);
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void MainWindow::refreshStatus()
+{
+    SeasonStatus status;
+    try {
+        status = seasonStatus(m_store.weeks(), m_bookmark.read(), static_cast<int>(m_store.allScores().size()));
+    } catch (const std::exception& e) {
+        status.next = QStringLiteral("Next: not known, the season cannot be read: %1").arg(QString::fromUtf8(e.what()));
+    }
+    m_statusNext->setText(status.next);
+    m_statusProgress->setText(status.progress);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A screen may have written the season; read it again once the screen has finished closing.
+    if (event->type() == QEvent::Close)
+        QTimer::singleShot(0, this, &MainWindow::refreshStatus);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QWidget* MainWindow::openScreen(Screen screen) const
@@ -250,6 +303,7 @@ template <typename ScreenWidget, typename Make> void MainWindow::openChild(Scree
     connect(widget, &ScreenWidget::closeRequested, frame, &QWidget::close);
     connect(widget, &QObject::destroyed, this, [this] { setMainCommandsEnabled(true); });
     m_open[screen] = widget;
+    widget->installEventFilter(this);
     frame->showMaximized();
     widget->setFocus();
 }
@@ -268,6 +322,7 @@ template <typename Make> void MainWindow::openWindow(Screen screen, Make make)
         return;
     window->setAttribute(Qt::WA_DeleteOnClose);
     m_open[screen] = window;
+    window->installEventFilter(this);
     window->show();
     window->activateWindow();
 }

@@ -6,13 +6,18 @@
 #include <QPointer>
 
 #include <map>
+#include <memory>
 
 class QAction;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QSettings;
 class QToolBar;
 
+namespace tv::entry {
+class GameEntry;
+}
 namespace tv::data {
 class BookmarkFile;
 class SeasonStore;
@@ -57,16 +62,21 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
     void buildToolbar();
+    void buildStatusBar();
+    // The next game to enter and the season's progress, read afresh.
+    void refreshStatus();
     QAction* command(const char* objectName, const QString& caption);
     void setMainCommandsEnabled(bool enabled);
     void confirmReset();
     void connectReports();
     void showHelp();
     void openPostedGames();
+    void openGameEntry(std::unique_ptr<entry::GameEntry> session);
 
     template <typename Make> auto opened(Make make) -> decltype(make());
     template <typename ScreenWidget, typename Make> void openChild(Screen screen, Make make);
@@ -81,6 +91,8 @@ private:
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolbar = nullptr;
     QAction* m_mainMenu = nullptr;
+    QLabel* m_statusNext = nullptr;
+    QLabel* m_statusProgress = nullptr;
     std::map<Screen, QPointer<QWidget>> m_open;
 };
 

@@ -17,7 +17,8 @@ struct SeasonData {
 };
 
 // Opens the data files in `folder`. A fresh installation (neither database there) gets both
-// databases and a bookmark at week 1, game 1; anything else is used as it is or refused.
+// databases and a bookmark at week 1, game 1; anything else is used as it is or refused. The
+// bookmark file is brought in line with the one recorded in the data.
 SeasonData openSeasonData(const QString& folder);
 
 } // namespace tv::shell

@@ -19,16 +19,6 @@ TEST(SlotNumbering, GameGSitsAtOrdinalsTwoGMinusOneAndTwoG)
     EXPECT_EQ(gameOfOrdinal(18), 9);
 }
 
-TEST(SlotNumbering, ColumnNamesFollowTheScheduleOrder)
-{
-    EXPECT_EQ(slotColumnName(1), "Away");
-    EXPECT_EQ(slotColumnName(2), "Home");
-    EXPECT_EQ(slotColumnName(3), "Away1");
-    EXPECT_EQ(slotColumnName(7), "Away3");
-    EXPECT_EQ(slotColumnName(8), "Home3");
-    EXPECT_EQ(slotColumnName(30), "Home14");
-}
-
 TEST(League, DivisionsAndSurfacesMatchExactly)
 {
     EXPECT_EQ(divisionIndex("NFC East"), 3);

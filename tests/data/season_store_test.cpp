@@ -1,10 +1,12 @@
 #include "common/league.h"
+#include "data/schema.h"
 #include "data/season_store.h"
 #include "support/temp_folder.h"
 
 #include <QFile>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@ namespace tv::data {
 namespace {
 
 using test::DataFolderTest;
+using test::readFile;
 
 class SeasonStoreTest : public DataFolderTest {};
 
@@ -39,10 +42,27 @@ TEST_F(SeasonStoreTest, FreshInstallationHoldsTheInitialContents)
     EXPECT_EQ(store().teamUrls().size(), 30u);
 }
 
-TEST_F(SeasonStoreTest, SlotsWrittenByColumnNameAreReadBackByOrdinal)
+TEST(SlotColumns, FollowTheScheduleOrder)
 {
-    store().saveWeekSlots(3, {{"Away3", "Dallas Cowboys"}, {"Home3", "New York Giants"}});
+    EXPECT_EQ(slotColumnName(1), "Away");
+    EXPECT_EQ(slotColumnName(2), "Home");
+    EXPECT_EQ(slotColumnName(3), "Away1");
+    EXPECT_EQ(slotColumnName(7), "Away3");
+    EXPECT_EQ(slotColumnName(8), "Home3");
+    EXPECT_EQ(slotColumnName(30), "Home14");
+}
+
+TEST_F(SeasonStoreTest, SlotsWrittenByOrdinalLandInTheirColumnsAndReadBack)
+{
+    store().saveWeekSlots(3, {{common::awayOrdinal(4), "Dallas Cowboys"}, {common::homeOrdinal(4), "New York Giants"}});
     reopenStore();
+    {
+        SQLite::Database db(path(SeasonStore::kSeasonFile).toStdString());
+        SQLite::Statement row(db, "SELECT Away3, Home3 FROM Schedule ORDER BY rowid LIMIT 1 OFFSET 2");
+        ASSERT_TRUE(row.executeStep());
+        EXPECT_EQ(row.getColumn(0).getString(), "Dallas Cowboys");
+        EXPECT_EQ(row.getColumn(1).getString(), "New York Giants");
+    }
     const auto week = store().week(3);
     ASSERT_TRUE(week);
     EXPECT_EQ(week->slot(7), "Dallas Cowboys");
@@ -52,7 +72,8 @@ TEST_F(SeasonStoreTest, SlotsWrittenByColumnNameAreReadBackByOrdinal)
     EXPECT_EQ(week->away(3), common::kNoGame);
     EXPECT_EQ(store().week(25), std::nullopt);
     EXPECT_EQ(store().week(0), std::nullopt);
-    EXPECT_THROW(store().saveWeekSlots(3, {{"Week", "9"}}), StoreError);
+    EXPECT_THROW(store().saveWeekSlots(3, {{0, "9"}}), StoreError);
+    EXPECT_THROW(store().saveWeekSlots(3, {{common::kSlotsPerWeek + 1, "Dallas Cowboys"}}), StoreError);
 }
 
 TEST_F(SeasonStoreTest, TeamRowsRoundTripEveryColumn)
@@ -162,6 +183,55 @@ TEST_F(SeasonStoreTest, ResetPiecesClearOnlyTheSeason)
     EXPECT_EQ(after.grass.wins, 2);
     EXPECT_EQ(store().week(1)->away(1), common::kNoGame);
     EXPECT_EQ(store().week(1)->week, 1);
+}
+
+TEST_F(SeasonStoreTest, CarriedRatingsAreReplacedAsAWhole)
+{
+    EXPECT_TRUE(store().carriedRatings().empty());
+    store().storeCarriedRatings({{"Miami Dolphins", 2.25}, {"New York Jets", -2.25}});
+    store().storeCarriedRatings({{"Buffalo Bills", 1.5}});
+    reopenStore();
+    EXPECT_EQ(store().carriedRatings(), (std::vector<CarriedRating>{{"Buffalo Bills", 1.5}}));
+}
+
+// A season file of a release before the carried ratings: it gains their table, empty, and
+// nothing else of either file changes.
+TEST_F(SeasonStoreTest, FileWithoutTheRatingTableGainsItEmptyAtOpening)
+{
+    store().appendScore({1, "Buffalo Bills", 3, "Dallas Cowboys", 30});
+    closeStore();
+    const auto dump = [this] {
+        SQLite::Database db(path(SeasonStore::kSeasonFile).toStdString());
+        std::string text;
+        SQLite::Statement tables(
+            db, "SELECT name, sql, type FROM sqlite_master WHERE tbl_name <> 'RatingCarry' ORDER BY name");
+        while (tables.executeStep()) {
+            text += tables.getColumn(1).getString() + "\n";
+            if (tables.getColumn(2).getString() != "table")
+                continue;
+            SQLite::Statement rows(db, "SELECT * FROM " +
+                                           quoteIdentifier(QString::fromStdString(tables.getColumn(0).getString())));
+            while (rows.executeStep()) {
+                for (int c = 0; c < rows.getColumnCount(); ++c)
+                    text += rows.getColumn(c).getString() + "|";
+                text += "\n";
+            }
+        }
+        return text;
+    };
+    {
+        SQLite::Database db(path(SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("DROP TABLE RatingCarry");
+    }
+    const std::string before = dump();
+    const QByteArray historyBefore = readFile(path(SeasonStore::kHistoryFile));
+    reopenStore();
+    EXPECT_TRUE(store().carriedRatings().empty());
+    closeStore();
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(readFile(path(SeasonStore::kHistoryFile)), historyBefore);
+    SQLite::Database db(path(SeasonStore::kSeasonFile).toStdString());
+    EXPECT_EQ(db.execAndGet("SELECT count(*) FROM sqlite_master WHERE name = 'RatingCarry'").getInt(), 1);
 }
 
 class SeasonFilesTest : public ::testing::Test {

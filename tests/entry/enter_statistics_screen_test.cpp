@@ -70,7 +70,7 @@ public:
         scheduleWeek(1, {{"Buffalo Bills", "Miami Dolphins"},
                          {"Chicago Bears", "Dallas Cowboys"},
                          {"New York Jets", "New England Patriots"}});
-        store().saveWeekSlots(7, {{"Away", "Denver Broncos"}});
+        store().saveWeekSlots(7, {{common::awayOrdinal(1), "Denver Broncos"}});
         bookmark().write({1, 1});
     }
     ~EnterStatisticsScreenTest() override { delete screen; }

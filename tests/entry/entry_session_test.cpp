@@ -173,7 +173,7 @@ TEST_P(OpeningTest, OpensOnTheBookmarkedGameOrSaysWhyNot)
     scheduleGames(1, 15);
     scheduleGames(5, 4);
     scheduleGames(6, 15);
-    store().saveWeekSlots(7, {{"Away", "Buffalo Bills"}});
+    store().saveWeekSlots(7, {{common::awayOrdinal(1), "Buffalo Bills"}});
     if (c.file)
         writeBookmark(*c.file);
     else
@@ -351,7 +351,7 @@ const MovedOnCase kMovedOnCases[] = {
      "the entry bookmark now names week 3, game 5", std::nullopt, 5},
     {"SlotChangedMeanwhile",
      [](data::SeasonStore& store, const data::BookmarkFile&) {
-         store.saveWeekSlots(3, {{"Home3", "Seattle Seahawks"}});
+         store.saveWeekSlots(3, {{8, "Seattle Seahawks"}});
      },
      "the schedule no longer has this game in its slot", std::nullopt, 4},
 };

@@ -20,6 +20,7 @@ namespace {
 
 using shell::MainWindow;
 using tv::entry::test::sampleBox;
+namespace test = tv::entry::test;
 using tv::test::find;
 
 const QString kBears = QStringLiteral("Chicago Bears");
@@ -98,7 +99,7 @@ TEST_F(PostedGamesScreenTest, AGamePostedBeforeEntriesWereKeptCannotBeCorrected)
 TEST_F(PostedGamesScreenTest, CorrectOpensTheFilledFormAndSaveCorrectsTheGameInItsPlace)
 {
     // Renamed in the schedule since: the correction goes by the names stored with the game.
-    store().saveWeekSlots(2, {{"Away", "Chicago Cardinals"}});
+    store().saveWeekSlots(2, {{1, "Chicago Cardinals"}});
     QWidget* games = list();
     grid(games)->setCurrentCell(2, 0);
     click(games, "cmdCorrect");
@@ -147,21 +148,54 @@ TEST_F(PostedGamesScreenTest, DeleteAsksNamingTheGameAndTakesItBack)
                            ui::MessageIcon::Warning, ui::MessageButtons::YesNo}));
     EXPECT_EQ(store().allScores().size(), 3u);
 
-    // An earlier game: the bookmark stays.
+    // An earlier game: the bookmark stays, and the game is listed as not posted.
     grid(games)->setCurrentCell(2, 0);
     click(games, "cmdDelete");
     EXPECT_EQ(store().allScores().size(), 2u);
     EXPECT_EQ(store().team(kBears)->gamesPlayed, 0);
-    EXPECT_EQ(grid(games)->rowCount(), 3);
+    ASSERT_EQ(grid(games)->rowCount(), 4);
     EXPECT_EQ(row(games, 2), "2|2|New York Jets|13|New England Patriots|20");
+    EXPECT_EQ(row(games, 3), "2|1|Chicago Bears|not posted|Dallas Cowboys|");
     EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 3}));
 
     // The last game posted: Enter Statistics offers it again.
     grid(games)->setCurrentCell(2, 0);
     click(games, "cmdDelete");
-    EXPECT_EQ(grid(games)->rowCount(), 2);
+    ASSERT_EQ(grid(games)->rowCount(), 3);
+    EXPECT_EQ(row(games, 2), "2|1|Chicago Bears|not posted|Dallas Cowboys|");
     EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 2}));
     EXPECT_EQ(messenger.messages().size(), 3u) << "no message beyond the three questions";
+}
+
+// A game taken back from before the next one is entered again from the list; the bookmark
+// stays where it is.
+TEST_F(PostedGamesScreenTest, EnterKeysInAGameOfTheScheduleThatHasNoScore)
+{
+    QWidget* games = list();
+    grid(games)->setCurrentCell(2, 0);
+    EXPECT_FALSE(enabled(games, "cmdEnter"));
+    click(games, "cmdDelete");
+    grid(games)->setCurrentCell(3, 0);
+    EXPECT_TRUE(enabled(games, "cmdEnter"));
+    EXPECT_FALSE(enabled(games, "cmdCorrect"));
+    EXPECT_FALSE(enabled(games, "cmdDelete"));
+    click(games, "cmdEnter");
+    ASSERT_NE(form(), nullptr);
+    EXPECT_EQ(form()->windowTitle(), "Enter Statistics - week 2, game 1 (not posted)");
+    EXPECT_EQ(find<QLineEdit>(form(), "ScoreA")->text(), "");
+
+    const BoxEntries entries = test::entriesFor(sampleBox(3, 9, Spread::Push));
+    for (int i = 0; i < kBoxCount; ++i)
+        find<QLineEdit>(form(), boxName(i))->setText(entries.texts[static_cast<std::size_t>(i)]);
+    find<QRadioButton>(form(), "Option3")->click();
+    click(form(), "SSCommand1");
+    EXPECT_EQ(messenger.last(), ui::information("Week 2, game 1 has been saved."));
+    tv::test::processDeferredDeletes();
+    EXPECT_EQ(form(), nullptr);
+    EXPECT_EQ(store().allScores().back(), (data::ScoreRow{2, kBears, 3, kCowboys, 9}));
+    EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 3}));
+    ASSERT_EQ(grid(games)->rowCount(), 4);
+    EXPECT_EQ(row(games, 3), "2|1|Chicago Bears|3|Dallas Cowboys|9") << "at the end of the posting order";
 }
 
 TEST_F(PostedGamesScreenTest, NoChangesWhileEnterStatisticsIsOpen)

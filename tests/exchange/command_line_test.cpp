@@ -86,8 +86,9 @@ TEST_F(CommandLineTest, TheFiveActionsEachSayWhatTheyDidInOneLine)
 
 struct Refusal {
     const char* name;
-    QStringList arguments; // %1 stands for the scratch folder
+    QStringList arguments; // %1 stands for the scratch folder, %2 the 1997 file, %3 a backup
     const char* firstError;
+    int exitCode = 2; // a refusal; a command line given wrongly ends with 1
 };
 
 void PrintTo(const Refusal& c, std::ostream* os)
@@ -115,7 +116,7 @@ TEST_P(CommandLineRefusalTest, PrintsEveryProblemExitsTwoAndWritesNothing)
     for (const QString& argument : GetParam().arguments)
         arguments << fill(argument);
     const ProgramRun refused = run(arguments);
-    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.exitCode, GetParam().exitCode);
     EXPECT_EQ(refused.out, QString());
     EXPECT_TRUE(refused.err.startsWith(fill(QString::fromUtf8(GetParam().firstError)))) << refused.err.toStdString();
     EXPECT_EQ(dataFiles(), before);
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"RestoreWithoutYes", {"--restore", "%3"}, "Replace the season in "},
                       Refusal{"RestoreOfNoFolder", {"--restore", "%1/none", "--yes"}, "There is no folder"},
                       Refusal{"MissingFile", {"--import-results", "%1/missing.csv"}, "%1/missing.csv could not"},
-                      Refusal{"TwoActions", {"--backup", "%1", "--export-csv", "%1"}, "Give one of"}),
+                      Refusal{"TwoActions", {"--backup", "%1", "--export-csv", "%1"}, "tallyvane: give one of", 1},
+                      Refusal{"YesWithoutACommand", {"--yes"}, "tallyvane: --blank-as-zero and --yes go with", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -152,9 +153,38 @@ TEST_F(PlayedSeasonTest, ResetOfAnEmptySeasonCompletes)
     EXPECT_EQ(readFile(bookmark().path()), kWeekOneGameOne);
 }
 
+// Each game of the played season is lost at home by 10; only Dallas was rated last season.
+TEST_F(PlayedSeasonTest, ResetCarriesTheRatingsFittedToTheSeasonsScores)
+{
+    playSeason();
+    store().storeCarriedRatings({{"Dallas Cowboys", 3.5}});
+    resetSeason(store(), bookmark(), recordSteps());
+    reopenStore();
+
+    const auto carried = store().carriedRatings();
+    ASSERT_EQ(carried.size(), 30u);
+    const std::vector<std::pair<QString, double>> expected = {
+        {"Arizona Cardinals", 701.0 / 600},  // won at Atlanta
+        {"Atlanta Falcons", -799.0 / 600},   // lost at home
+        {"Cincinnati Bengals", 106.0 / 75},  // won at Dallas
+        {"Dallas Cowboys", 131.0 / 150},     // lost at home, from a carried 3.5
+        {"Washington Redskins", -49.0 / 600} // no game: last season's 0 less the league's mean
+    };
+    for (const auto& [team, rating] : expected) {
+        const auto row = std::find_if(carried.begin(), carried.end(), [&](const auto& r) { return r.team == team; });
+        ASSERT_NE(row, carried.end()) << team.toStdString();
+        EXPECT_NEAR(row->rating, rating, 1e-12) << team.toStdString();
+    }
+
+    // A second reset finds no scores and keeps what the first one carried.
+    resetSeason(store(), bookmark(), recordSteps());
+    EXPECT_EQ(store().carriedRatings(), carried);
+}
+
 TEST_F(PlayedSeasonTest, FailurePartWayLeavesEveryFileAsItWas)
 {
     playSeason();
+    store().storeCarriedRatings({{"Dallas Cowboys", 3.5}});
     lockScores();
     const QByteArray before = snapshotFiles();
     try {
@@ -167,7 +197,9 @@ TEST_F(PlayedSeasonTest, FailurePartWayLeavesEveryFileAsItWas)
     }
     // It failed at the third step, after the schedule and the team figures had been written.
     EXPECT_EQ(m_steps, (std::vector<ResetStep>{ResetStep::Schedule, ResetStep::TeamInformation, ResetStep::Scores}));
+    // The ratings were carried just before the scores were to be emptied, and are rolled back.
     EXPECT_EQ(snapshotFiles(), before);
+    EXPECT_EQ(store().carriedRatings(), (std::vector<data::CarriedRating>{{"Dallas Cowboys", 3.5}}));
     EXPECT_FALSE(QFile::exists(path("tv.db-journal")));
 }
 

@@ -5,6 +5,7 @@
 #include "support/widget_finder.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,8 +91,8 @@ TEST_F(ScheduleEntryTest, SaveFillsBlanksStoresTheWeekAndMovesOn)
     EXPECT_EQ(week1->away(1), "Dallas Cowboys");
     EXPECT_EQ(week1->home(1), "New York Giants");
     EXPECT_EQ(week1->away(3), common::kNoGame);
-    EXPECT_EQ(week1->slot(common::slotOrdinal("Home4")), "Miami Dolphins");
-    EXPECT_EQ(week1->slot(common::slotOrdinal("Away4")), "Miami Dolphins");
+    EXPECT_EQ(week1->home(5), "Miami Dolphins");
+    EXPECT_EQ(week1->away(5), "Miami Dolphins");
     EXPECT_EQ(week1->week, 1);
 }
 
@@ -170,6 +171,7 @@ TEST_F(ScheduleEntryTest, TypingTheStartOfANameCompletesIt)
     type(0, "jack");
     QTest::keyClick(box(0)->lineEdit(), Qt::Key_Tab);
     EXPECT_EQ(box(0)->currentText(), "Jacksonville Jaguars");
+    EXPECT_EQ(box(0)->lineEdit()->cursorPosition(), 0) << "the completed name is shown from its start";
 }
 
 TEST_F(ScheduleEntryTest, UpAndDownPickTheNextTeamInTheList)
@@ -182,6 +184,53 @@ TEST_F(ScheduleEntryTest, UpAndDownPickTheNextTeamInTheList)
     QTest::keyClick(box(0), Qt::Key_Up);
     EXPECT_EQ(box(0)->currentText(), "Arizona Cardinals");
 }
+
+// How a week of the league's longest names came to be on screen.
+enum class NamesShown { Typed, StoredAndShownAgain };
+
+void PrintTo(NamesShown way, std::ostream* os)
+{
+    *os << (way == NamesShown::Typed ? "Typed" : "StoredAndShownAgain");
+}
+
+class LongestNames : public ScheduleEntryTest, public testing::WithParamInterface<NamesShown> {
+protected:
+    static QString nameOf(int box)
+    {
+        static const QStringList longest = {"Jacksonville Jaguars", "Washington Redskins",  "San Francisco 49ers",
+                                            "Tampa Bay Buccaneers", "New England Patriots", "Philadelphia Eagles"};
+        return longest.at(box % longest.size());
+    }
+};
+
+TEST_P(LongestNames, EveryBoxShowsItsWholeNameFromTheStart)
+{
+    // A line edit keeps two pixels free on each side of its text.
+    constexpr int kTextMargins = 4;
+    for (int i = 0; i < kScheduleBoxes; ++i) {
+        box(i)->setFocus();
+        type(i, nameOf(i));
+        QTest::keyClick(box(i)->lineEdit(), Qt::Key_Tab);
+    }
+    if (GetParam() == NamesShown::StoredAndShownAgain) {
+        click("SSCommand3");
+        click("SSCommand2");
+        ASSERT_EQ(weekShown(), "1");
+    }
+    for (int i = 0; i < kScheduleBoxes; ++i) {
+        QLineEdit* edit = box(i)->lineEdit();
+        ASSERT_EQ(edit->text(), nameOf(i)) << i;
+        EXPECT_EQ(edit->cursorPosition(), 0) << i;
+        EXPECT_EQ(box(i)->toolTip(), nameOf(i)) << i;
+        EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()) + kTextMargins, edit->contentsRect().width())
+            << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LongestNames, testing::Values(NamesShown::Typed, NamesShown::StoredAndShownAgain),
+                         [](const testing::TestParamInfo<NamesShown>& info) {
+                             return testing::PrintToString(info.param);
+                         });
 
 } // namespace
 } // namespace tv::maintenance

@@ -1,4 +1,5 @@
 #include "common/league.h"
+#include "data/schema.h"
 #include "matchup/matchup_screen.h"
 #include "season_totals.h"
 #include "support/recording_desktop.h"
@@ -10,11 +11,14 @@
 #include <QBarSet>
 #include <QChartView>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+
+#include <SQLiteCpp/Database.h>
 
 #include <memory>
 
@@ -392,6 +396,60 @@ TEST_F(MatchupScreenTest, LookUpsWithoutAnAddressOrBrowserEndSilently)
     EXPECT_TRUE(m_messenger.messages().empty());
 }
 
+// A stored address and what "&Weather" hands to the desktop: only web pages are opened.
+struct AddressCase {
+    const char* name;
+    const char* stored;
+    const char* opened; // nullptr when nothing may be opened
+};
+
+void PrintTo(const AddressCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LookUpAddress : public MatchupScreenTest, public ::testing::WithParamInterface<AddressCase> {};
+
+TEST_P(LookUpAddress, OpensOnlyWebPagesAndNamesAnyOtherAddress)
+{
+    const AddressCase& c = GetParam();
+    scheduleGames(3, 1);
+    store().setWeatherUrl(homeOf(1), c.stored);
+    openScreen();
+
+    click("SSCommand5");
+
+    if (c.opened) {
+        EXPECT_EQ(m_desktop.openedUrls, std::vector<QString>{c.opened});
+        EXPECT_TRUE(m_messenger.messages().empty());
+    } else {
+        EXPECT_TRUE(m_desktop.openedUrls.empty());
+        ASSERT_EQ(m_messenger.messages().size(), 1u);
+        EXPECT_EQ(m_messenger.last(),
+                  ui::warning(QStringLiteral("The address \"%1\" is not a web page, so it has not been opened. Only "
+                                             "addresses that start with http:// or https:// (or name a web site, such "
+                                             "as www.example.com) are opened.")
+                                  .arg(c.stored)));
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, LookUpAddress,
+    ::testing::Values(
+        AddressCase{"http", "http://weather.example/today", "http://weather.example/today"},
+        AddressCase{"https", "HTTPS://weather.example/today", "https://weather.example/today"},
+        AddressCase{"without_scheme", "www.weather.example/today", "http://www.weather.example/today"},
+        AddressCase{"file", "file:///etc/passwd", nullptr},
+        AddressCase{"bare_path", "/etc/passwd", nullptr},
+        AddressCase{"javascript", "javascript:alert(1)", nullptr},
+        AddressCase{"data", "data:text/html,<b>hello</b>", nullptr},
+        AddressCase{"mailto", "mailto:someone@example.com", nullptr},
+        AddressCase{"smb", "smb://server/share", nullptr},
+        AddressCase{"custom_scheme", "tallyvane-handler://run", nullptr}),
+    [](const ::testing::TestParamInfo<AddressCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST_F(MatchupScreenTest, ExitAsksToBeClosed)
 {
     scheduleGames(3, 1);
@@ -402,6 +460,81 @@ TEST_F(MatchupScreenTest, ExitAsksToBeClosed)
 
     EXPECT_EQ(closing.count(), 1);
 }
+
+// A part of the store damaged under the open screen at game 2, and the step then taken.
+struct BrokenStep {
+    const char* name;
+    int gamesScheduled;
+    const char* button;
+    bool historyDamaged; // else the team list is gone
+    int gameNamed;       // whose team (or history) the message names
+};
+
+void PrintTo(const BrokenStep& step, std::ostream* os)
+{
+    *os << step.name;
+}
+
+class MatchupFailedStep : public MatchupScreenTest, public testing::WithParamInterface<BrokenStep> {
+protected:
+    // Everything the screen shows, by object name: texts, checked options, enabled arrows.
+    QMap<QString, QString> shown() const
+    {
+        while (test::buildOnDemand(m_screen.get())) {
+        }
+        QMap<QString, QString> shown;
+        for (QLabel* label : m_screen->findChildren<QLabel*>())
+            shown[label->objectName()] += label->text();
+        for (QRadioButton* radio : m_screen->findChildren<QRadioButton*>())
+            shown[radio->objectName()] = radio->isChecked() ? "checked" : "";
+        for (const char* arrow : {"SSCommand1", "SSCommand2"})
+            shown[arrow] = button(arrow)->isEnabled() ? "enabled" : "disabled";
+        return shown;
+    }
+};
+
+TEST_P(MatchupFailedStep, LeavesTheScreenAsItWasAndSaysWhatCouldNotBeRead)
+{
+    const BrokenStep& step = GetParam();
+    test::postSeason(store(), 4);
+    scheduleGames(3, step.gamesScheduled);
+    openScreen();
+    click("SSCommand2");
+    ASSERT_EQ(text("Label39"), "2");
+    showTab(3);
+    const auto before = shown();
+    m_messenger.clear();
+    QString subject;
+    if (step.historyDamaged) {
+        SQLite::Database history(path("Teamhist.db").toStdString(), SQLite::OPEN_READWRITE);
+        history.exec("ALTER TABLE " + data::quoteIdentifier(awayOf(step.gameNamed)) + " RENAME COLUMN Wins TO Won");
+        subject = QStringLiteral("the head-to-head record of %1 against %2")
+                      .arg(awayOf(step.gameNamed), homeOf(step.gameNamed));
+    } else {
+        SQLite::Database season(path("tv.db").toStdString(), SQLite::OPEN_READWRITE);
+        season.exec("ALTER TABLE TeamInformation RENAME TO Gone");
+        subject = QStringLiteral("the season figures of %1").arg(awayOf(step.gameNamed));
+    }
+
+    click(step.button);
+
+    EXPECT_EQ(shown(), before);
+    ASSERT_EQ(m_messenger.messages().size(), 1u);
+    const ui::Message& message = m_messenger.last();
+    EXPECT_EQ(message.icon, ui::MessageIcon::Warning);
+    EXPECT_TRUE(message.text.startsWith("The game could not be shown: " + subject + " could not be read ("))
+        << message.text.toStdString();
+    EXPECT_TRUE(message.text.endsWith("The screen still shows the game it showed before."))
+        << message.text.toStdString();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Steps, MatchupFailedStep, testing::Values(
+    BrokenStep{"PreviousWithoutTheTeamList",         3, "SSCommand1", false, 1},
+    BrokenStep{"NextWithADamagedHistory",            3, "SSCommand2", true,  3},
+    BrokenStep{"NextPastTheLastGameWithoutTheTeams", 2, "SSCommand2", false, 2}),
+    [](const testing::TestParamInfo<BrokenStep>& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace tv::matchup

@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolBar>
 
@@ -105,12 +106,14 @@ TEST_P(ReportCommandTest, RunsItsReportToItsDestination)
 INSTANTIATE_TEST_SUITE_P(Commands, ReportCommandTest,
                          ::testing::Values(ReportCommandCase{"treports", "Team Reports", true},
                                            ReportCommandCase{"Scheduledgames", "Schedule", true},
+                                           ReportCommandCase{"mnuForecastsPrinter", "Week Forecasts", true},
                                            ReportCommandCase{"Pass", "NFL Trends: Passing", true},
                                            ReportCommandCase{"rush", "NFL Trends: Rushing", true},
                                            ReportCommandCase{"pto", "NFL Trends: Total Offense", true},
                                            ReportCommandCase{"ptd", "NFL Trends: Total Defense", true},
                                            ReportCommandCase{"wteamreports", "Team Reports", false},
                                            ReportCommandCase{"wschedule", "Schedule", false},
+                                           ReportCommandCase{"mnuForecastsWindow", "Week Forecasts", false},
                                            ReportCommandCase{"ptow", "NFL Trends: Passing", false},
                                            ReportCommandCase{"rtow", "NFL Trends: Rushing", false},
                                            ReportCommandCase{"wto", "NFL Trends: Total Offense", false},
@@ -204,7 +207,7 @@ TEST_F(MainWindowCommandsTest, TheNextStartIsCentredAtTheDesignedSizeWhereverThe
     ASSERT_EQ(placementKeys().size(), 4);
 
     open();
-    EXPECT_EQ(window->size(), ui::twipsSize(9360, 6444));
+    EXPECT_EQ(window->size(), ui::twipsSize(9360, 6444) + QSize(0, window->statusBar()->height()));
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window->pos(),
               QPoint((display.width() - window->width()) / 2, (display.height() - window->height()) / 2));

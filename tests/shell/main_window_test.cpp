@@ -9,12 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -49,6 +51,7 @@ TEST_F(MainWindowTest, EveryMenuObjectCarriesItsNameAndCaption)
         {"p", "Printer"},
         {"treports", "Team Reports"},
         {"Scheduledgames", "Schedule"},
+        {"mnuForecastsPrinter", "Week Forecasts"},
         {"Trends", "NFL Trends"},
         {"Pass", "Passing"},
         {"rush", "Rushing"},
@@ -57,6 +60,7 @@ TEST_F(MainWindowTest, EveryMenuObjectCarriesItsNameAndCaption)
         {"w", "Window"},
         {"wteamreports", "Team Reports"},
         {"wschedule", "Schedule"},
+        {"mnuForecastsWindow", "Week Forecasts"},
         {"Wnfltrens", "NFL Trends"},
         {"ptow", "Passing"},
         {"rtow", "Rushing"},
@@ -91,9 +95,20 @@ TEST_F(MainWindowTest, ToolbarHasFourButtonsAGapAndHelp)
     }
 }
 
-TEST_F(MainWindowTest, StartsCentredAtItsDesignedSize)
+// At 200 % scaling Qt draws each picture from its @2x twin, so it stays sharp.
+TEST(ProgramPictures, EachHasATwinOfTwiceItsSize)
 {
-    EXPECT_EQ(window.size(), ui::twipsSize(9360, 6444));
+    for (const char* name : {"tallyvane", "enter_statistics", "matchup", "standings", "scores", "help"}) {
+        const QImage picture(QStringLiteral(":/icons/%1.png").arg(name));
+        const QImage twin(QStringLiteral(":/icons/%1@2x.png").arg(name));
+        EXPECT_EQ(picture.size(), QSize(32, 32)) << name;
+        EXPECT_EQ(twin.size(), QSize(64, 64)) << name;
+    }
+}
+
+TEST_F(MainWindowTest, StartsCentredAtItsDesignedSizeWithTheStatusBarBelow)
+{
+    EXPECT_EQ(window.size(), ui::twipsSize(9360, 6444) + QSize(0, window.statusBar()->height()));
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window.x(), (display.width() - window.width()) / 2);
     EXPECT_EQ(window.y(), (display.height() - window.height()) / 2);

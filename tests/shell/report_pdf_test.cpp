@@ -1,4 +1,5 @@
 #include "common/league.h"
+#include "matchup/prediction.h"
 #include "matchup/statistics_figures.h"
 #include "report_fixture.h"
 #include "shell/reports/report_definitions.h"
@@ -23,7 +24,7 @@ class ReportPdfTest : public test::ReportSeasonTest {
 protected:
     QStringList pages(ReportKind kind, QPageSize::PageSizeId paper)
     {
-        return renderedPages(buildReport(kind, store(), kProduced), paper);
+        return renderedPages(buildReport(kind, store(), kProduced, bookmark().read()), paper);
     }
 
     // Every page carries the title and the date at the top and its number of the count at the bottom.
@@ -239,6 +240,68 @@ TEST_F(ReportPdfTest, TrendsShowTheSupportingTotals)
     EXPECT_EQ(cells(lineWith(offense, "Buffalo Bills")).mid(1).join(" | ").toStdString(),
               "Buffalo Bills | 2 | 696 | 116 | 6.00 | 34 | 17.0 | 348.0");
 }
+
+// Week 2 of the fixture season: neither pair has played, so the rating forecast is the home
+// edge alone, on the scoring level of the three games of week 1.
+TEST_F(ReportPdfTest, WeekForecastsSetBothForecastsOfEveryGameOfTheBookmarksWeek)
+{
+    ASSERT_TRUE(bookmark().write({2, 1}));
+    for (const auto paper : kPapers) {
+        SCOPED_TRACE(paper);
+        const QStringList text = pages(ReportKind::WeekForecasts, paper);
+        ASSERT_EQ(text.size(), 1);
+        expectPageFrames(text, "Week Forecasts");
+        const QString& page = text.front();
+        EXPECT_TRUE(page.contains("Week 2"));
+        EXPECT_EQ(lineWith(page, "Away").simplified().toStdString(), "Game Away Home Predicted Rating Margin Chance");
+        // The games in schedule order, the formula's scores as the Prediction tab shows them.
+        const QStringList games[] = {{"1", "Chicago Bears", "Green Bay Packers"},
+                                     {"2", "Miami Dolphins", "Buffalo Bills"}};
+        qsizetype lastAt = -1;
+        for (const QStringList& game : games) {
+            const auto [away, home] = matchup::predictedTexts(store().team(game[1]), store().team(game[2]));
+            EXPECT_EQ(row(page, game[1]), QStringLiteral("%1 | %2 | %3 | %4 - %5 | 20 - 23 | %3 by 2.5 | 58%")
+                                              .arg(game[0], game[1], game[2], away, home)
+                                              .toStdString());
+            EXPECT_GT(page.indexOf(game[1]), lastAt);
+            lastAt = page.indexOf(game[1]);
+        }
+    }
+}
+
+struct UnforecastCase {
+    const char* name;
+    QByteArray bookmark; // empty: no file
+    QString note;
+};
+
+void PrintTo(const UnforecastCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WeekForecastsWithoutAWeek : public ReportPdfTest, public ::testing::WithParamInterface<UnforecastCase> {};
+
+TEST_P(WeekForecastsWithoutAWeek, SayWhy)
+{
+    QFile::remove(bookmark().path());
+    if (!GetParam().bookmark.isEmpty()) {
+        QFile file(bookmark().path());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().bookmark);
+    }
+    const QStringList text = pages(ReportKind::WeekForecasts, QPageSize::A4);
+    ASSERT_EQ(text.size(), 1);
+    EXPECT_TRUE(text.front().simplified().contains(GetParam().note)) << text.front().toStdString();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Bookmarks, WeekForecastsWithoutAWeek, ::testing::Values(
+    UnforecastCase{"missing", {}, "The entry bookmark could not be read, so there is no week to forecast."},
+    UnforecastCase{"beyond_the_schedule", "40\r\n1\r\n", "The schedule has no week 40, the week the entry bookmark names."},
+    UnforecastCase{"week_without_games", "4\r\n1\r\n", "No games are scheduled this week."}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace tv::shell

@@ -26,6 +26,7 @@ TEST(SeasonData, AnExistingSeasonKeepsItsBookmarkEvenWhenItIsMissing)
     {
         data::SeasonStore created(dir.path());
     }
+    ASSERT_TRUE(QFile::remove(dir.filePath("GTL.tv")));
     const SeasonData opened = openSeasonData(dir.path());
     ASSERT_TRUE(opened.store);
     EXPECT_FALSE(QFile::exists(dir.filePath("GTL.tv")));

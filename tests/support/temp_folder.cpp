@@ -34,11 +34,11 @@ QByteArray DataFolderTest::snapshotFiles() const
 
 void DataFolderTest::scheduleWeek(int week, const std::vector<std::pair<QString, QString>>& games)
 {
-    std::vector<std::pair<QString, QString>> slots;
+    std::vector<data::WeekSlot> slots;
     int game = 1;
     for (const auto& [away, home] : games) {
-        slots.emplace_back(common::slotColumnName(common::awayOrdinal(game)), away);
-        slots.emplace_back(common::slotColumnName(common::homeOrdinal(game)), home);
+        slots.push_back({common::awayOrdinal(game), away});
+        slots.push_back({common::homeOrdinal(game), home});
         ++game;
     }
     m_store->saveWeekSlots(week, slots);

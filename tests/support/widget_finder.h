@@ -11,6 +11,10 @@ namespace tv::test {
 
 [[noreturn]] void failMissing(const QString& name, const char* type);
 
+// Asks every part under `root` (or under every top-level window, when root is null) that makes
+// its widgets on first show to make them now; true when one did.
+bool buildOnDemand(QObject* root);
+
 template <typename T> T* findIn(QObject* root, const QString& name)
 {
     if (root->objectName() == name)
@@ -21,17 +25,21 @@ template <typename T> T* findIn(QObject* root, const QString& name)
 
 // The object of `root` (or of any top-level window, when root is null) with that object name
 // and type; the test stops, naming what is missing, when there is none.
+// A control on a page not shown yet (a tab not chosen) is made for the test to reach.
 template <typename T> T* find(QObject* root, const QString& name)
 {
-    T* found = nullptr;
-    if (root) {
-        found = findIn<T>(root, name);
-    } else {
+    const auto look = [&]() -> T* {
+        if (root)
+            return findIn<T>(root, name);
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if ((found = findIn<T>(window, name)))
-                break;
+            if (T* found = findIn<T>(window, name))
+                return found;
         }
-    }
+        return nullptr;
+    };
+    T* found = look();
+    while (!found && buildOnDemand(root))
+        found = look();
     if (!found)
         failMissing(name, T::staticMetaObject.className());
     return found;

@@ -6,6 +6,7 @@
 #include "matchup/figure_text.h"
 #include "matchup/statistics_figures.h"
 #include "shell/reports/trends.h"
+#include "shell/reports/week_forecasts.h"
 
 #include <algorithm>
 #include <functional>
@@ -269,6 +270,7 @@ constexpr ReportDefinition kDefinitions[] = {
     {ReportKind::Rushing, "NFL Trends: Rushing", rushingSections},
     {ReportKind::TotalOffense, "NFL Trends: Total Offense", totalOffenseSections},
     {ReportKind::TotalDefense, "NFL Trends: Total Defense", totalDefenseSections},
+    {ReportKind::WeekForecasts, "Week Forecasts", nullptr}, // of the bookmark's week: week_forecasts.cpp
 };
 
 const ReportDefinition& definition(ReportKind kind)
@@ -284,8 +286,11 @@ QString reportTitle(ReportKind kind)
     return QString::fromLatin1(definition(kind).title);
 }
 
-Report buildReport(ReportKind kind, const data::SeasonStore& store, const QDate& produced)
+Report buildReport(ReportKind kind, const data::SeasonStore& store, const QDate& produced,
+                   const data::BookmarkReading& bookmark)
 {
+    if (kind == ReportKind::WeekForecasts)
+        return {reportTitle(kind), produced, weekForecastSections(store, bookmark)};
     const ReportDefinition& report = definition(kind);
     return {QString::fromLatin1(report.title), produced, report.sections(store)};
 }

@@ -6,7 +6,7 @@
 
 namespace tv::shell {
 
-enum class ReportKind { Schedule, TeamReports, Passing, Rushing, TotalOffense, TotalDefense };
+enum class ReportKind { Schedule, TeamReports, Passing, Rushing, TotalOffense, TotalDefense, WeekForecasts };
 enum class Destination { Printer, Window };
 
 // A "&Print" menu command: the menu object's name, its report and where the report goes.
@@ -16,7 +16,7 @@ struct ReportCommand {
     Destination destination;
 };
 
-inline constexpr std::array<ReportCommand, 12> kReportCommands{{
+inline constexpr std::array<ReportCommand, 14> kReportCommands{{
     {"treports", ReportKind::TeamReports, Destination::Printer},
     {"Scheduledgames", ReportKind::Schedule, Destination::Printer},
     {"Pass", ReportKind::Passing, Destination::Printer},
@@ -29,6 +29,8 @@ inline constexpr std::array<ReportCommand, 12> kReportCommands{{
     {"rtow", ReportKind::Rushing, Destination::Window},
     {"wto", ReportKind::TotalOffense, Destination::Window},
     {"wtd", ReportKind::TotalDefense, Destination::Window},
+    {"mnuForecastsPrinter", ReportKind::WeekForecasts, Destination::Printer},
+    {"mnuForecastsWindow", ReportKind::WeekForecasts, Destination::Window},
 }};
 
 } // namespace tv::shell

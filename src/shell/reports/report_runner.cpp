@@ -1,6 +1,7 @@
 #include "shell/reports/report_runner.h"
 
 #include "common/messenger.h"
+#include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "shell/reports/report_definitions.h"
 #include "shell/reports/report_preview.h"
@@ -25,8 +26,9 @@ std::unique_ptr<QPrinter> systemDefaultPrinter()
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-ReportRunner::ReportRunner(const data::SeasonStore& store, ui::Messenger& messenger, PrinterSource defaultPrinter)
-    : m_store(store), m_messenger(messenger), m_defaultPrinter(std::move(defaultPrinter))
+ReportRunner::ReportRunner(const data::SeasonStore& store, ui::Messenger& messenger, PrinterSource defaultPrinter,
+                           const data::BookmarkFile* bookmark)
+    : m_store(store), m_messenger(messenger), m_defaultPrinter(std::move(defaultPrinter)), m_bookmark(bookmark)
 {
 }
 
@@ -34,7 +36,8 @@ void ReportRunner::runReport(ReportKind kind, Destination destination, QWidget* 
 {
     Report report;
     try {
-        report = buildReport(kind, m_store, QDate::currentDate());
+        report =
+            buildReport(kind, m_store, QDate::currentDate(), m_bookmark ? m_bookmark->read() : data::BookmarkReading{});
     } catch (const std::exception& e) {
         m_messenger.show(ui::warning(QStringLiteral("The report \"%1\" could not be made: %2")
                                          .arg(reportTitle(kind), QString::fromUtf8(e.what()))),

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "common/league.h"
+#include "common/slots.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
 
+// The plain rows the store reads and writes. Rules work on these without the store.
 namespace tv::data {
 
 struct WinLossTie {
@@ -74,5 +76,51 @@ struct TeamRow {
 
 // One row of a team's head-to-head history table.
 using HistoryRow = WinLossTie;
+
+// One row of Schedule: a week. Slots are kept by ordinal (1 to 30).
+struct WeekRow {
+    int position = 0;                                 // 1 for the first row in stored order
+    int week = 0;                                     // the row's Week
+    std::array<QString, common::kSlotsPerWeek> names; // index 0 is ordinal 1
+
+    const QString& slot(int ordinal) const { return names.at(static_cast<std::size_t>(ordinal - 1)); }
+    const QString& away(int game) const { return slot(common::awayOrdinal(game)); }
+    const QString& home(int game) const { return slot(common::homeOrdinal(game)); }
+};
+
+struct ScoreRow {
+    int week = 0;
+    QString away;
+    std::int64_t awayScore = 0;
+    QString home;
+    std::int64_t homeScore = 0;
+    bool operator==(const ScoreRow&) const = default;
+};
+
+struct StandingRow {
+    QString team;
+    WinLossTie record;
+    double perc = 0;
+    std::int64_t pointsFor = 0;
+    std::int64_t pointsAgainst = 0;
+};
+
+// A team's final points rating of last season.
+struct CarriedRating {
+    QString team;
+    double rating = 0;
+    bool operator==(const CarriedRating&) const = default;
+};
+
+struct TeamUrl {
+    QString team;
+    QString url;
+};
+
+// One slot of a schedule row to write: its ordinal (1 to 30) and the team or "No Game".
+struct WeekSlot {
+    int ordinal = 0;
+    QString team;
+};
 
 } // namespace tv::data
