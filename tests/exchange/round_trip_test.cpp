@@ -1,4 +1,5 @@
 #include "data/bookmark_file.h"
+#include "data/file_replacement.h"
 #include "data/team_columns.h"
 #include "exchange/csv_file.h"
 #include "exchange/data_actions.h"
@@ -8,6 +9,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,59 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"tv.db", "not a database"}, {"Teamhist.db", "nor this"}, {"GTL.tv", "1\r\n1\r\n"}}},
                       NotABackup{"UnrelatedFiles", {{"notes.txt", "hello"}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tv::exchange
+
+namespace tv::exchange {
+namespace {
+
+// A restore stopped part-way, as a crash would leave it: the next opening finds the old set
+// or the new one whole.
+class InterruptedRestoreTest : public tv::test::DataFolderTest {
+protected:
+    InterruptedRestoreTest()
+    {
+        bookmark().write({1, 1});
+        backup = backUpSeason(store(), m_backups.path());
+        backedUp = filesIn(backup);
+        EXPECT_EQ(importScheduleFile(store(), test::season1997Path(), kYes).status, ActionResult::Status::Done);
+        closeStore();
+        current = snapshotFiles();
+        QString error;
+        EXPECT_TRUE(data::stageReplacement(folder(), backup, &error)) << error.toStdString();
+    }
+
+    static QByteArray filesIn(const QString& dir)
+    {
+        return tv::test::readFile(QDir(dir).filePath("tv.db")) + "|" +
+               tv::test::readFile(QDir(dir).filePath("Teamhist.db")) + "|" +
+               tv::test::readFile(QDir(dir).filePath("GTL.tv"));
+    }
+
+    QTemporaryDir m_backups;
+    QString backup;
+    QByteArray backedUp;
+    QByteArray current;
+};
+
+TEST_F(InterruptedRestoreTest, CopiesStagedButNotMarkedCompleteAreDropped)
+{
+    reopenStore();
+    EXPECT_EQ(snapshotFiles(), current);
+    EXPECT_TRUE(QDir(folder()).entryList({"*.incoming"}, QDir::Files).isEmpty());
+}
+
+TEST_F(InterruptedRestoreTest, ARestoreMarkedCompleteIsFinishedByTheNextOpening)
+{
+    ASSERT_TRUE(test::writeFile(path("replacement.ready"), "tv.db\nTeamhist.db\nGTL.tv"));
+    ASSERT_EQ(std::rename(path("tv.db.incoming").toLocal8Bit().constData(), path("tv.db").toLocal8Bit().constData()),
+              0);
+    reopenStore();
+    EXPECT_EQ(snapshotFiles(), backedUp);
+    EXPECT_FALSE(QFile::exists(path("replacement.ready")));
+    EXPECT_EQ(store().week(1)->away(1), QStringLiteral("No Game"));
+}
 
 } // namespace
 } // namespace tv::exchange
