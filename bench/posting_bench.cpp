@@ -1,8 +1,10 @@
 // Posting measured beside its anchor: a bare SQLite transaction that updates the same rows
 // (two team rows, two history rows, one scores row) over the same two files, run alternately
-// with the posting in the same benchmark so that both meet the same disk.
+// with the posting in the same benchmark so that both meet the same disk; and the posting that
+// records its bookmark beside one that does not.
 
 #include "common/slots.h"
+#include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
 #include "data/schema.h"
 #include "data/season_store.h"
@@ -173,6 +175,19 @@ void reportRatio(benchmark::State& state, double measured, double anchor, std::s
     state.counters["ratio_to_bare"] = measured / anchor;
 }
 
+// Every week the same fifteen games of thirty different teams.
+void scheduleDistinctGames(data::SeasonStore& store)
+{
+    const QStringList teams = store.teamNames();
+    std::vector<data::WeekSlot> slots;
+    for (int game = 1; game <= common::kGamesPerWeek; ++game) {
+        slots.push_back({common::awayOrdinal(game), teams[2 * game - 2]});
+        slots.push_back({common::homeOrdinal(game), teams[2 * game - 1]});
+    }
+    for (int week = 1; week <= store.weekCount(); ++week)
+        store.saveWeekSlots(week, slots);
+}
+
 // One game through the posting rules (the one transaction), and through the whole Save (with
 // the checks, the move to the next game and the bookmark write).
 void postingBeside(benchmark::State& state, bool wholeSave)
@@ -182,13 +197,7 @@ void postingBeside(benchmark::State& state, bool wholeSave)
     data::BookmarkFile bookmark(QDir(files.live()).filePath(data::BookmarkFile::kFileName));
     const QString away = QStringLiteral("Chicago Bears");
     const QString home = QStringLiteral("Dallas Cowboys");
-    std::vector<data::WeekSlot> slots;
-    for (int game = 1; game <= common::kGamesPerWeek; ++game) {
-        slots.push_back({common::awayOrdinal(game), away});
-        slots.push_back({common::homeOrdinal(game), home});
-    }
-    for (int week = 1; week <= store->weekCount(); ++week)
-        store->saveWeekSlots(week, slots);
+    scheduleDistinctGames(*store);
     bookmark.write({1, 1});
     entry::EntrySession session(*store, bookmark);
     session.open();
@@ -206,7 +215,7 @@ void postingBeside(benchmark::State& state, bool wholeSave)
         if (wholeSave)
             scheduleOver = session.save(entries).close;
         else
-            entry::postGame(*store, {1, away, home, box});
+            entry::postGame(*store, {static_cast<int>(postings) + 1, away, home, box});
         const auto posted = Clock::now();
         bare.run(away, home, 21, 17);
         const auto done = Clock::now();
@@ -215,6 +224,8 @@ void postingBeside(benchmark::State& state, bool wholeSave)
         anchor += seconds(posted, done);
         ++postings;
         if (scheduleOver) {
+            // A game is posted once: the schedule starts over on an empty scores log.
+            store->deleteAllScores();
             bookmark.write({1, 1});
             session.open();
         }
@@ -233,6 +244,41 @@ void BM_OneSave(benchmark::State& state)
     postingBeside(state, true);
 }
 BENCHMARK(BM_OneSave)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// A posting that records its bookmark in its transaction and then writes GTL.tv, beside the
+// same posting committed without the record and followed by the same file write, alternately.
+void BM_PostingWithRecordedBookmark(benchmark::State& state)
+{
+    SeasonFiles files;
+    auto store = files.fresh();
+    data::BookmarkFile bookmark(QDir(files.live()).filePath(data::BookmarkFile::kFileName));
+    const QString away = QStringLiteral("Chicago Bears");
+    const QString home = QStringLiteral("Dallas Cowboys");
+    const entry::BoxScore box = boxFor({1, away, home, 21, 17, away, -3}, 1);
+
+    double recorded = 0;
+    double unrecorded = 0;
+    int week = 0;
+    for (auto _ : state) {
+        const data::Bookmark next{++week, 2};
+        const auto start = Clock::now();
+        data::commitWithBookmark(*store, bookmark, data::BookmarkChange::Posting, [&] {
+            entry::postGame(*store, {week, away, home, box});
+            return next;
+        });
+        const auto withRecord = Clock::now();
+        entry::postGame(*store, {++week, away, home, box});
+        bookmark.write(next);
+        const auto done = Clock::now();
+        state.SetIterationTime(seconds(start, withRecord));
+        recorded += seconds(start, withRecord);
+        unrecorded += seconds(withRecord, done);
+    }
+    state.counters["recorded_ms"] = recorded / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["unrecorded_ms"] = unrecorded / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["ratio_to_unrecorded"] = recorded / unrecorded;
+}
+BENCHMARK(BM_PostingWithRecordedBookmark)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // Twenty seasons posted and reset, as the program's reset would, each season in one
 // transaction so that preparing them takes seconds, not minutes.

@@ -28,7 +28,8 @@ struct CommittedChange {
 // The one way to change the data and the next game together. Runs `work` (which returns the
 // next game) and records its bookmark in one transaction, then writes GTL.tv. An exception from
 // `work` rolls everything back and passes through. When the commit itself reports an error, the
-// recorded generation read back from the files tells whether the transaction landed.
+// recorded generation read back from the files tells whether the transaction landed. Call it
+// outside any transaction of the store: GTL.tv must follow the commit, not precede it.
 CommittedChange commitWithBookmark(SeasonStore& store, const BookmarkFile& file, BookmarkChange change,
                                    const std::function<Bookmark()>& work);
 

@@ -116,24 +116,6 @@ std::vector<ScoreRow> readScores(SQLite::Statement& query)
     return rows;
 }
 
-void useRollbackJournal(SQLite::Database& db, const char* schema)
-{
-    const std::string prefix = std::string("PRAGMA ") + schema + ".";
-    const std::string mode = db.execAndGet(prefix + "journal_mode = DELETE").getString();
-    if (mode != "delete")
-        throw StoreError("The data files could not be set up for safe saving.");
-    db.exec(prefix + "synchronous = FULL");
-}
-
-void attachHistory(SQLite::Database& db, const QString& path)
-{
-    SQLite::Statement attach(db, std::string("ATTACH DATABASE ? AS ") + kHistorySchema);
-    attach.bind(1, utf8(path));
-    attach.exec();
-    useRollbackJournal(db, "main");
-    useRollbackJournal(db, kHistorySchema);
-}
-
 } // namespace
 
 SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
@@ -173,9 +155,7 @@ void SeasonStore::open()
 
     QString problem;
     try {
-        m_db = std::make_unique<SQLite::Database>(utf8(seasonPath), SQLite::OPEN_READWRITE);
-        m_db->setBusyTimeout(2000);
-        attachHistory(*m_db, historyPath);
+        openGuarded(seasonPath, historyPath);
         problem = schemaProblem(*m_db);
         if (problem.isEmpty() &&
             m_db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)

@@ -155,6 +155,8 @@ private:
     // Opens both files in m_folder, creating them when neither exists (the constructor's work).
     void open();
     void close();
+    // Opens existing files, read-only when they cannot or must not be written (writeRefusal()).
+    void openGuarded(const QString& seasonPath, const QString& historyPath);
     // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
     void prepareAddedTables();
     // Throws StoreError with writeRefusal() when the files are open read-only.

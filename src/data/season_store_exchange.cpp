@@ -1,6 +1,8 @@
 #include "data/file_replacement.h"
+#include "data/journal_check.h"
 #include "data/schema.h"
 #include "data/season_store.h"
+#include "data/store_checks.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -99,8 +101,13 @@ QString SeasonStore::filesProblem(const QString& folder)
 {
     const QDir dir(folder);
     for (const char* name : {kSeasonFile, kHistoryFile}) {
-        if (!QFileInfo(dir.filePath(QLatin1String(name))).isFile())
+        const QString path = dir.filePath(QLatin1String(name));
+        if (!QFileInfo(path).isFile())
             return QStringLiteral("%1 holds no %2").arg(QDir::toNativeSeparators(folder), QLatin1String(name));
+        // Only the files are copied; one with a journal beside it is not a finished copy.
+        if (inspectJournal(path) != JournalFinding::None)
+            return QStringLiteral("%1 has a journal beside it, left by a save that did not finish")
+                .arg(QLatin1String(name));
     }
     try {
         SQLite::Database db(dir.filePath(QLatin1String(kSeasonFile)).toStdString(), SQLite::OPEN_READONLY);
@@ -111,6 +118,8 @@ QString SeasonStore::filesProblem(const QString& folder)
             return QStringLiteral("%1: %2").arg(QLatin1String(kSeasonFile), problem);
         if (tableNames(db, kHistorySchema).isEmpty())
             return QStringLiteral("%1 holds no history tables").arg(QLatin1String(kHistoryFile));
+        if (const QStringList damage = damageFound(db); !damage.isEmpty())
+            return damage.join(QStringLiteral("; "));
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     }

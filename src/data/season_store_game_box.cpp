@@ -63,6 +63,14 @@ std::vector<StoredGame> readEntries(SQLite::Statement& query)
     return games;
 }
 
+// Files opened read-only from before entries were kept have no GameBox; they read as files
+// whose games have no entries.
+bool haveEntries(SQLite::Database& db)
+{
+    SQLite::Statement query(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'GameBox'");
+    return query.executeStep();
+}
+
 } // namespace
 
 const std::array<const char*, kStoredFigureCount>& storedFigureColumns()
@@ -90,6 +98,7 @@ void SeasonStore::storeGame(const StoredGame& game)
         values += ", ?, ?, ?, ?, ?, ?";
         return "INSERT OR REPLACE INTO GameBox (" + columns + ") VALUES (" + values + ")";
     }();
+    requireWritable();
     Query insert = prepare(sql);
     int index = 1;
     insert->bind(index++, static_cast<int64_t>(game.scoresRow));
@@ -110,6 +119,18 @@ void SeasonStore::storeGame(const StoredGame& game)
 
 std::vector<PostedGame> SeasonStore::postedGames() const
 {
+    if (!haveEntries(*m_db)) {
+        std::vector<PostedGame> games;
+        Query query =
+            prepare("SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore FROM scores ORDER BY rowid");
+        while (query->executeStep()) {
+            games.push_back({query->getColumn(0).getInt64(),
+                             {query->getColumn(1).getInt(), text(query->getColumn(2)), query->getColumn(3).getInt64(),
+                              text(query->getColumn(4)), query->getColumn(5).getInt64()},
+                             std::nullopt});
+        }
+        return games;
+    }
     static const std::string sql = "SELECT s.rowid, s.Week, s.Teamaway, s.awayscore, s.Teamhome, s.homescore, " +
                                    entryColumns() + " FROM scores s LEFT JOIN GameBox g ON " + kMatchingEntry +
                                    " ORDER BY s.rowid";
@@ -130,6 +151,8 @@ std::vector<PostedGame> SeasonStore::postedGames() const
 
 std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
 {
+    if (!haveEntries(*m_db))
+        return std::nullopt;
     static const std::string sql =
         "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry + " WHERE g.ScoresRow = ?";
     Query query = prepare(sql);
@@ -141,6 +164,8 @@ std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
 
 std::vector<StoredGame> SeasonStore::storedGamesOf(const QString& team) const
 {
+    if (!haveEntries(*m_db))
+        return {};
     static const std::string sql = "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry +
                                    " WHERE g.Teamaway = ?1 OR g.Teamhome = ?1 ORDER BY g.ScoresRow";
     Query query = prepare(sql);
@@ -150,6 +175,7 @@ std::vector<StoredGame> SeasonStore::storedGamesOf(const QString& team) const
 
 void SeasonStore::setScore(std::int64_t scoresRow, std::int64_t awayScore, std::int64_t homeScore)
 {
+    requireWritable();
     Query update = prepare("UPDATE scores SET awayscore = ?, homescore = ? WHERE rowid = ?");
     update->bind(1, static_cast<int64_t>(awayScore));
     update->bind(2, static_cast<int64_t>(homeScore));
@@ -160,6 +186,7 @@ void SeasonStore::setScore(std::int64_t scoresRow, std::int64_t awayScore, std::
 
 void SeasonStore::deleteGame(std::int64_t scoresRow)
 {
+    requireWritable();
     Query entry = prepare("DELETE FROM GameBox WHERE ScoresRow = ?");
     entry->bind(1, static_cast<int64_t>(scoresRow));
     entry->exec();
@@ -171,6 +198,7 @@ void SeasonStore::deleteGame(std::int64_t scoresRow)
 
 void SeasonStore::deleteAllStoredGames()
 {
+    requireWritable();
     m_db->exec("DELETE FROM GameBox");
 }
 

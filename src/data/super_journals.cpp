@@ -14,6 +14,14 @@ namespace {
 constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
 constexpr qint64 kTrailerSize = 16;
 
+// A journal whose header SQLite has zeroed, or an empty one, is never played back.
+bool mayBeHot(const QString& journalPath)
+{
+    QFile journal(journalPath);
+    char first = 0;
+    return journal.open(QIODevice::ReadOnly) && journal.getChar(&first) && first != 0;
+}
+
 } // namespace
 
 QString superJournalNamedBy(const QString& journalPath)
@@ -43,10 +51,10 @@ QStringList orphanedSuperJournals(const QString& folder)
     QStringList named;
     for (const char* file : {SeasonStore::kSeasonFile, SeasonStore::kHistoryFile}) {
         const QString journal = dir.filePath(QString::fromLatin1(file) + QLatin1String("-journal"));
-        if (!QFileInfo::exists(journal))
+        if (!mayBeHot(journal))
             continue;
         const QString name = superJournalNamedBy(journal);
-        if (name.isEmpty() && QFileInfo(journal).size() > 0)
+        if (name.isEmpty())
             return {};
         named << name;
     }

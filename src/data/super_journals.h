@@ -9,9 +9,9 @@ namespace tv::data {
 // cannot be read.
 QString superJournalNamedBy(const QString& journalPath);
 
-// The super-journals of tv.db in `folder` that no journal of tv.db or Teamhist.db names any
-// more: SQLite has done with them (a crash between its commit and its own clean-up leaves
-// them). Kept whenever a journal is there that cannot be read.
+// The super-journals of tv.db in `folder` that no journal of tv.db or Teamhist.db that SQLite
+// may still play back names: it has done with them (a crash between its commit and its own
+// clean-up leaves them). All are kept while such a journal is there and cannot be read.
 QStringList orphanedSuperJournals(const QString& folder);
 
 // Removes them; run once SQLite has played back any hot journal (after the first reads).

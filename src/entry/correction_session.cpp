@@ -6,6 +6,7 @@
 #include "data/stored_game.h"
 #include "entry/correction.h"
 #include "entry/correction_commit.h"
+#include "entry/posted_games.h"
 #include "entry/posting.h"
 #include "entry/stored_entry.h"
 
@@ -34,8 +35,7 @@ EntryStep CorrectionSession::open()
         return step;
     }
     if (!stored) {
-        step.messages.push_back(ui::warning(QStringLiteral("This game was posted before whole entries were kept, or "
-                                                           "has been changed since, so it cannot be corrected.")));
+        step.messages.push_back(notCorrectable());
         step.close = true;
         return step;
     }

@@ -65,7 +65,9 @@ EntryStep EntrySession::open()
 
     data::Bookmark bookmark = reading.bookmark;
     try {
-        if (const auto mended = mendedBookmark(bookmark)) {
+        // Files open read-only are left as they are, the bookmark too.
+        const auto mended = m_store.writeRefusal().isEmpty() ? mendedBookmark(bookmark) : std::nullopt;
+        if (mended) {
             step.messages.push_back(ui::information(
                 QStringLiteral("Game %1 of week %2 was saved, but the entry bookmark was not moved on past it. It "
                                "now names the next game.")
@@ -107,6 +109,8 @@ EntryStep EntrySession::open()
 
 EntryStep EntrySession::save(const BoxEntries& entries)
 {
+    if (const QString refusal = m_store.writeRefusal(); !refusal.isEmpty())
+        return notSaved(refusal);
     const auto checked = checkEntries(entries, m_away, m_home);
     if (const auto* refusal = std::get_if<Refusal>(&checked)) {
         EntryStep step;

@@ -153,7 +153,9 @@ void PostedGamesScreen::updateCommands()
     bool anyOld = false;
     for (const ListedGame& listed : m_games)
         anyOld = anyOld || (listed.posted() && !listed.correctable);
-    if (m_games.empty())
+    if (const QString refusal = m_store.writeRefusal(); !refusal.isEmpty())
+        m_note->setText(refusal);
+    else if (m_games.empty())
         m_note->setText(QStringLiteral("No games have been posted this season."));
     else if (!m_changesEnabled)
         m_note->setText(QStringLiteral("Close Enter Statistics or Team Matchup to correct a game."));
@@ -168,14 +170,27 @@ void PostedGamesScreen::updateCommands()
         m_note->setText(QStringLiteral("Choose a game, then Correct or Delete."));
 }
 
+bool PostedGamesScreen::refused()
+{
+    const QString refusal = m_store.writeRefusal();
+    if (refusal.isEmpty())
+        return false;
+    m_messenger.show(ui::warning(refusal), this);
+    return true;
+}
+
 void PostedGamesScreen::correct()
 {
+    if (refused())
+        return;
     if (const ListedGame* game = selected(); game && game->correctable)
         Q_EMIT correctionRequested(game->scoresRow);
 }
 
 void PostedGamesScreen::enter()
 {
+    if (refused())
+        return;
     if (const ListedGame* game = selected(); game && !game->posted())
         Q_EMIT entryRequested(game->weekPosition, game->game);
 }
@@ -183,7 +198,7 @@ void PostedGamesScreen::enter()
 void PostedGamesScreen::takeBackSelected()
 {
     const ListedGame* game = selected();
-    if (!game || !game->correctable)
+    if (!game || !game->correctable || refused())
         return;
     if (m_messenger.show(takeBackQuestion(*game), this) != ui::MessageAnswer::Yes)
         return;

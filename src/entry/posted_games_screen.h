@@ -24,7 +24,8 @@ namespace tv::entry {
 
 // PostedGames: this season's posted games in posting order, each to be corrected or taken
 // back, then the games of the schedule before the next one that have no score, to be entered.
-// The form for either is opened by the main window (asked through correctionRequested() and
+// The files opened read-only, it says so and changes nothing. The form for either is opened by
+// the main window (asked through correctionRequested() and
 // entryRequested()), which also says when changes are allowed: not while one of its frame
 // screens is open.
 class PostedGamesScreen final : public QWidget {
@@ -46,6 +47,8 @@ private:
     void buildControls();
     const ListedGame* selected() const;
     void updateCommands();
+    // Says why, when the files are open read-only.
+    bool refused();
     void correct();
     void enter();
     void takeBackSelected();

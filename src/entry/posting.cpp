@@ -3,6 +3,7 @@
 #include "common/league.h"
 #include "common/rounding.h"
 #include "data/season_store.h"
+#include "data/store_checks.h"
 #include "data/stored_game.h"
 #include "entry/stored_entry.h"
 
@@ -96,6 +97,18 @@ void addSplits(data::TeamRow& row, Result result, const QString& surface, const 
         count(row.vsDivision[static_cast<std::size_t>(*division)], result, by);
 }
 
+// Figures are checked at opening to leave room for any game. Checked again as read, so that
+// no addition can overflow, and before they are written: a figure that would still go beyond
+// is refused rather than written wrong.
+void requireInRange(const data::TeamRow& row)
+{
+    if (const auto beyond = data::figureBeyondRange(row)) {
+        throw PostingError(QStringLiteral("The game would take %1 beyond the figures Tallyvane can count with.")
+                               .arg(*beyond)
+                               .toStdString());
+    }
+}
+
 } // namespace
 
 data::TeamRow requireTeam(const data::SeasonStore& store, const QString& name)
@@ -103,6 +116,7 @@ data::TeamRow requireTeam(const data::SeasonStore& store, const QString& name)
     auto row = store.team(name);
     if (!row)
         throw PostingError(QStringLiteral("The team list has no row for %1.").arg(name).toStdString());
+    requireInRange(*row);
     return std::move(*row);
 }
 
@@ -186,6 +200,8 @@ void postGame(data::SeasonStore& store, const GameToPost& game)
 
         applySplits(away, awayResult, surface, homeDivision);
         applySplits(home, homeResult, surface, awayDivision);
+        requireInRange(away);
+        requireInRange(home);
         store.saveTeam(away);
         if (otherHome)
             store.saveTeam(*otherHome);

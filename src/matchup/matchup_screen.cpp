@@ -7,7 +7,6 @@
 #include "data/season_store.h"
 #include "forecast/season_forecast.h"
 #include "matchup/browser_opener.h"
-#include "matchup/forecast_frame.h"
 #include "matchup/graph_tab.h"
 #include "matchup/matchup_figures.h"
 #include "matchup/overview_tab.h"
@@ -66,6 +65,7 @@ struct MatchupScreen::Step {
     GameSlots slots;
     std::optional<MatchupFigures> figures; // a real game only
     std::optional<GraphValues> yardsPerPlay;
+    std::optional<forecast::ForecastTexts> forecast;
 };
 
 MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
@@ -187,12 +187,13 @@ MatchupScreen::Step MatchupScreen::readStep(GameNavigation from, Move move) cons
     else if (move == Move::Previous)
         from.countDown();
     const GameSlots slots = from.move(move == Move::Previous ? kPreviousStep : kNextStep);
-    Step read{from, slots, std::nullopt, std::nullopt};
+    Step read{from, slots, std::nullopt, std::nullopt, std::nullopt};
     if (read.slots.empty())
         return read;
     const MatchupTeams teams = readMatchupTeams(m_store, read.slots.away, read.slots.home);
     read.figures = matchupFigures(teams);
     read.yardsPerPlay = graphValues(teams.away, teams.home, GraphMeasure::YardsPerPlay);
+    read.forecast = forecast::weekForecastTexts(m_store, from.week(), read.slots.away, read.slots.home);
     return read;
 }
 
@@ -217,8 +218,7 @@ void MatchupScreen::showStep(const Step& step)
     m_prediction->showDivisions(figures.home.division, figures.away.division);
     m_prediction->showVersus(figures.away.versus, figures.home.versus);
     m_prediction->showPrediction(slots.away, slots.home, figures.awayPredicted, figures.homePredicted);
-    m_prediction->showForecast(slots.away, slots.home,
-                               forecast::weekForecastTexts(m_store, m_navigation->week(), slots.away, slots.home));
+    m_prediction->showForecast(slots.away, slots.home, step.forecast);
     m_graph->setNames(slots.away, slots.home);
 }
 

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -38,18 +39,42 @@ const QColor& bandColour(int row)
     return row % 2 == 0 ? kLightBand : kDarkBand;
 }
 
-// One band of a column; the columns' bands share their heights, so they read as rows.
-QWidget* makeBand(int row, QWidget* column)
-{
-    auto* band = new QWidget(column);
-    fillBand(band, bandColour(row));
-    band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    band->setMinimumHeight(ui::twips(390));
-    auto* layout = new QHBoxLayout(band);
-    layout->setContentsMargins(ui::twips(120), ui::twips(30), ui::twips(120), ui::twips(30));
-    column->layout()->addWidget(band);
-    return band;
-}
+// A column of rows on alternating bands. The columns' rows share their heights, so they read
+// as rows across; the bands are painted behind the rows, not widgets of their own.
+class BandedColumn final : public QFrame {
+public:
+    BandedColumn(const QString& objectName, QWidget* parent) : QFrame(parent), m_rows(new QGridLayout(this))
+    {
+        setObjectName(objectName);
+        // Each band keeps its rows' content a little apart from the next band.
+        m_rows->setContentsMargins(ui::twips(120), padding(), ui::twips(120), padding());
+        m_rows->setVerticalSpacing(2 * padding());
+    }
+
+    void addRow(QWidget* content)
+    {
+        m_rows->addWidget(content, m_count, 0);
+        m_rows->setRowMinimumHeight(m_count, ui::twips(390) - 2 * padding());
+        m_rows->setRowStretch(m_count, 1);
+        ++m_count;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int row = 0; row < m_count; ++row) {
+            const QRect cell = m_rows->cellRect(row, 0);
+            painter.fillRect(QRect(0, cell.top() - padding(), width(), cell.height() + 2 * padding()), bandColour(row));
+        }
+    }
+
+private:
+    static int padding() { return ui::twips(30); }
+
+    QGridLayout* m_rows;
+    int m_count = 0;
+};
 
 QLabel* makeRecordLabel(const QString& objectName, QWidget* parent)
 {
@@ -76,11 +101,11 @@ void OverviewTab::build()
 
     auto* columns = new QHBoxLayout;
     columns->setSpacing(0);
-    auto* captions = makeStack(QStringLiteral("Frame1(0)"), this);
+    auto* captions = new BandedColumn(QStringLiteral("Frame1(0)"), this);
     for (int row = 0; row < kRowCount; ++row) {
-        QLabel* caption = makeCaption(kRowCaptions[static_cast<std::size_t>(row)], this);
+        QLabel* caption = makeCaption(kRowCaptions[static_cast<std::size_t>(row)], captions);
         caption->setAlignment(Qt::AlignCenter);
-        makeBand(row, captions)->layout()->addWidget(caption);
+        captions->addRow(caption);
     }
     addColumn(
         columns,
@@ -146,12 +171,12 @@ QWidget* OverviewTab::buildFigureColumn(const QString& objectName, Side& side,
                                         const std::array<const char*, 3>& seriesNames,
                                         const std::array<const char*, 7>& figureNames)
 {
-    QWidget* column = makeStack(objectName, this);
+    auto* column = new BandedColumn(objectName, this);
     side.series.emplace(seriesNames, column);
-    makeBand(0, column)->layout()->addWidget(side.series->widget());
+    column->addRow(side.series->widget());
     for (std::size_t i = 0; i < figureNames.size(); ++i) {
         side.figures[i] = makePanel(QString::fromLatin1(figureNames[i]), column);
-        makeBand(static_cast<int>(i) + 1, column)->layout()->addWidget(side.figures[i]);
+        column->addRow(side.figures[i]);
     }
     return column;
 }

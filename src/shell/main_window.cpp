@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "data/bookmark_commit.h"
 #include "data/season_store.h"
 #include "entry/correction_session.h"
 #include "entry/enter_statistics_screen.h"
@@ -104,9 +105,11 @@ void MainWindow::buildMenus()
         });
     });
     connect(item(main, "Records", QStringLiteral("View Records")), &QAction::triggered, this, [this] {
+        reconcileBookmark();
         openWindow(Screen::Standings, [this] { return new views::StandingsScreen(m_store, m_messenger); });
     });
     connect(item(main, "Scores", QStringLiteral("View Scores")), &QAction::triggered, this, [this] {
+        reconcileBookmark();
         openWindow(Screen::WeeklyScores, [this] { return new views::WeeklyScoresScreen(m_store, m_messenger); });
     });
     connect(item(main, "mnuCorrect", QStringLiteral("Correct a Posted Game...")), &QAction::triggered, this,
@@ -234,6 +237,19 @@ void MainWindow::buildStatusBar()
     statusBar()->addWidget(m_statusNext, 1);
     statusBar()->addPermanentWidget(m_statusProgress);
     statusBar()->setSizeGripEnabled(false);
+}
+
+// The views do not read GTL.tv, but opening one is an opening like any other: a bookmark left
+// behind by a stopped change is completed here too.
+void MainWindow::reconcileBookmark()
+{
+    try {
+        if (const QString note = data::reconcileBookmarkFile(m_store, m_bookmark); !note.isEmpty())
+            m_messenger.show(ui::information(note), this);
+    } catch (const std::exception& e) {
+        m_messenger.show(ui::failure(QStringLiteral("The entry bookmark could not be compared with the data: %1"), e),
+                         this);
+    }
 }
 
 void MainWindow::refreshStatus()

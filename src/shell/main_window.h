@@ -70,6 +70,7 @@ private:
     void buildStatusBar();
     // The next game to enter and the season's progress, read afresh.
     void refreshStatus();
+    void reconcileBookmark();
     QAction* command(const char* objectName, const QString& caption);
     void setMainCommandsEnabled(bool enabled);
     void confirmReset();

@@ -24,6 +24,8 @@ SeasonData openSeasonData(const QString& folder)
         opened.error = QStringLiteral("The entry bookmark could not be compared with the data: %1")
                            .arg(QString::fromUtf8(e.what()));
     }
+    if (const QString refusal = opened.store->writeRefusal(); !refusal.isEmpty())
+        opened.error = opened.error.isEmpty() ? refusal : opened.error + QStringLiteral("\n\n") + refusal;
     return opened;
 }
 

@@ -12,8 +12,8 @@ namespace tv::shell {
 
 struct SeasonData {
     std::unique_ptr<data::SeasonStore> store; // null when the files cannot be used
-    QString error;                            // why, worded for the user
-    QString note;                             // what the opening mended, worded for the user
+    QString error; // why, worded for the user; with a store, a warning for the start (why it is read-only)
+    QString note;  // what the opening mended, worded for the user
 };
 
 // Opens the data files in `folder`. A fresh installation (neither database there) gets both

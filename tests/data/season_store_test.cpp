@@ -198,7 +198,7 @@ TEST_F(SeasonStoreTest, CarriedRatingsAreReplacedAsAWhole)
 // nothing else of either file changes.
 TEST_F(SeasonStoreTest, FileWithoutTheRatingTableGainsItEmptyAtOpening)
 {
-    store().appendScore({1, "Buffalo Bills", 3, "Dallas Cowboys", 30});
+    logGame({1, "Buffalo Bills", 3, "Dallas Cowboys", 30});
     closeStore();
     const auto dump = [this] {
         SQLite::Database db(path(SeasonStore::kSeasonFile).toStdString());

@@ -27,7 +27,9 @@ QByteArray journalNaming(const QString& superJournal)
 
 struct JournalCase {
     const char* name;
-    std::vector<std::pair<const char*, const char*>> journals; // journal file, super-journal it names ("" garbage)
+    // Journal file and the super-journal it names; "" for bytes that are no journal, "zeroed"
+    // for a journal whose header SQLite has zeroed.
+    std::vector<std::pair<const char*, const char*>> journals;
     QStringList orphans;
 };
 
@@ -43,6 +45,7 @@ const JournalCase kJournalCases[] = {
     {"NamedBySeasonJournalIsKept", {{"tv.db-journal", "tv.db-mj0A1B2C9D3"}}, {"tv.db-mj4E5F609A7"}},
     {"NamedByHistoryJournalIsKept", {{"Teamhist.db-journal", "tv.db-mj4E5F609A7"}}, {"tv.db-mj0A1B2C9D3"}},
     {"JournalThatCannotBeReadKeepsThemAll", {{"tv.db-journal", ""}}, {}},
+    {"JournalWithAZeroedHeaderIsNeverPlayed", {{"tv.db-journal", "zeroed"}}, kSuperJournals},
 };
 
 class SuperJournalTest : public test::DataFolderTest, public ::testing::WithParamInterface<JournalCase> {
@@ -61,8 +64,10 @@ TEST_P(SuperJournalTest, OnlyThoseNoJournalNamesAreOrphaned)
     for (const QString& superJournal : kSuperJournals)
         write(superJournal, "child journal names");
     for (const auto& [journal, named] : GetParam().journals) {
-        write(QString::fromLatin1(journal),
-              *named ? journalNaming(QDir(folder()).filePath(QString::fromLatin1(named))) : "not a journal");
+        const QString name = QString::fromLatin1(named);
+        write(QString::fromLatin1(journal), name.isEmpty()     ? QByteArray("not a journal")
+                                            : name == "zeroed" ? QByteArray(28, '\0') + "pages"
+                                                               : journalNaming(QDir(folder()).filePath(name)));
     }
     EXPECT_EQ(orphanedSuperJournals(folder()), GetParam().orphans);
 }

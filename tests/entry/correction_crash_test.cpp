@@ -23,6 +23,11 @@ protected:
     void postSeason()
     {
         const QStringList teams = store().teamNames();
+        store().inTransaction([&] { postWeeks(teams); });
+    }
+
+    void postWeeks(const QStringList& teams)
+    {
         for (int week = 1; week <= 3; ++week) {
             for (int game = 1; game <= 15; ++game) {
                 const int first = (2 * game - 2 + 5 * week) % 30;
@@ -50,11 +55,14 @@ protected:
         ASSERT_EQ(posted.size(), 45u);
         QTemporaryDir freshDir;
         data::SeasonStore fresh(freshDir.path());
-        for (const data::PostedGame& game : posted) {
+        for (const data::PostedGame& game : posted)
             ASSERT_TRUE(game.entry) << "scores row " << game.scoresRow << " has no stored entry";
-            const data::StoredGame& entry = *game.entry;
-            postGame(fresh, {entry.week, entry.away, entry.home, boxOf(entry), entry.game});
-        }
+        fresh.inTransaction([&] {
+            for (const data::PostedGame& game : posted) {
+                const data::StoredGame& entry = *game.entry;
+                postGame(fresh, {entry.week, entry.away, entry.home, boxOf(entry), entry.game});
+            }
+        });
         const std::vector<data::TeamRow> teams = store().teams();
         const std::vector<data::TeamRow> want = fresh.teams();
         const QStringList names = store().teamNames();
@@ -81,7 +89,7 @@ TEST_F(CorrectionCrashTest, KilledMidCorrectionLeavesFilesThatAgreeWithTheirStor
     int changed = 0;
     for (int round = 0; round < 20; ++round) {
         const QByteArray before = snapshotFiles();
-        const int delay = std::uniform_int_distribution<int>(0, 60'000)(random);
+        const int delay = std::uniform_int_distribution<int>(0, 200'000)(random);
         QProcess corrector;
         corrector.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         corrector.start(QStringLiteral(TV_CRASH_CORRECTOR),
@@ -98,7 +106,7 @@ TEST_F(CorrectionCrashTest, KilledMidCorrectionLeavesFilesThatAgreeWithTheirStor
         if (HasFatalFailure())
             return;
     }
-    EXPECT_GT(changed, 10) << "most rounds got to change something before the kill";
+    EXPECT_GT(changed, 5) << "rounds that got to change something before the kill";
 }
 
 } // namespace

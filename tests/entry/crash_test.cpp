@@ -1,10 +1,14 @@
 #include "common/slots.h"
+#include "data/bookmark_commit.h"
 #include "entry/entry_session.h"
 #include "entry_test_support.h"
+#include "maintenance/new_season_reset.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -16,6 +20,47 @@
 
 namespace tv::entry {
 namespace {
+
+// Runs the crash child in `mode` on `folder`; true when it was killed, else how long the timed
+// part took goes to `took` (microseconds).
+bool runChild(const char* mode, const QString& folder, int delay, long long* took = nullptr)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::SeparateChannels);
+    child.start(QStringLiteral(TV_CRASH_CHILD), {QString::fromLatin1(mode), folder, QString::number(delay)});
+    EXPECT_TRUE(child.waitForStarted()) << child.errorString().toStdString();
+    EXPECT_TRUE(child.waitForFinished(-1));
+    if (child.exitStatus() == QProcess::CrashExit)
+        return true;
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    if (took)
+        *took = child.readAllStandardOutput().trimmed().toLongLong();
+    return false;
+}
+
+// What SQLite or a creation leave only while they work, as one text. An empty journal, or one
+// whose header SQLite has zeroed, stays until the next write and is never played back.
+std::string leftovers(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList found = dir.entryList({"*-mj*", "*.new*"}, QDir::Files | QDir::Hidden);
+    for (const QString& journal : dir.entryList({"*-journal"}, QDir::Files | QDir::Hidden)) {
+        const QByteArray first = ::tv::test::readFile(dir.filePath(journal)).left(1);
+        if (!first.isEmpty() && first[0] != 0)
+            found << journal;
+    }
+    return found.join(", ").toStdString();
+}
+
+void expectIntact(const QString& folder)
+{
+    SQLite::Database db(QDir(folder).filePath(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement attach(db, "ATTACH DATABASE ? AS hist");
+    attach.bind(1, QDir(folder).filePath(data::SeasonStore::kHistoryFile).toStdString());
+    attach.exec();
+    EXPECT_EQ(db.execAndGet("PRAGMA main.integrity_check").getString(), "ok");
+    EXPECT_EQ(db.execAndGet("PRAGMA hist.integrity_check").getString(), "ok");
+}
 
 struct ScheduledGame {
     int week;
@@ -41,16 +86,6 @@ protected:
             scheduleWeek(week, games);
         }
         return schedule;
-    }
-
-    void expectIntact()
-    {
-        SQLite::Database db(path(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
-        SQLite::Statement attach(db, "ATTACH DATABASE ? AS hist");
-        attach.bind(1, path(data::SeasonStore::kHistoryFile).toStdString());
-        attach.exec();
-        EXPECT_EQ(db.execAndGet("PRAGMA main.integrity_check").getString(), "ok");
-        EXPECT_EQ(db.execAndGet("PRAGMA hist.integrity_check").getString(), "ok");
     }
 
     // Every figure agrees with the scores log, and the log holds the first games of the
@@ -108,6 +143,8 @@ protected:
         EXPECT_EQ(session.week(), next.week);
         EXPECT_EQ(session.game(), next.game);
         EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{next.week, next.game}));
+        EXPECT_EQ(store().recordedBookmark()->bookmark, (data::Bookmark{next.week, next.game}));
+        EXPECT_EQ(leftovers(folder()), "");
         m_mended += !step.messages.empty();
     }
 
@@ -125,17 +162,8 @@ TEST_F(CrashTest, KilledMidPostingLeavesWholeGamesAndABookmarkOnTheNextOne)
     int killed = 0;
     for (int round = 0; round < 20; ++round) {
         const int delay = std::uniform_int_distribution<int>(0, 40'000)(random);
-        QProcess poster;
-        poster.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        poster.start(QStringLiteral(TV_CRASH_POSTER), {folder(), QString::number(delay)});
-        ASSERT_TRUE(poster.waitForStarted()) << poster.errorString().toStdString();
-        ASSERT_TRUE(poster.waitForFinished(-1));
-        if (poster.exitStatus() == QProcess::CrashExit)
-            ++killed;
-        else
-            ASSERT_EQ(poster.exitCode(), 0) << "round " << round;
-
-        expectIntact();
+        killed += runChild("post", folder(), delay);
+        expectIntact(folder());
         reopenStore();
         expectConsistent(schedule);
         closeStore();
@@ -144,6 +172,123 @@ TEST_F(CrashTest, KilledMidPostingLeavesWholeGamesAndABookmarkOnTheNextOne)
     }
     EXPECT_GT(killed, 10);
     RecordProperty("bookmarks_mended", m_mended);
+}
+
+// A folder a few games into a season, the bookmark on the game after them.
+void playGames(const QString& folder, int games, std::mt19937& random)
+{
+    data::SeasonStore store(folder);
+    const data::BookmarkFile bookmark(QDir(folder).filePath(data::BookmarkFile::kFileName));
+    QStringList teams = store.teamNames();
+    std::shuffle(teams.begin(), teams.end(), random);
+    std::vector<data::WeekSlot> slots;
+    for (int g = 1; g <= 15; ++g) {
+        slots.push_back({common::awayOrdinal(g), teams[2 * g - 2]});
+        slots.push_back({common::homeOrdinal(g), teams[2 * g - 1]});
+    }
+    store.saveWeekSlots(1, slots);
+    EntrySession session(store, bookmark);
+    ASSERT_FALSE(session.open().close);
+    for (int g = 1; g <= games; ++g)
+        ASSERT_TRUE(session.save(test::entriesFor(test::generatedBox(1, g))).posted);
+}
+
+// The next start after a reset was killed: the reset is wholly there, bookmark at week 1,
+// game 1, or not at all, the bookmark on the game after those played. True when it landed.
+bool expectResetWhollyOrNotAtAll(const QString& folder, int played)
+{
+    expectIntact(folder);
+    data::SeasonStore store(folder);
+    const data::BookmarkFile bookmark(QDir(folder).filePath(data::BookmarkFile::kFileName));
+    data::reconcileBookmarkFile(store, bookmark);
+    const bool landed = store.allScores().empty();
+    const data::Bookmark next = landed ? data::Bookmark{1, 1} : data::Bookmark{1, played + 1};
+    EXPECT_EQ(store.recordedBookmark()->bookmark, next);
+    EXPECT_EQ(bookmark.read().bookmark, next);
+    EXPECT_EQ(leftovers(folder), "");
+    std::int64_t games = 0;
+    for (const data::TeamRow& team : store.teams())
+        games += team.gamesPlayed;
+    EXPECT_EQ(games, landed ? 0 : 2 * played);
+    EXPECT_EQ(common::isNoGame(store.week(1)->away(1)), landed);
+    if (!landed) {
+        EXPECT_EQ(store.allScores().size(), static_cast<std::size_t>(played));
+    }
+    return landed;
+}
+
+TEST(ResetCrashTest, KilledMidResetLeavesTheSeasonWhollyResetOrAsItWas)
+{
+    std::mt19937 random(2026);
+    long long took = 0;
+    {
+        QTemporaryDir dir;
+        playGames(dir.path(), 2, random);
+        ASSERT_FALSE(runChild("reset", dir.path(), 10'000'000, &took));
+        ASSERT_TRUE(expectResetWhollyOrNotAtAll(dir.path(), 2));
+    }
+    int killed = 0;
+    int landed = 0;
+    for (int round = 0; round < 16; ++round) {
+        QTemporaryDir dir;
+        const int played = std::uniform_int_distribution<int>(1, 4)(random);
+        playGames(dir.path(), played, random);
+        const int delay = std::uniform_int_distribution<int>(0, static_cast<int>(took))(random);
+        // A reset that ran to its end tells how long one takes under the machine's load now.
+        killed += runChild("reset", dir.path(), delay, &took);
+        landed += expectResetWhollyOrNotAtAll(dir.path(), played);
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(killed, 4);
+    RecordProperty("resets_landed", landed);
+}
+
+TEST(FirstStartCrashTest, KilledMidCreationLeavesNoFilesOrACompleteSet)
+{
+    std::mt19937 random(1998);
+    long long took = 0;
+    {
+        QTemporaryDir dir;
+        ASSERT_FALSE(runChild("open", dir.path(), 10'000'000, &took));
+    }
+    int killed = 0;
+    int complete = 0;
+    int betweenRenames = 0;
+    for (int round = 0; round < 24; ++round) {
+        QTemporaryDir dir;
+        const QString bookmarkPath = dir.filePath(data::BookmarkFile::kFileName);
+        if (round % 2) {
+            ASSERT_TRUE(data::BookmarkFile(bookmarkPath).write({9, 3}));
+        }
+        const int delay = std::uniform_int_distribution<int>(0, static_cast<int>(took))(random);
+        killed += runChild("open", dir.path(), delay, &took);
+
+        // tv.db is put in place last: once it is there, so are the others.
+        complete += QFileInfo::exists(dir.filePath(data::SeasonStore::kSeasonFile));
+        betweenRenames += !QFileInfo::exists(dir.filePath(data::SeasonStore::kSeasonFile)) &&
+                          QFileInfo::exists(dir.filePath(data::SeasonStore::kHistoryFile));
+        if (QFileInfo::exists(dir.filePath(data::SeasonStore::kSeasonFile))) {
+            EXPECT_TRUE(QFileInfo::exists(dir.filePath(data::SeasonStore::kHistoryFile))) << "round " << round;
+            EXPECT_EQ(::tv::test::readFile(bookmarkPath), "1\r\n1\r\n") << "round " << round;
+        }
+        std::unique_ptr<data::SeasonStore> store;
+        ASSERT_NO_THROW(store = std::make_unique<data::SeasonStore>(dir.path())) << "round " << round;
+        data::reconcileBookmarkFile(*store, data::BookmarkFile(bookmarkPath));
+        EXPECT_EQ(store->teamNames().size(), 30);
+        EXPECT_EQ(store->recordedBookmark()->bookmark, (data::Bookmark{1, 1}));
+        EXPECT_EQ(::tv::test::readFile(bookmarkPath), "1\r\n1\r\n") << "round " << round;
+        store.reset();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"GTL.tv", "Teamhist.db", "tv.db"}))
+            << "round " << round;
+        expectIntact(dir.path());
+        if (HasFailure())
+            return;
+    }
+    EXPECT_GT(killed, 8);
+    RecordProperty("complete_sets", complete);
+    RecordProperty("finished_by_the_next_start", betweenRenames);
 }
 
 } // namespace

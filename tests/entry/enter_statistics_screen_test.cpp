@@ -320,6 +320,23 @@ TEST_F(EnterStatisticsScreenTest, SaveShowsTheNextGameWithEmptyBoxes)
     EXPECT_EQ(store().team("Miami Dolphins")->spreadSeason.covered, 1);
 }
 
+TEST_F(EnterStatisticsScreenTest, ASaveRefusedForAChangedSlotShowsTheGameNowThereAndKeepsTheEntries)
+{
+    ASSERT_TRUE(openScreen());
+    fill(test::sampleBox(21, 17, Spread::HomeCovered));
+    const QStringList typed = texts();
+    store().saveWeekSlots(1, {{common::homeOrdinal(1), "New York Jets"}});
+    save();
+    ASSERT_EQ(messenger.messages().size(), 1u);
+    EXPECT_TRUE(messenger.last().text.startsWith("Buffalo Bills at Miami Dolphins (week 1, game 1) is no longer"))
+        << messenger.last().text.toStdString();
+    EXPECT_EQ(title("SSFrame2"), "New York Jets");
+    EXPECT_EQ(text("Label29"), "New York Jets");
+    EXPECT_EQ(texts(), typed);
+    EXPECT_TRUE(store().allScores().empty());
+    EXPECT_EQ(closes->count(), 0);
+}
+
 TEST_F(EnterStatisticsScreenTest, CancelAsksToCloseAndWritesNothing)
 {
     ASSERT_TRUE(openScreen());

@@ -1,8 +1,10 @@
 #include "data/stored_game.h"
+#include "entry/posted_games_screen.h"
 #include "entry/posting.h"
 #include "entry_test_support.h"
 #include "shell/main_window.h"
 #include "support/main_window_fixture.h"
+#include "support/recording_messenger.h"
 #include "support/widget_finder.h"
 
 #include <QAction>
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+
+#include <SQLiteCpp/Database.h>
 
 #include <gtest/gtest.h>
 
@@ -210,6 +214,36 @@ TEST_F(PostedGamesScreenTest, NoChangesWhileEnterStatisticsIsOpen)
     click(form(), "SSCommand2");
     tv::test::processDeferredDeletes();
     EXPECT_TRUE(enabled(games, "cmdCorrect"));
+}
+
+// Files opened read-only (here for damage found at opening): the list says why, and its
+// commands change nothing.
+class ReadOnlyPostedGamesTest : public tv::test::DataFolderTest {};
+
+TEST_F(ReadOnlyPostedGamesTest, CommandsSayWhyAndChangeNothing)
+{
+    postGame(store(), {1, kBears, kCowboys, sampleBox(21, 17, Spread::Push), 1});
+    closeStore();
+    {
+        SQLite::Database db(path(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("UPDATE TeamInformation SET Pointsfor = 'abc' WHERE TeamName = 'Buffalo Bills'");
+    }
+    reopenStore();
+    const QString refusal = store().writeRefusal();
+    ASSERT_FALSE(refusal.isEmpty());
+    const QByteArray before = snapshotFiles();
+
+    tv::test::RecordingMessenger messenger;
+    PostedGamesScreen games(store(), bookmark(), messenger);
+    tv::test::showActive(&games);
+    find<QTableWidget>(&games, "GamesGrid")->setCurrentCell(1, 0);
+    EXPECT_EQ(find<QLabel>(&games, "lblNote")->text(), refusal);
+    for (const char* button : {"cmdCorrect", "cmdDelete"}) {
+        messenger.clear();
+        QTest::mouseClick(find<QPushButton>(&games, QLatin1String(button)), Qt::LeftButton);
+        EXPECT_EQ(messenger.messages(), (std::vector<ui::Message>{ui::warning(refusal)})) << button;
+    }
+    EXPECT_EQ(snapshotFiles(), before);
 }
 
 } // namespace

@@ -416,6 +416,12 @@ const FailureCase kFailureCases[] = {
     {"ScoresLogRefusesTheLastStep",
      "CREATE TRIGGER main.refuse BEFORE INSERT ON scores BEGIN SELECT RAISE(ABORT, 'scores log refused'); END", kBears,
      kCowboys, "scores log refused"},
+    {"LargestWholeNumberInWins",
+     "UPDATE TeamInformation SET Wins = 9223372036854775807 WHERE TeamName = 'Chicago Bears'", kBears, kCowboys,
+     "The game would take the Wins of Chicago Bears beyond the figures Tallyvane can count with."},
+    {"PointsAtTheLimit", "UPDATE TeamInformation SET PointsAgainst = 1000000000000 WHERE TeamName = 'Dallas Cowboys'",
+     kBears, kCowboys,
+     "The game would take the PointsAgainst of Dallas Cowboys beyond the figures Tallyvane can count with."},
     {"GameInTheScoresAlready", "INSERT INTO scores VALUES (7, 'Chicago Bears', 3, 'Dallas Cowboys', 0)", kBears,
      kCowboys, "Chicago Bears at Dallas Cowboys in week 7 is in the scores already, and a game is saved only once."},
 };

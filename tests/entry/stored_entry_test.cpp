@@ -67,7 +67,7 @@ TEST_F(StoredEntryTest, TheNewSeasonResetEmptiesThemWithTheScores)
 // listed without an entry.
 TEST_F(StoredEntryTest, OlderFilesGainTheTableAndTheirGamesHaveNoEntry)
 {
-    store().appendScore({1, kBears, 3, kCowboys, 6});
+    postGame(store(), {1, kBears, kCowboys, sampleBox(3, 6, Spread::Push), 1});
     closeStore();
     {
         SQLite::Database db(path(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);

@@ -45,10 +45,10 @@ QString plainText(const QString& html)
 }
 
 const std::set<QString> kScreenPages{
-    "main_window.html",   "schedule_entry.html",  "enter_statistics.html", "team_matchup.html",  "standings.html",
-    "weekly_scores.html", "weather_manager.html", "line_manager.html",     "reset.html",         "reports.html",
-    "about.html",         "import_schedule.html", "import_results.html",   "export_season.html", "backup.html",
-    "restore.html"};
+    "main_window.html",   "schedule_entry.html",  "enter_statistics.html", "team_matchup.html",   "standings.html",
+    "weekly_scores.html", "weather_manager.html", "line_manager.html",     "reset.html",          "reports.html",
+    "about.html",         "posted_games.html",    "import_schedule.html",  "import_results.html", "export_season.html",
+    "backup.html",        "restore.html"};
 
 TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt)
 {
@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"enter_statistics.html", "There is no game Scheduled for the home team!! Please go to "
                                              "Maintenace, Input Schedule to insert the Schedule!"},
         MessageCase{"enter_statistics.html", "That was the final game for the week!"},
+        MessageCase{"enter_statistics.html", "is no longer the next game to enter:"},
+        MessageCase{"enter_statistics.html", "in the scores already, and a game is saved only once."},
+        MessageCase{"enter_statistics.html", "The game is saved, although the disk reported an error as it was "
+                                             "being saved:"},
+        MessageCase{"enter_statistics.html", "It could not be found out whether the game was saved:"},
+        MessageCase{"reset.html", "The season has been reset, although the disk reported an error as it was "
+                                  "being saved:"},
+        MessageCase{"reset.html", "The season was reset, but the entry bookmark was not set back. It now names "
+                                  "week 1, game 1."},
         MessageCase{"team_matchup.html", "No games scheduled please edit schedule to fix!"},
         MessageCase{"team_matchup.html", "That Was the Final Game Scheduled For this Week!"},
         MessageCase{"team_matchup.html", "Data can not be graphed not enough Information!"},
@@ -124,6 +133,18 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"reports.html", "There is no printer to print"},
         MessageCase{"reports.html", "could not be printed: the printer did not take it."},
         MessageCase{"about.html", "System Information Is Unavailable At This Time"},
+        MessageCase{"posted_games.html", "? Every figure it added is taken out again."},
+        MessageCase{"posted_games.html", "This game was posted before whole entries were kept, so it cannot be "
+                                         "corrected or taken back."},
+        MessageCase{"posted_games.html", "has been saved."},
+        MessageCase{"posted_games.html", "The correction could not be saved: "},
+        MessageCase{"posted_games.html", "The game could not be taken back: "},
+        MessageCase{"posted_games.html", "do not agree with its stored games, so its margin figure cannot be "
+                                         "worked out again."},
+        MessageCase{"posted_games.html", "It could not be found out whether the change was saved: "},
+        MessageCase{"posted_games.html", "has been posted already."},
+        MessageCase{"posted_games.html", "The schedule holds no such game any more."},
+        MessageCase{"enter_statistics.html", "Correct a Posted Game"},
         MessageCase{"import_schedule.html", "The schedule was not imported; nothing has been written:"},
         MessageCase{"import_results.html", "The results were not imported; nothing has been written:"},
         MessageCase{"import_results.html", "as Enter Statistics would?"},
@@ -132,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"restore.html", "The season was not restored:"},
         MessageCase{"restore.html", "is not a backup of a season"},
         MessageCase{"reset.html", "Reset the season without a backup?"}),
+
     [](const auto& info) {
         std::string name = std::string(info.param.page).substr(0, std::string(info.param.page).find('.')) +
                            "_" + std::to_string(info.index);

@@ -1,4 +1,5 @@
 #include "common/placement.h"
+#include "data/bookmark_commit.h"
 #include "shell/main_window.h"
 #include "support/main_window_fixture.h"
 #include "support/recording_desktop.h"
@@ -124,6 +125,31 @@ TEST_F(MainWindowTest, ASecondChoiceBringsTheOpenScreenToTheFront)
     EXPECT_EQ(windowsNamed("Schedule_input"), 1);
     EXPECT_TRUE(first->isWindow()) << "a separate window, not a child of the frame";
 }
+
+// Each opening that stands on the season completes a GTL.tv left behind by a stopped posting.
+class BookmarkAtOpeningTest : public MainWindowTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BookmarkAtOpeningTest, ALaggingBookmarkIsCompletedWithANote)
+{
+    const QStringList teams = store().teamNames();
+    scheduleWeek(
+        3,
+        {{teams[0], teams[1]}, {teams[2], teams[3]}, {teams[4], teams[5]}, {teams[6], teams[7]}, {teams[8], teams[9]}});
+    ASSERT_TRUE(bookmark().write({3, 4}));
+    data::reconcileBookmarkFile(store(), bookmark());
+    store().inTransaction([&] { store().recordBookmark({3, 5}, data::BookmarkChange::Posting); });
+
+    action(GetParam())->trigger();
+    const ui::Message note = ui::information(
+        "Game 4 of week 3 was saved, but the entry bookmark was not moved on past it. It now names the next game.");
+    EXPECT_NE(std::find(messenger.messages().begin(), messenger.messages().end(), note), messenger.messages().end())
+        << "messages: " << ::testing::PrintToString(messenger.messages());
+    EXPECT_EQ(test::readFile(bookmark().path()), "3\r\n5\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Openings, BookmarkAtOpeningTest,
+                         ::testing::Values("EnterStats", "Matchups", "Records", "Scores"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(MainWindowTest, AScreenThatCannotReadItsDataSaysSoAndTheProgramGoesOn)
 {

@@ -1,3 +1,4 @@
+#include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "shell/season_data.h"
@@ -30,6 +31,23 @@ TEST(SeasonData, AnExistingSeasonKeepsItsBookmarkEvenWhenItIsMissing)
     const SeasonData opened = openSeasonData(dir.path());
     ASSERT_TRUE(opened.store);
     EXPECT_FALSE(QFile::exists(dir.filePath("GTL.tv")));
+}
+
+TEST(SeasonData, AStartCompletesABookmarkLeftBehindByAReset)
+{
+    QTemporaryDir dir;
+    const data::BookmarkFile bookmark(dir.filePath("GTL.tv"));
+    {
+        data::SeasonStore created(dir.path());
+        ASSERT_TRUE(bookmark.write({9, 3}));
+        data::reconcileBookmarkFile(created, bookmark);
+        created.inTransaction([&] { created.recordBookmark({1, 1}, data::BookmarkChange::Reset); });
+    }
+    const SeasonData opened = openSeasonData(dir.path());
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.note,
+              "The season was reset, but the entry bookmark was not set back. It now names week 1, game 1.");
+    EXPECT_EQ(test::readFile(dir.filePath("GTL.tv")), QByteArray("1\r\n1\r\n"));
 }
 
 TEST(SeasonData, UnusableFilesGiveAMessageAndNoStore)

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <tuple>
+
 namespace tv::test {
 
 QByteArray readFile(const QString& path)
@@ -30,6 +32,26 @@ QByteArray DataFolderTest::snapshotFiles() const
 {
     return readFile(path(data::SeasonStore::kSeasonFile)) + "|" + readFile(path(data::SeasonStore::kHistoryFile)) +
            "|" + readFile(path(data::BookmarkFile::kFileName));
+}
+
+void DataFolderTest::logGame(const data::ScoreRow& score)
+{
+    const auto count = [](data::WinLossTie& record, std::int64_t own, std::int64_t other) {
+        (own > other ? record.wins : own < other ? record.losses : record.ties) += 1;
+    };
+    m_store->inTransaction([&] {
+        m_store->appendScore(score);
+        for (const auto& [team, own, opponent, other] :
+             {std::tuple{score.away, score.awayScore, score.home, score.homeScore},
+              std::tuple{score.home, score.homeScore, score.away, score.awayScore}}) {
+            data::TeamRow row = *m_store->team(team);
+            count(row.season, own, other);
+            m_store->saveTeam(row);
+            data::HistoryRow delta;
+            count(delta, own, other);
+            m_store->addToHistory(team, opponent, delta);
+        }
+    });
 }
 
 void DataFolderTest::scheduleWeek(int week, const std::vector<std::pair<QString, QString>>& games)

@@ -30,6 +30,10 @@ protected:
     // Both data files and the bookmark, byte for byte (for all-or-nothing checks).
     QByteArray snapshotFiles() const;
 
+    // One game in the scores log with the records and history that go with it, so that the
+    // season still adds up when the files are opened again.
+    void logGame(const data::ScoreRow& score);
+
     // Schedules one week's games: pairs of away and home team names from game 1 on.
     void scheduleWeek(int week, const std::vector<std::pair<QString, QString>>& games);
 
