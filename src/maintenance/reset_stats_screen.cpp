@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "data/season_store.h"
 #include "exchange/season_backup.h"
 #include "maintenance/new_season_reset.h"
 
@@ -94,6 +95,9 @@ void ResetStatsScreen::setStatus(const QString& text)
 // The season as it stands is kept before any of it is reset; without a backup the user decides.
 bool ResetStatsScreen::backUpFirst()
 {
+    // Files open read-only are not reset, so there is nothing to keep.
+    if (!m_store.writeRefusal().isEmpty())
+        return true;
     try {
         exchange::backUpSeason(m_store, exchange::ownBackupFolder(m_store), QStringLiteral("before-reset"));
         return true;

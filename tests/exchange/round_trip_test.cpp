@@ -203,3 +203,67 @@ TEST_F(InterruptedRestoreTest, ARestoreMarkedCompleteIsFinishedByTheNextOpening)
 
 } // namespace
 } // namespace tv::exchange
+
+namespace tv::exchange {
+namespace {
+
+// A writing action on a season whose tv.db is marked read-only.
+struct WritingAction {
+    const char* name;
+    ActionResult (*run)(data::SeasonStore&, const data::BookmarkFile&, const QString& backup);
+};
+
+void PrintTo(const WritingAction& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReadOnlySeasonTest : public tv::test::DataFolderTest, public ::testing::WithParamInterface<WritingAction> {
+protected:
+    ReadOnlySeasonTest()
+    {
+        bookmark().write({1, 1});
+        backup = backUpSeason(store(), m_backups.path());
+        closeStore();
+        QFile::setPermissions(path(data::SeasonStore::kSeasonFile), QFile::ReadOwner | QFile::ReadGroup);
+        reopenStore();
+    }
+    ~ReadOnlySeasonTest() override
+    {
+        QFile::setPermissions(path(data::SeasonStore::kSeasonFile), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    QTemporaryDir m_backups;
+    QString backup;
+};
+
+TEST_P(ReadOnlySeasonTest, RefusesWithTheStoresReasonAndWritesNothing)
+{
+    ASSERT_FALSE(store().writeRefusal().isEmpty());
+    const QByteArray before = snapshotFiles();
+    const ActionResult result = GetParam().run(store(), bookmark(), backup);
+    EXPECT_EQ(result.status, ActionResult::Status::Refused);
+    EXPECT_EQ(result.problems, QStringList{store().writeRefusal()});
+    EXPECT_EQ(snapshotFiles(), before);
+    EXPECT_FALSE(QFileInfo::exists(ownBackupFolder(store())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ReadOnlySeasonTest,
+    ::testing::Values(WritingAction{"ImportSchedule",
+                                    [](data::SeasonStore& store, const data::BookmarkFile&, const QString&) {
+                                        return importScheduleFile(store, test::season1997Path(), kYes);
+                                    }},
+                      WritingAction{"ImportResults",
+                                    [](data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString&) {
+                                        return importResultsFile(store, bookmark, test::season1997Path(), {},
+                                                                 [](int, int) {});
+                                    }},
+                      WritingAction{"Restore",
+                                    [](data::SeasonStore& store, const data::BookmarkFile&, const QString& backup) {
+                                        return restoreSeasonFrom(store, backup, kYes);
+                                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tv::exchange
