@@ -5,7 +5,6 @@
 #include "support/temp_folder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -13,6 +12,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <memory>
 #include <random>
 
 #include <gtest/gtest.h>
@@ -70,17 +70,31 @@ TEST(ResultsImportCrashTest, KilledAnywhereLeavesTheSeasonAsBeforeOrAsAfter)
     }
     QTemporaryDir after;
     copyFiles(pristine.path(), after.path());
-    QElapsedTimer timer;
     {
         data::SeasonStore store(after.path());
-        timer.start();
         ASSERT_EQ(importResultsFile(store,
                                     data::BookmarkFile(QDir(after.path()).filePath(data::BookmarkFile::kFileName)),
                                     results, {}, [](int, int) {})
                       .status,
                   ActionResult::Status::Done);
     }
-    const qint64 importMicroseconds = timer.nsecsElapsed() / 1000;
+    const auto runImporter = [&](const QString& folder, qint64 delay) {
+        auto importer = std::make_unique<QProcess>();
+        importer->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        importer->start(QStringLiteral(TV_CRASH_IMPORTER), {folder, results, QString::number(delay)});
+        EXPECT_TRUE(importer->waitForStarted()) << importer->errorString().toStdString();
+        EXPECT_TRUE(importer->waitForFinished(-1));
+        return importer;
+    };
+    // The kills fall within the time an import takes in a child of its own on this machine now,
+    // so that most of them land inside it however loaded the machine is.
+    QTemporaryDir timing;
+    copyFiles(pristine.path(), timing.path());
+    const auto uncut = runImporter(timing.path(), qint64{1} << 40);
+    ASSERT_EQ(uncut->exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(uncut->exitCode(), 0);
+    const qint64 importMicroseconds = uncut->readAllStandardOutput().trimmed().toLongLong();
+    ASSERT_GT(importMicroseconds, 0);
     const Season before = openedSeason(pristine.path());
     const Season imported = openedSeason(after.path());
     ASSERT_NE(before, imported);
@@ -91,17 +105,12 @@ TEST(ResultsImportCrashTest, KilledAnywhereLeavesTheSeasonAsBeforeOrAsAfter)
     int landed = 0;
     for (int round = 0; round < 20; ++round) {
         copyFiles(pristine.path(), live.path());
-        // Opening the files takes time of its own before the import starts.
-        const auto delay = std::uniform_int_distribution<qint64>(0, importMicroseconds * 3 / 2 + 3000)(random);
-        QProcess importer;
-        importer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        importer.start(QStringLiteral(TV_CRASH_IMPORTER), {live.path(), results, QString::number(delay)});
-        ASSERT_TRUE(importer.waitForStarted()) << importer.errorString().toStdString();
-        ASSERT_TRUE(importer.waitForFinished(-1));
-        if (importer.exitStatus() == QProcess::CrashExit)
+        const auto delay = std::uniform_int_distribution<qint64>(0, importMicroseconds)(random);
+        const auto importer = runImporter(live.path(), delay);
+        if (importer->exitStatus() == QProcess::CrashExit)
             ++killed;
         else
-            ASSERT_EQ(importer.exitCode(), 0) << "round " << round;
+            ASSERT_EQ(importer->exitCode(), 0) << "round " << round;
 
         expectIntact(live.path());
         const Season found = openedSeason(live.path());
