@@ -5,6 +5,7 @@
 #include "data/schema.h"
 #include "data/season_files_creation.h"
 #include "data/season_store_query.h"
+#include "data/store_checks.h"
 #include "data/super_journals.h"
 #include "data/team_columns.h"
 
@@ -93,7 +94,7 @@ TeamRow readTeam(SQLite::Statement& query)
         else
             column.real(row) = value.getDouble();
     }
-    return row;
+    return countable(std::move(row));
 }
 
 WeekRow readWeek(SQLite::Statement& query, int position)
@@ -281,7 +282,9 @@ std::optional<HistoryRow> SeasonStore::history(const QString& team, const QStrin
     query->bind(1, utf8(opponent));
     if (!query->executeStep())
         return std::nullopt;
-    return HistoryRow{query->getColumn(0).getInt64(), query->getColumn(1).getInt64(), query->getColumn(2).getInt64()};
+    return countable(
+        HistoryRow{query->getColumn(0).getInt64(), query->getColumn(1).getInt64(), query->getColumn(2).getInt64()},
+        team, opponent);
 }
 
 void SeasonStore::addToHistory(const QString& team, const QString& opponent, const HistoryRow& delta)

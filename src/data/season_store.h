@@ -107,6 +107,9 @@ public:
     // Last season's final ratings (season_store_ratings.cpp); storing replaces them all.
     std::vector<CarriedRating> carriedRatings() const;
     void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
+    // Differs from any earlier value once anything has been written to tv.db since, by this
+    // program or another: what was read before that may be reused until it changes.
+    std::pair<std::int64_t, std::int64_t> seasonFileVersion() const;
 
     // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
     void storeGame(const StoredGame& game);
