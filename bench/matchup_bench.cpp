@@ -3,6 +3,7 @@
 #include "common/messenger.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
+#include "forecast/season_forecast.h"
 #include "matchup/matchup_figures.h"
 #include "matchup/matchup_screen.h"
 #include "season_totals.h"
@@ -53,6 +54,20 @@ struct Season {
             slots.push_back({tv::common::homeOrdinal(game), teams[2 * game - 1]});
         }
         store.saveWeekSlots(kWeek, slots);
+        // The scores log and last season's ratings the rating forecast is fitted to.
+        std::vector<tv::data::CarriedRating> carried;
+        for (int t = 0; t < teams.size(); ++t)
+            carried.push_back({teams[t], static_cast<double>(t % 9) - 4});
+        store.storeCarriedRatings(carried);
+        store.inTransaction([&] {
+            for (int week = 1; week < kWeek; ++week) {
+                for (int game = 0; game < tv::common::kGamesPerWeek; ++game) {
+                    const int away = (game + week) % teams.size();
+                    const int home = (teams.size() - 1 - game + week) % teams.size();
+                    store.appendScore({week, teams[away], (away * 3 + week) % 35, teams[home], (home * 5 + week) % 38});
+                }
+            }
+        });
         bookmark.write({kWeek, 1});
     }
 
@@ -124,6 +139,22 @@ void BM_MatchupFigures(benchmark::State& state)
     reportFrameShare(state, seconds);
 }
 BENCHMARK(BM_MatchupFigures)->Unit(benchmark::kMicrosecond);
+
+// Only the rating forecast of one game: the reads of the scores log and the carried ratings, and the fit.
+void BM_RatingForecast(benchmark::State& state)
+{
+    const QStringList teams = g_season->store.teamNames();
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        tv::forecast::WeekForecaster forecaster; // a new one each time: the ratings fitted anew
+        auto texts = forecaster.texts(g_season->store, kWeek, teams[0], teams[1]);
+        benchmark::DoNotOptimize(texts);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+    reportFrameShare(state, seconds);
+}
+BENCHMARK(BM_RatingForecast)->Unit(benchmark::kMicrosecond);
 
 // Creating the screen and running its opening steps, then showing it once.
 void BM_OpenScreen(benchmark::State& state)

@@ -1,6 +1,7 @@
 #include "data/season_store.h"
 
 #include "common/league.h"
+#include "data/file_replacement.h"
 #include "data/schema.h"
 #include "data/season_files_creation.h"
 #include "data/season_store_query.h"
@@ -130,6 +131,13 @@ SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 
 SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 {
+    open();
+}
+
+void SeasonStore::open()
+{
+    finishReplacement(m_folder);
+    const QString& folder = m_folder;
     const QString seasonPath = QDir(folder).filePath(kSeasonFile);
     const QString historyPath = QDir(folder).filePath(kHistoryFile);
     SeasonFilesCreation(folder).completeInterrupted();
@@ -170,6 +178,12 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 }
 
 SeasonStore::~SeasonStore() = default;
+
+void SeasonStore::close()
+{
+    m_statements.clear();
+    m_db.reset();
+}
 
 void SeasonStore::inTransaction(const std::function<void()>& work)
 {

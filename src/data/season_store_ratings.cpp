@@ -3,6 +3,8 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <sqlite3.h>
+
 namespace tv::data {
 
 std::vector<CarriedRating> SeasonStore::carriedRatings() const
@@ -12,6 +14,14 @@ std::vector<CarriedRating> SeasonStore::carriedRatings() const
     while (query->executeStep())
         rows.push_back({QString::fromStdString(query->getColumn(0).getString()), query->getColumn(1).getDouble()});
     return rows;
+}
+
+std::pair<std::int64_t, std::int64_t> SeasonStore::seasonFileVersion() const
+{
+    // data_version moves with other connections' commits, total_changes with this one's writes.
+    Query version = prepare("PRAGMA main.data_version");
+    version->executeStep();
+    return {version->getColumn(0).getInt64(), sqlite3_total_changes64(m_db->getHandle())};
 }
 
 void SeasonStore::storeCarriedRatings(const std::vector<CarriedRating>& ratings)

@@ -11,8 +11,8 @@
 namespace tv::entry {
 namespace {
 
-// One team's stored games in posting order, and what replaying them gives: the Mov before
-// each of the team's sides, and the Mov after the last.
+// What replaying one team's stored games gives: its Mov before each of its sides, by scores
+// row, and its Mov after the last.
 struct Replay {
     std::map<std::int64_t, std::pair<std::optional<double>, std::optional<double>>> before; // away, home
     double mov = 0;
@@ -68,7 +68,7 @@ void rework(data::SeasonStore& store, std::int64_t scoresRow, const std::optiona
         otherHome = requireTeam(store, old->home);
     data::TeamRow& home = otherHome ? *otherHome : away;
 
-    // Each team's stored games before and after the change, read before anything is written.
+    // Each team's stored games and games played as they stand, read before anything changes.
     std::vector<data::TeamRow*> teams = {&away};
     if (otherHome)
         teams.push_back(&*otherHome);

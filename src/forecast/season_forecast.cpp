@@ -30,12 +30,20 @@ SeasonRatings weekRatings(const data::SeasonStore& store, int week)
     return fitted(store, gamesBefore(seasonGames(store), week));
 }
 
-std::optional<ForecastTexts> weekForecastTexts(const data::SeasonStore& store, int week, const QString& away,
-                                               const QString& home)
+std::optional<ForecastTexts> WeekForecaster::texts(const data::SeasonStore& store, int week, const QString& away,
+                                                   const QString& home)
 {
     try {
-        return forecastTexts(weekRatings(store, week).forecast(away, home), away, home);
+        const auto version = store.seasonFileVersion();
+        if (!m_ratings || m_week != week || m_version != version) {
+            m_ratings.reset();
+            m_ratings.emplace(weekRatings(store, week));
+            m_week = week;
+            m_version = version;
+        }
+        return forecastTexts(m_ratings->forecast(away, home), away, home);
     } catch (const std::exception&) {
+        m_ratings.reset();
         return std::nullopt;
     }
 }

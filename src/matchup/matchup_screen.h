@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -16,6 +17,10 @@ namespace tv::data {
 class BookmarkFile;
 class SeasonStore;
 } // namespace tv::data
+
+namespace tv::forecast {
+class WeekForecaster;
+}
 
 namespace tv::ui {
 class Desktop;
@@ -79,6 +84,7 @@ private:
     ui::Messenger& m_messenger;
     ui::Desktop& m_desktop;
     std::optional<GameNavigation> m_navigation;
+    std::unique_ptr<forecast::WeekForecaster> m_forecaster;
 
     QTabWidget* m_tabs = nullptr;
     OverviewTab* m_overview = nullptr;

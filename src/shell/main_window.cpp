@@ -7,6 +7,9 @@
 #include "entry/correction_session.h"
 #include "entry/enter_statistics_screen.h"
 #include "entry/posted_games_screen.h"
+#include "exchange/data_dialogs.h"
+#include "exchange/data_menu.h"
+#include "exchange/season_backup.h"
 #include "maintenance/line_manager_screen.h"
 #include "maintenance/reset_stats_screen.h"
 #include "maintenance/schedule_entry_screen.h"
@@ -23,6 +26,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -78,8 +82,11 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = submenu(nullptr, "file", QStringLiteral("&File"));
-    connect(item(file, "reset", QStringLiteral("Reset Data for New Season")), &QAction::triggered, this,
-            &MainWindow::confirmReset);
+    QAction* reset = item(file, "reset", QStringLiteral("Reset Data for New Season"));
+    connect(reset, &QAction::triggered, this, &MainWindow::confirmReset);
+    auto* dataCommands =
+        new exchange::DataMenu(m_store, m_bookmark, m_messenger, std::make_unique<exchange::SystemDataDialogs>(), this);
+    dataCommands->addTo(file, reset);
     QAction* exit = item(file, "exit", QStringLiteral("&Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(exit, &QAction::triggered, this, &MainWindow::exitRequested);
@@ -338,10 +345,11 @@ template <typename Make> void MainWindow::openWindow(Screen screen, Make make)
 
 void MainWindow::confirmReset()
 {
-    const auto answer = m_messenger.show({ui::kMessageTitle,
-                                          QStringLiteral("Are You Sure you want to reset all Data for a new Season!"),
-                                          ui::MessageIcon::Warning, ui::MessageButtons::YesNo},
-                                         this);
+    const QString question = QStringLiteral("Are You Sure you want to reset all Data for a new Season!\n\nA backup "
+                                            "of the season is made first, in %1.")
+                                 .arg(QDir::toNativeSeparators(exchange::ownBackupFolder(m_store)));
+    const auto answer =
+        m_messenger.show({ui::kMessageTitle, question, ui::MessageIcon::Warning, ui::MessageButtons::YesNo}, this);
     if (answer != ui::MessageAnswer::Yes)
         return;
     openWindow(Screen::ResetStats,

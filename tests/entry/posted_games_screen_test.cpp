@@ -168,6 +168,7 @@ TEST_F(PostedGamesScreenTest, DeleteAsksNamingTheGameAndTakesItBack)
     ASSERT_EQ(grid(games)->rowCount(), 3);
     EXPECT_EQ(row(games, 2), "2|1|Chicago Bears|not posted|Dallas Cowboys|");
     EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 2}));
+    EXPECT_EQ(store().recordedBookmark()->bookmark, (data::Bookmark{2, 2})) << "recorded with the take-back";
     EXPECT_EQ(messenger.messages().size(), 3u) << "no message beyond the three questions";
 }
 

@@ -108,6 +108,12 @@ TEST_F(ResetStatsScreenTest, ResetShowsEachStepAsItRunsAndCloses)
     EXPECT_EQ(store().week(1)->away(1), common::kNoGame);
     EXPECT_EQ(store().team(store().teamNames()[0])->totalGames, 1);
     EXPECT_EQ(test::readFile(bookmark().path()), "1\r\n1\r\n");
+    // The season's one game, won by 7 away, rated before the scores were emptied.
+    const auto carried = store().carriedRatings();
+    ASSERT_EQ(carried.size(), 30u);
+    EXPECT_NEAR(carried[0].rating, 0.95, 1e-12);
+    EXPECT_NEAR(carried[1].rating, -0.95, 1e-12);
+    EXPECT_EQ(carried[2].rating, 0);
 }
 
 TEST_F(ResetStatsScreenTest, FailureIsReportedChangesNothingAndKeepsTheScreenOpen)
@@ -128,7 +134,9 @@ TEST_F(ResetStatsScreenTest, FailureIsReportedChangesNothingAndKeepsTheScreenOpe
     EXPECT_TRUE(message.text.contains("scores locked")) << message.text.toStdString();
     EXPECT_TRUE(m_screen->isVisible());
     EXPECT_EQ(m_status->text(), "Ready...");
+    // The ratings carried just before the failing step are rolled back with everything else.
     EXPECT_EQ(snapshotFiles(), before);
+    EXPECT_TRUE(store().carriedRatings().empty());
 }
 
 } // namespace

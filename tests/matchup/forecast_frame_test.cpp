@@ -98,6 +98,18 @@ INSTANTIATE_TEST_SUITE_P(Week3, ForecastOfGame, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// A game posted by another program while the screen is open counts from the next step on.
+TEST_F(ForecastFrameTest, ScoresCommittedMeanwhileCountAtTheNextStep)
+{
+    openAtGame(2);
+    {
+        SQLite::Database db(path(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("INSERT INTO scores VALUES (2, 'Buffalo Bills', 3, 'Miami Dolphins', 38)");
+    }
+    QTest::mouseClick(find<QPushButton>(m_screen.get(), "SSCommand1"), Qt::LeftButton);
+    EXPECT_EQ(text("LabelForecastMargin"), "Miami Dolphins by 4.0");
+}
+
 TEST_F(ForecastFrameTest, ReadFailureShowsNoDataInTheFrameAlone)
 {
     openAtGame(1);
