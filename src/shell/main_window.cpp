@@ -2,6 +2,7 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "common/text_style.h"
 #include "data/bookmark_commit.h"
 #include "data/season_store.h"
 #include "entry/correction_session.h"
@@ -232,9 +233,15 @@ void MainWindow::buildStatusBar()
     m_statusNext->setObjectName(QStringLiteral("StatusNext"));
     m_statusProgress = new QLabel(this);
     m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
-    for (QLabel* label : {m_statusNext, m_statusProgress})
+    // Shown only while the files are open read-only; its tooltip says why.
+    m_statusReadOnly = new QLabel(QStringLiteral("Read-only"), this);
+    m_statusReadOnly->setObjectName(QStringLiteral("StatusReadOnly"));
+    ui::setBold(m_statusReadOnly);
+    ui::setTextColour(m_statusReadOnly, QColor(192, 0, 0));
+    for (QLabel* label : {m_statusNext, m_statusProgress, m_statusReadOnly})
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
+    statusBar()->addPermanentWidget(m_statusReadOnly);
     statusBar()->addPermanentWidget(m_statusProgress);
     statusBar()->setSizeGripEnabled(false);
 }
@@ -262,6 +269,9 @@ void MainWindow::refreshStatus()
     }
     m_statusNext->setText(status.next);
     m_statusProgress->setText(status.progress);
+    const QString refusal = m_store.writeRefusal();
+    m_statusReadOnly->setToolTip(refusal);
+    m_statusReadOnly->setVisible(!refusal.isEmpty());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
