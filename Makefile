@@ -1,5 +1,5 @@
 # The two commands a new user needs: `make run` and `make test`.
-.PHONY: deps deps-test configure configure-tests build run test bench install package format format-check clean
+.PHONY: deps deps-test configure configure-tests build run test sanitize bench install package format format-check tidy clean
 
 JOBS ?= $(shell nproc)
 # Where `make install` puts the program: /usr/local for root, the user's own ~/.local otherwise.
@@ -35,6 +35,15 @@ test: configure-tests
 	cmake --build --preset default -j $(JOBS)
 	ctest --preset default -j $(JOBS)
 
+# The whole test suite built and run under AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/); the first report ends its test.
+build-asan/build.ninja: CMakeLists.txt CMakePresets.json | deps-test
+	cmake --preset asan
+
+sanitize: build-asan/build.ninja
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
+
 bench: configure-tests
 	cmake --build --preset default -j $(JOBS)
 	@set -e; for b in build/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
@@ -59,5 +68,11 @@ format: deps-test
 format-check: deps-test
 	@clang-format --dry-run --Werror $(FORMAT_FILES)
 
+# clang-tidy over every tracked source with the checks of .clang-tidy, through build/'s
+# compile database; any finding fails.
+tidy: configure-tests
+	cmake --build --preset default -j $(JOBS)
+	@git ls-files '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p build --quiet 2>/dev/null
+
 clean:
-	rm -rf build
+	rm -rf build build-asan build-debug

@@ -42,7 +42,8 @@ void fillSeason(tv::data::SeasonStore& store)
     for (const QString& name : teams) {
         tv::data::TeamRow row = *store.team(name);
         row.season = {i % 7, (3 * i) % 5, 0};
-        row.perc = row.season.games() ? static_cast<double>(row.season.wins) / row.season.games() : 0;
+        row.perc =
+            row.season.games() ? static_cast<double>(row.season.wins) / static_cast<double>(row.season.games()) : 0;
         row.pointsFor = 17 * row.season.wins + i;
         row.pointsAgainst = 14 * row.season.losses;
         store.saveTeam(row);

@@ -20,7 +20,8 @@
 namespace tv::data {
 namespace {
 
-// The standings queries, one per division, exactly as the program has always run them.
+// The standings queries, one per division, kept to the letter: Perc and then PointsFor rank
+// the teams, and nothing else breaks a tie.
 constexpr const char* kStandingsQueries[] = {
     "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
     "'AFC East' order by Perc desc,PointsFor desc",

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/season_store.h"
+#include "data/records.h"
 
 #include <QString>
 

@@ -3,6 +3,7 @@
 #include "common/messenger.h"
 #include "common/placement.h"
 #include "common/text_style.h"
+#include "data/season_store.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

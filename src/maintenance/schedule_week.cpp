@@ -61,7 +61,7 @@ CheckedWeek checkWeek(const BoxTexts& boxes, const QStringList& teamNames)
 {
     CheckedWeek checked;
     for (int box = 0; box < kScheduleBoxes; ++box) {
-        const QString typed = boxes[static_cast<std::size_t>(box)];
+        const QString& typed = boxes[static_cast<std::size_t>(box)];
         QString value;
         if (typed.trimmed().compare(common::kNoGame, Qt::CaseInsensitive) == 0) {
             value = common::kNoGame;

@@ -90,7 +90,7 @@ QWidget* GraphTab::buildOptions(QWidget* parent)
 
     m_awayName = makeNameLabel(QStringLiteral("matchaway(3)"), kAwayName, box);
     m_homeName = makeNameLabel(QStringLiteral("matchhome(0)"), kHomeName, box);
-    const auto legendLine = [box, column](QLabel* pin, QLabel* name) {
+    const auto legendLine = [column](QLabel* pin, QLabel* name) {
         auto* line = new QHBoxLayout;
         line->addWidget(pin);
         name->setWordWrap(true);

@@ -227,6 +227,14 @@ void MainWindow::buildToolbar()
     button("help", QStringLiteral("Help"), "hlp");
 }
 
+MainWindow::~MainWindow()
+{
+    // While this window is still whole: a frame child's end calls back into it, and no
+    // separate window may outlive the store and services it was handed.
+    for (const auto& entry : m_open)
+        delete entry.second.data();
+}
+
 void MainWindow::buildStatusBar()
 {
     m_statusNext = new QLabel(this);

@@ -32,7 +32,8 @@ namespace tv::shell {
 // frmMain: the frame and the only way in to every screen. Owns the menus and toolbar, opens
 // each screen once (bringing an open one to the front), keeps Enter Statistics and Team
 // Matchup inside the frame and every other screen a separate window, and disables the main
-// commands while one of the two frame children is open. Holds no season data of its own.
+// commands while one of the two frame children is open. Every screen it opened goes when it
+// goes, never after. Holds no season data of its own.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ public:
 
     MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
                ui::Desktop& desktop, QSettings& settings, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The open instance of a screen, if any (the frame children's own widgets, not their frames).
     QWidget* openScreen(Screen screen) const;

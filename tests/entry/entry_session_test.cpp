@@ -28,7 +28,7 @@ protected:
         const QStringList teams = store().teamNames();
         std::vector<std::pair<QString, QString>> pairs;
         for (int g = 0; g < games; ++g) {
-            const int first = (2 * g + week) % teams.size();
+            const auto first = (2 * g + week) % teams.size();
             pairs.emplace_back(teams[first], teams[(first + 1) % teams.size()]);
         }
         scheduleWeek(week, pairs);

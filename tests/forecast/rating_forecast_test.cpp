@@ -70,7 +70,7 @@ std::vector<VectorCase> vectorCases()
     if (!file.open(QIODevice::ReadOnly))
         return {};
     std::vector<VectorCase> cases;
-    for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array())
+    for (const auto& value : QJsonDocument::fromJson(file.readAll()).array())
         cases.push_back({value.toObject()});
     return cases;
 }

@@ -15,6 +15,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <memory>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,11 @@ struct EditorCase {
     const char* name;
     std::function<std::unique_ptr<QWidget>(data::SeasonStore&, ui::Messenger&)> make;
 };
+
+void PrintTo(const EditorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class EditorBackground : public test::DataFolderTest, public ::testing::WithParamInterface<EditorCase> {};
 

@@ -9,6 +9,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <algorithm>
+#include <ostream>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -121,6 +122,11 @@ struct BookmarkCase {
     QByteArray before; // empty: no file at all
 };
 
+void PrintTo(const BookmarkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ResetBookmark : public PlayedSeasonTest, public ::testing::WithParamInterface<BookmarkCase> {};
 
 TEST_P(ResetBookmark, IsWeekOneGameOneExactly)
@@ -171,7 +177,8 @@ TEST_F(PlayedSeasonTest, ResetCarriesTheRatingsFittedToTheSeasonsScores)
         {"Washington Redskins", -49.0 / 600} // no game: last season's 0 less the league's mean
     };
     for (const auto& [team, rating] : expected) {
-        const auto row = std::find_if(carried.begin(), carried.end(), [&](const auto& r) { return r.team == team; });
+        const auto row =
+            std::find_if(carried.begin(), carried.end(), [&wanted = team](const auto& r) { return r.team == wanted; });
         ASSERT_NE(row, carried.end()) << team.toStdString();
         EXPECT_NEAR(row->rating, rating, 1e-12) << team.toStdString();
     }

@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
+#include <ostream>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,11 @@ struct MessageCase {
     const char* page;
     const char* message;
 };
+
+void PrintTo(const MessageCase& c, std::ostream* os)
+{
+    *os << c.page << ": " << c.message;
+}
 
 class HelpMessageTest : public ::testing::TestWithParam<MessageCase> {};
 

@@ -19,6 +19,8 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 // The main window's report, help, patch, about and placement commands.
@@ -61,7 +63,7 @@ protected:
     {
         settings.sync();
         settings.beginGroup(QStringLiteral("Settings"));
-        const QStringList keys = settings.childKeys();
+        QStringList keys = settings.childKeys();
         settings.endGroup();
         return keys;
     }
@@ -78,6 +80,11 @@ struct ReportCommandCase {
     const char* title;
     bool toPrinter;
 };
+
+void PrintTo(const ReportCommandCase& c, std::ostream* os)
+{
+    *os << c.action << " (" << c.title << (c.toPrinter ? ", to the printer)" : ", to a preview)");
+}
 
 class ReportCommandTest : public MainWindowCommandsTest, public ::testing::WithParamInterface<ReportCommandCase> {};
 

@@ -23,6 +23,8 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace tv::shell {
@@ -225,6 +227,11 @@ struct WindowCommand {
     MainWindow::Screen screen;
     const char* objectName;
 };
+
+void PrintTo(const WindowCommand& c, std::ostream* os)
+{
+    *os << c.action << " opens " << c.objectName;
+}
 
 class SeparateWindowCommand : public MainWindowTest, public ::testing::WithParamInterface<WindowCommand> {};
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(ReportPdfTest, ScheduleListsEveryWeekWithGamesAwayAtHomeWithPostedScores)
         const QStringList text = pages(ReportKind::Schedule, paper);
         ASSERT_EQ(text.size(), 1);
         expectPageFrames(text, "Schedule");
-        const QString page = text.front();
+        const QString& page = text.front();
         const auto at = [&page](const QString& s) { return page.indexOf(s); };
         EXPECT_LT(at("Week 1"), at("Week 2"));
         EXPECT_LT(at("Week 2"), at("Week 3"));
@@ -111,7 +112,7 @@ TEST_F(ReportPdfTest, ATeamPageHoldsItsRecordsPointsAndSpread)
     // Indianapolis Colts: twelfth team stored, three games, three wins.
     const QStringList text = pages(ReportKind::TeamReports, QPageSize::A4);
     ASSERT_EQ(text.size(), 30);
-    const QString page = text[1];
+    const QString& page = text[1];
     ASSERT_TRUE(page.contains("Indianapolis Colts"));
     // Each line holds a row of the left column, then one of the right.
     EXPECT_EQ(row(page, "Games played"), "W | L | T | Pct | Games played | 3");
@@ -125,7 +126,7 @@ TEST_F(ReportPdfTest, ATeamPageHoldsItsRecordsPointsAndSpread)
               "Versus AFC East | 0 | 1 | 0 | .000 | First Downs/Game | 21.6666666666667");
     EXPECT_EQ(row(page, "Versus NFC West"), "Versus NFC West | 5 | 1 | 0 | .833 | Interceptions/Game | 1");
 
-    const QString idle = text[19]; // Washington Redskins, last of NFC East, the fourth division: no games yet
+    const QString& idle = text[19]; // Washington Redskins, last of NFC East, the fourth division: no games yet
     ASSERT_TRUE(idle.contains("Washington Redskins"));
     EXPECT_EQ(row(idle, "Home "), "Home | 0 | 0 | 0 | No Data | Points against | 0");
     EXPECT_EQ(cells(lineWith(idle, "Passing Yards/Game")).last().toStdString(), "No Data");
@@ -140,6 +141,11 @@ struct TrendCase {
     bool fewerIsBetter;
     QStringList headings;
 };
+
+void PrintTo(const TrendCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TrendReportTest : public ReportPdfTest, public ::testing::WithParamInterface<TrendCase> {};
 
@@ -176,7 +182,7 @@ TEST_P(TrendReportTest, RanksAllThirtyTeamsBestFirst)
             at = header.indexOf(heading, at) + heading.size();
         }
 
-        int lastAt = -1;
+        qsizetype lastAt = -1;
         int rank = 0;
         for (std::size_t i = 0; i < expected.size(); ++i) {
             if (i == 0 || expected[i].perGame != expected[i - 1].perGame)

@@ -1,5 +1,7 @@
 #include "shell/reports/trends.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace tv::shell {
@@ -53,6 +55,11 @@ struct MeasureCase {
     TrendMeasure measure;
     double expected;
 };
+
+void PrintTo(const MeasureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TrendValueTest : public ::testing::TestWithParam<MeasureCase> {};
 

@@ -1,5 +1,7 @@
 #include "views/division_table.h"
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 namespace tv::views {
@@ -18,6 +20,11 @@ struct TeamCountCase {
     int teams;
     int shownRows;
 };
+
+void PrintTo(const TeamCountCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class DivisionTableTeams : public ::testing::TestWithParam<TeamCountCase> {};
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,11 @@ struct TieCase {
     int pointsOfFourAndTwo;
     const char* higher;
 };
+
+void PrintTo(const TieCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StandingsTie : public StandingsScreenTest, public ::testing::WithParamInterface<TieCase> {};
 

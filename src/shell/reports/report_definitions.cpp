@@ -166,6 +166,7 @@ std::vector<ReportSection> teamSections(const data::SeasonStore& store)
                common::divisionIndex(b.division).value_or(common::kDivisionCount);
     });
     std::vector<ReportSection> sections;
+    sections.reserve(teams.size());
     for (const TeamRow& team : teams)
         sections.push_back(teamSection(team, sections.empty()));
     return sections;
