@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/data_commands.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,8 +18,9 @@ const QString kDescription =
                    "\n"
                    "The season lives in one data folder: the season database tv.db, the head-to-head history "
                    "Teamhist.db and the bookmark GTL.tv. Started plainly, the program uses the folder it is "
-                   "started in; the desktop's menu entry starts it with --user-data-dir. To back the season up, "
-                   "close the program and copy those three files; copy them back to restore it.");
+                   "started in; the desktop's menu entry starts it with --user-data-dir. --backup and --restore "
+                   "back the season up and put a backup back; like the other data commands below they run without "
+                   "a window.");
 
 // How the program names itself in a message about its command line.
 const QString kProgram = QStringLiteral("tallyvane");
@@ -44,6 +47,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         QStringLiteral("Keep the season in the user's own data folder, %1.").arg(userDataFolder()));
     parser.addOption(dataDir);
     parser.addOption(userDataDir);
+    addDataCommandOptions(parser);
     // Qt's own window options (-style, -platform ...) are left for the QApplication to take.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const std::pair<const char*, bool> qtOptions[] = {
@@ -88,6 +92,13 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         parsed.exitStatus = 1;
         parsed.output = QStringLiteral("%1: unexpected argument '%2'.\nTry '%1 --help'.")
                             .arg(kProgram, parser.positionalArguments().first());
+        return parsed;
+    }
+    QString mistake;
+    parsed.options.dataCommand = dataCommandOf(parser, mistake);
+    if (!mistake.isEmpty()) {
+        parsed.exitStatus = 1;
+        parsed.output = QStringLiteral("%1: %2").arg(kProgram, mistake);
         return parsed;
     }
     if (parser.isSet(dataDir))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/data_commands.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,8 @@ namespace tv::app {
 struct CommandLine {
     // The folder the season lives in; empty for the working directory.
     QString dataFolder;
+    // One of the data commands, run without a window instead of the program's screens.
+    std::optional<exchange::DataCommand> dataCommand;
 };
 
 struct ParsedCommandLine {

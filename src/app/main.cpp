@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/data_commands.h"
 #include "app/data_folder.h"
 #include "app/gui_session.h"
 #include "common/desktop.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
             return 1;
         }
         folder = QDir(folder).absolutePath();
+        if (parsed.options.dataCommand)
+            return tv::app::runDataCommand(folder, *parsed.options.dataCommand);
     }
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);

@@ -1,9 +1,11 @@
 #include "data/season_store.h"
 
 #include "common/league.h"
+#include "data/file_replacement.h"
 #include "data/schema.h"
 #include "data/season_files_creation.h"
 #include "data/season_store_query.h"
+#include "data/store_checks.h"
 #include "data/super_journals.h"
 #include "data/team_columns.h"
 
@@ -93,7 +95,7 @@ TeamRow readTeam(SQLite::Statement& query)
         else
             column.real(row) = value.getDouble();
     }
-    return row;
+    return countable(std::move(row));
 }
 
 WeekRow readWeek(SQLite::Statement& query, int position)
@@ -130,6 +132,13 @@ SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 
 SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 {
+    open();
+}
+
+void SeasonStore::open()
+{
+    finishReplacement(m_folder);
+    const QString& folder = m_folder;
     const QString seasonPath = QDir(folder).filePath(kSeasonFile);
     const QString historyPath = QDir(folder).filePath(kHistoryFile);
     SeasonFilesCreation(folder).completeInterrupted();
@@ -170,6 +179,12 @@ SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
 }
 
 SeasonStore::~SeasonStore() = default;
+
+void SeasonStore::close()
+{
+    m_statements.clear();
+    m_db.reset();
+}
 
 void SeasonStore::inTransaction(const std::function<void()>& work)
 {
@@ -268,7 +283,9 @@ std::optional<HistoryRow> SeasonStore::history(const QString& team, const QStrin
     query->bind(1, utf8(opponent));
     if (!query->executeStep())
         return std::nullopt;
-    return HistoryRow{query->getColumn(0).getInt64(), query->getColumn(1).getInt64(), query->getColumn(2).getInt64()};
+    return countable(
+        HistoryRow{query->getColumn(0).getInt64(), query->getColumn(1).getInt64(), query->getColumn(2).getInt64()},
+        team, opponent);
 }
 
 void SeasonStore::addToHistory(const QString& team, const QString& opponent, const HistoryRow& delta)

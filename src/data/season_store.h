@@ -28,6 +28,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A table as stored: its column names and every row's values as text (numbers in SQLite's
+// own decimal form, empty for NULL).
+struct StoredTable {
+    QString name;
+    QStringList columns;
+    std::vector<QStringList> rows;
+};
+
+struct HistoryEntry {
+    QString team;
+    QString opponent;
+    WinLossTie record;
+};
 struct StoredGame;
 struct PostedGame;
 
@@ -113,6 +126,22 @@ public:
     // One division's standings, best first; `division` is one of common::kDivisionNames.
     std::vector<StandingRow> standings(const QString& division) const;
 
+    // Season data in and out (season_store_exchange.cpp).
+    // Runs `copy` while one read transaction holds both files still, so that files copied
+    // meanwhile are one consistent set.
+    void holdFilesStill(const std::function<void()>& copy) const;
+    // Every table of tv.db, in name order, with its columns and its rows as stored.
+    std::vector<StoredTable> seasonTables() const;
+    // The head-to-head history, one row per team and opponent.
+    std::vector<HistoryEntry> historyEntries() const;
+    // Closes the files, puts the set staged from `source` in their place (data/file_replacement.h)
+    // and opens them again. Throws StoreError, the current files unchanged, when the set could
+    // not be staged.
+    void replaceFiles(const QString& source);
+    // Empty when `folder` holds a season and history file that opening would accept; else why
+    // not. Opens them read-only and changes nothing.
+    static QString filesProblem(const QString& folder);
+
     // Web addresses.
     std::vector<TeamUrl> teamUrls() const;
     std::optional<QString> weatherUrl(const QString& team) const;
@@ -126,6 +155,9 @@ private:
     // Each statement is prepared once and kept, keyed by its text.
     Query prepare(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
+    // Opens both files in m_folder, creating them when neither exists (the constructor's work).
+    void open();
+    void close();
     // Opens existing files, read-only when they cannot or must not be written (writeRefusal()).
     void openGuarded(const QString& seasonPath, const QString& historyPath);
     // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.

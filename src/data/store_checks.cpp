@@ -9,7 +9,10 @@
 
 #include <climits>
 #include <cmath>
-#include <map>
+#include <functional>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace tv::data {
@@ -20,108 +23,181 @@ QString text(const SQLite::Column& column)
     return QString::fromStdString(column.getString());
 }
 
-// One number column and the values it may hold.
-struct NumberColumn {
-    std::string name;
+// The values one number column may hold.
+struct NumberRule {
     bool whole = true;
     std::int64_t lowest = -kLargestFigure;
     std::int64_t highest = kLargestFigure;
 };
 
-// A table's number columns, and how a row of it is named in a message.
-struct NumberTable {
-    const char* file;
-    std::string table;   // as written in SQL
-    QString place;       // where a row is, for the user, the row's name at %1
-    std::string rowName; // SQL giving the row's name
-    std::vector<NumberColumn> columns;
+constexpr NumberRule kCount{true, 0, kLargestFigure};
+constexpr NumberRule kFigure{};
+constexpr NumberRule kWeek{true, INT_MIN, INT_MAX};
+
+bool follows(const SQLite::Column& value, const NumberRule& rule)
+{
+    if (value.isInteger())
+        return value.getInt64() >= rule.lowest && value.getInt64() <= rule.highest;
+    if (!value.isFloat() || rule.whole)
+        return false;
+    const double number = value.getDouble();
+    return number >= static_cast<double>(rule.lowest) && number <= static_cast<double>(rule.highest);
+}
+
+// A stored value as SQL would write it, for the user to find it.
+QString shown(const SQLite::Column& value)
+{
+    if (value.isNull())
+        return QStringLiteral("nothing");
+    if (value.isText())
+        return QStringLiteral("'%1'").arg(text(value));
+    if (value.isBlob())
+        return QStringLiteral("binary data");
+    return text(value);
+}
+
+// Checks the number columns of each row it is shown, and keeps the first fault.
+class NumberChecks {
+public:
+    void check(const SQLite::Column& value, const NumberRule& rule, const std::function<QString()>& where)
+    {
+        if (m_problem.isEmpty() && !follows(value, rule)) {
+            m_problem = QStringLiteral("%1 holds %2, which is not %3 from %4 to %5")
+                            .arg(where(), shown(value),
+                                 rule.whole ? QStringLiteral("a whole number") : QStringLiteral("a number"))
+                            .arg(rule.lowest)
+                            .arg(rule.highest);
+        }
+    }
+    const QString& problem() const { return m_problem; }
+
+private:
+    QString m_problem;
 };
 
-constexpr std::int64_t kLargestWeek = INT_MAX;
+// What the season's files hold, read once for every check after the structure's. Teams are
+// kept by their place in TeamInformation; a name found nowhere there is passed over.
+struct Season {
+    std::vector<QString> names;
+    std::unordered_map<std::string, int> place;
+    std::vector<std::int64_t> record;  // Wins + Losses + Ties of each team
+    std::vector<std::int64_t> logged;  // its rows in the scores log
+    std::vector<std::int64_t> played;  // this season, team by opponent
+    std::vector<std::int64_t> history; // all seasons, team by opponent; -1 without a row
 
-// The teams that have a history table; a missing one is named by the posting that needs it.
-const std::string kHistoryTablesQuery = std::string("SELECT TeamName FROM TeamInformation WHERE TeamName IN (SELECT "
-                                                    "name FROM ") +
-                                        kHistorySchema + ".sqlite_master WHERE type = 'table') ORDER BY rowid";
+    int count() const { return static_cast<int>(names.size()); }
+    int placeOf(const std::string& name) const
+    {
+        const auto found = place.find(name);
+        return found == place.end() ? -1 : found->second;
+    }
+    std::size_t pair(int team, int opponent) const { return static_cast<std::size_t>(team * count() + opponent); }
+};
 
-std::string condition(const NumberColumn& column)
+void readTeams(SQLite::Database& db, NumberChecks& numbers, Season& season)
 {
-    const std::string bounds =
-        column.name + " BETWEEN " + std::to_string(column.lowest) + " AND " + std::to_string(column.highest);
-    if (column.whole)
-        return "typeof(" + column.name + ") = 'integer' AND " + bounds;
-    return "typeof(" + column.name + ") IN ('integer', 'real') AND " + bounds;
+    SQLite::Statement teams(db, "SELECT " + teamColumnList() + " FROM TeamInformation ORDER BY rowid");
+    while (teams.executeStep()) {
+        const std::string name = teams.getColumn(0).getString();
+        season.place.emplace(name, season.count());
+        season.names.push_back(QString::fromStdString(name));
+        const QString& team = season.names.back();
+        std::int64_t record = 0;
+        int index = 3;
+        for (const TeamColumn& column : teamColumns()) {
+            const std::string_view columnName = column.name;
+            const bool counted = columnName == "Wins" || columnName == "Losses" || columnName == "Ties";
+            const NumberRule rule = columnName == "Perc" ? NumberRule{false, 0, 1}
+                                    : counted            ? kCount
+                                                         : NumberRule{column.integer != nullptr};
+            const SQLite::Column value = teams.getColumn(index++);
+            numbers.check(value, rule, [&] {
+                return QStringLiteral("in %1, the %2 of %3 in TeamInformation")
+                    .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(column.name), team);
+            });
+            if (counted && value.isInteger())
+                record += value.getInt64();
+        }
+        season.record.push_back(record);
+    }
+    const std::size_t pairs = static_cast<std::size_t>(season.count() * season.count());
+    season.logged.assign(season.names.size(), 0);
+    season.played.assign(pairs, 0);
+    season.history.assign(pairs, -1);
 }
 
-// The name of the first column of the row that breaks its rule, NULL when none does.
-std::string firstBrokenColumn(const NumberTable& table)
+void readSchedule(SQLite::Database& db, NumberChecks& numbers)
 {
-    std::string sql = "CASE";
-    for (const NumberColumn& column : table.columns)
-        sql += " WHEN NOT (" + condition(column) + ") THEN '" + column.name + "'";
-    return sql + " END";
+    SQLite::Statement weeks(db, "SELECT rowid, Week FROM Schedule ORDER BY rowid");
+    while (weeks.executeStep()) {
+        numbers.check(weeks.getColumn(1), kWeek, [&] {
+            return QStringLiteral("in %1, the Week of row %2 in Schedule")
+                .arg(QLatin1String(SeasonStore::kSeasonFile), text(weeks.getColumn(0)));
+        });
+    }
 }
 
-std::vector<NumberTable> numberTables(SQLite::Database& db)
+void readScores(SQLite::Database& db, NumberChecks& numbers, Season& season)
 {
-    NumberTable teams{
-        SeasonStore::kSeasonFile, "TeamInformation", QStringLiteral("of %1 in TeamInformation"), "TeamName", {}};
-    for (const TeamColumn& column : teamColumns()) {
-        const std::string name = column.name;
-        const bool record = name == "Wins" || name == "Losses" || name == "Ties";
-        if (name == "Perc")
-            teams.columns.push_back({name, false, 0, 1});
-        else
-            teams.columns.push_back({name, column.integer != nullptr, record ? 0 : -kLargestFigure, kLargestFigure});
+    SQLite::Statement scores(db, "SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore FROM scores");
+    while (scores.executeStep()) {
+        for (const auto& [index, column, rule] :
+             {std::tuple{1, "Week", kWeek}, std::tuple{3, "awayscore", kFigure}, std::tuple{5, "homescore", kFigure}}) {
+            numbers.check(scores.getColumn(index), rule, [&] {
+                return QStringLiteral("in %1, the %2 of row %3 in scores")
+                    .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(column), text(scores.getColumn(0)));
+            });
+        }
+        const int away = season.placeOf(scores.getColumn(2).getString());
+        const int home = season.placeOf(scores.getColumn(4).getString());
+        for (const int team : {away, home}) {
+            if (team >= 0)
+                ++season.logged[static_cast<std::size_t>(team)];
+        }
+        if (away >= 0 && home >= 0 && away != home) {
+            ++season.played[season.pair(away, home)];
+            ++season.played[season.pair(home, away)];
+        }
     }
-
-    std::vector<NumberTable> tables = {
-        teams,
-        {SeasonStore::kSeasonFile,
-         "Schedule",
-         QStringLiteral("of %1 in Schedule"),
-         "'row ' || rowid",
-         {{"Week", true, -kLargestWeek, kLargestWeek}}},
-        {SeasonStore::kSeasonFile,
-         "scores",
-         QStringLiteral("of %1 in scores"),
-         "'row ' || rowid",
-         {{"Week", true, -kLargestWeek, kLargestWeek}, {"awayscore"}, {"homescore"}}},
-    };
-    SQLite::Statement names(db, kHistoryTablesQuery);
-    while (names.executeStep()) {
-        const QString team = text(names.getColumn(0));
-        tables.push_back({SeasonStore::kHistoryFile,
-                          historyTable(team),
-                          QStringLiteral("against %1 in the history of ") + team,
-                          "Opponent",
-                          {{"Wins", true, 0}, {"Losses", true, 0}, {"Ties", true, 0}}});
-    }
-    return tables;
 }
 
-std::optional<QString> numberProblem(SQLite::Database& db, const NumberTable& table)
+// Every history table in one statement, the place of each row's team bound as its first
+// column. A team without a table is named by the posting that needs it.
+void readHistory(SQLite::Database& db, NumberChecks& numbers, Season& season)
 {
-    const std::string broken = firstBrokenColumn(table);
-    SQLite::Statement find(db, "SELECT " + table.rowName + ", broken, rowid FROM (SELECT *, rowid, " + broken +
-                                   " AS broken FROM " + table.table + ") WHERE broken IS NOT NULL LIMIT 1");
-    if (!find.executeStep())
-        return std::nullopt;
-    const QString row = text(find.getColumn(0));
-    const std::string column = find.getColumn(1).getString();
-    SQLite::Statement value(db, "SELECT quote(" + column + ") FROM " + table.table + " WHERE rowid = ?");
-    value.bind(1, find.getColumn(2).getInt64());
-    value.executeStep();
-    for (const NumberColumn& rule : table.columns) {
-        if (rule.name != column)
-            continue;
-        return QStringLiteral("in %1, the %2 %3 holds %4, which is not %5 from %6 to %7")
-            .arg(QLatin1String(table.file), QString::fromStdString(column), table.place.arg(row),
-                 text(value.getColumn(0)), rule.whole ? QStringLiteral("a whole number") : QStringLiteral("a number"))
-            .arg(rule.lowest)
-            .arg(rule.highest);
+    std::vector<int> teams;
+    SQLite::Statement tables(db,
+                             std::string("SELECT name FROM ") + kHistorySchema + ".sqlite_master WHERE type = 'table'");
+    while (tables.executeStep()) {
+        if (const int team = season.placeOf(tables.getColumn(0).getString()); team >= 0)
+            teams.push_back(team);
     }
-    return std::nullopt;
+    if (teams.empty())
+        return;
+    std::string sql;
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        sql += (i ? " UNION ALL " : "") + ("SELECT ?" + std::to_string(i + 1)) +
+               ", Opponent, Wins, Losses, Ties FROM " + historyTable(season.names[static_cast<std::size_t>(teams[i])]);
+    }
+    SQLite::Statement rows(db, sql);
+    for (std::size_t i = 0; i < teams.size(); ++i)
+        rows.bind(static_cast<int>(i + 1), teams[i]);
+    while (rows.executeStep()) {
+        const int team = rows.getColumn(0).getInt();
+        const std::string opponent = rows.getColumn(1).getString();
+        std::int64_t games = 0;
+        for (const auto& [index, column] : {std::pair{2, "Wins"}, std::pair{3, "Losses"}, std::pair{4, "Ties"}}) {
+            const SQLite::Column value = rows.getColumn(index);
+            numbers.check(value, kCount, [&] {
+                return QStringLiteral("in %1, the %2 against %3 in the history of %4")
+                    .arg(QLatin1String(SeasonStore::kHistoryFile), QLatin1String(column),
+                         QString::fromStdString(opponent), season.names[static_cast<std::size_t>(team)]);
+            });
+            games += value.isInteger() ? value.getInt64() : 0;
+        }
+        if (const int other = season.placeOf(opponent); other >= 0)
+            season.history[season.pair(team, other)] = games;
+    }
 }
 
 std::optional<QString> integrityProblem(SQLite::Database& db, const char* schema, const char* file)
@@ -136,60 +212,35 @@ std::optional<QString> integrityProblem(SQLite::Database& db, const char* schema
     }
 }
 
-// Each team's games this season, by Wins, Losses and Ties, against its rows in the scores log.
-std::optional<QString> recordProblem(SQLite::Database& db)
+// Each team's Wins, Losses and Ties count its rows in the scores log.
+std::optional<QString> recordProblem(const Season& season)
 {
-    SQLite::Statement teams(db, "SELECT TeamName, Wins + Losses + Ties, "
-                                "(SELECT count(*) FROM scores WHERE Teamaway = t.TeamName) + "
-                                "(SELECT count(*) FROM scores WHERE Teamhome = t.TeamName) "
-                                "FROM TeamInformation t ORDER BY rowid");
-    while (teams.executeStep()) {
-        const std::int64_t record = teams.getColumn(1).getInt64();
-        const std::int64_t logged = teams.getColumn(2).getInt64();
-        if (record != logged) {
+    for (std::size_t team = 0; team < season.names.size(); ++team) {
+        if (season.record[team] != season.logged[team]) {
             return QStringLiteral("the season does not add up: the Wins, Losses and Ties of %1 come to %2, but the "
                                   "scores log holds %3 of its games")
-                .arg(text(teams.getColumn(0)))
-                .arg(record)
-                .arg(logged);
+                .arg(season.names[team])
+                .arg(season.record[team])
+                .arg(season.logged[team]);
         }
     }
     return std::nullopt;
 }
 
 // The history holds every season, so it can never hold fewer games between two teams than
-// this season's scores log does.
-std::optional<QString> historyProblem(SQLite::Database& db)
+// this season's scores log does. A missing row is named by the posting that needs it.
+std::optional<QString> historyProblem(const Season& season)
 {
-    std::map<std::pair<QString, QString>, std::int64_t> played;
-    SQLite::Statement scores(db, "SELECT Teamaway, Teamhome FROM scores");
-    while (scores.executeStep()) {
-        const QString away = text(scores.getColumn(0));
-        const QString home = text(scores.getColumn(1));
-        if (away == home)
-            continue;
-        ++played[{away, home}];
-        ++played[{home, away}];
-    }
-    if (played.empty())
-        return std::nullopt;
-    std::map<std::pair<QString, QString>, std::int64_t> kept;
-    SQLite::Statement tables(db, kHistoryTablesQuery);
-    while (tables.executeStep()) {
-        const QString team = text(tables.getColumn(0));
-        SQLite::Statement rows(db, "SELECT Opponent, Wins + Losses + Ties FROM " + historyTable(team));
-        while (rows.executeStep())
-            kept[{team, text(rows.getColumn(0))}] = rows.getColumn(1).getInt64();
-    }
-    for (const auto& [pair, games] : played) {
-        const auto found = kept.find(pair);
-        if (found == kept.end())
-            continue; // a posting names the missing table or row itself
-        if (found->second < games) {
+    for (int team = 0; team < season.count(); ++team) {
+        for (int opponent = 0; opponent < season.count(); ++opponent) {
+            const std::int64_t games = season.played[season.pair(team, opponent)];
+            const std::int64_t kept = season.history[season.pair(team, opponent)];
+            if (games == 0 || kept < 0 || kept >= games)
+                continue;
             return QStringLiteral("the history does not add up: it holds %1 games of %2 against %3, but this "
                                   "season's scores log alone holds %4")
-                .arg(found->second)
-                .arg(pair.first, pair.second)
+                .arg(kept)
+                .arg(season.names[static_cast<std::size_t>(team)], season.names[static_cast<std::size_t>(opponent)])
                 .arg(games);
         }
     }
@@ -209,14 +260,17 @@ QStringList damageFound(SQLite::Database& db)
     if (!found.isEmpty())
         return found;
     try {
-        for (const NumberTable& table : numberTables(db)) {
-            if (auto problem = numberProblem(db, table))
-                found << *problem;
-        }
-        if (!found.isEmpty())
-            return found;
-        for (auto* check : {recordProblem, historyProblem}) {
-            if (auto problem = check(db))
+        NumberChecks numbers;
+        Season season;
+        readTeams(db, numbers, season);
+        readSchedule(db, numbers);
+        readScores(db, numbers, season);
+        readHistory(db, numbers, season);
+        // Sums over figures that break their rule mean nothing.
+        if (!numbers.problem().isEmpty())
+            return {numbers.problem()};
+        for (const auto& problem : {recordProblem(season), historyProblem(season)}) {
+            if (problem)
                 found << *problem;
         }
     } catch (const std::exception& e) {
@@ -235,6 +289,33 @@ std::optional<QString> figureBeyondRange(const TeamRow& row)
             return QStringLiteral("the %1 of %2").arg(QLatin1String(column.name), row.name);
     }
     return std::nullopt;
+}
+
+namespace {
+
+[[noreturn]] void refuseFigure(const QString& figure)
+{
+    throw StoreError(
+        QStringLiteral("The files hold a figure Tallyvane cannot count with: %1.").arg(figure).toStdString());
+}
+
+} // namespace
+
+TeamRow countable(TeamRow row)
+{
+    if (const auto beyond = figureBeyondRange(row))
+        refuseFigure(*beyond);
+    return row;
+}
+
+HistoryRow countable(const HistoryRow& row, const QString& team, const QString& opponent)
+{
+    for (const auto& [figure, name] :
+         {std::pair{row.wins, "Wins"}, std::pair{row.losses, "Losses"}, std::pair{row.ties, "Ties"}}) {
+        if (std::llabs(figure) > kLargestFigure)
+            refuseFigure(QStringLiteral("the %1 of %2 against %3").arg(QLatin1String(name), team, opponent));
+    }
+    return row;
 }
 
 } // namespace tv::data

@@ -29,4 +29,9 @@ QStringList damageFound(SQLite::Database& db);
 // before a posting is written, so that it refuses instead of storing a wrong figure.
 std::optional<QString> figureBeyondRange(const TeamRow& row);
 
+// `row` as read, when every figure of it is one the program can count with; otherwise
+// throws StoreError naming the first that is not, so that no screen computes with it.
+TeamRow countable(TeamRow row);
+HistoryRow countable(const HistoryRow& row, const QString& team, const QString& opponent);
+
 } // namespace tv::data

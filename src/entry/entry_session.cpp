@@ -228,30 +228,7 @@ EntryStep EntrySession::moveOn(const Advance& advance, const data::CommittedChan
 
 EntrySession::Advance EntrySession::advanceFrom(const data::WeekRow& row, int game) const
 {
-    Advance advance;
-    if (game >= common::kGamesPerWeek) {
-        const auto next = m_store.week(row.position + 1);
-        if (!next) {
-            advance.after = After::ScheduleOver;
-            advance.row = row;
-            advance.game = game;
-            advance.bookmark = {row.week + 1, 1};
-            return advance;
-        }
-        advance.row = *next;
-        advance.game = 1;
-    } else {
-        // Read the row again: the schedule may have been edited while the screen was open.
-        advance.row = m_store.week(row.position).value_or(row);
-        advance.game = game + 1;
-    }
-    if (common::isNoGame(advance.row.away(advance.game))) {
-        advance.after = After::WeekOver;
-        advance.bookmark = {advance.row.week + 1, 1};
-    } else {
-        advance.bookmark = {advance.row.week, advance.game};
-    }
-    return advance;
+    return advanceAfter(row, game, [this](int position) { return m_store.week(position); });
 }
 
 void EntrySession::standOn(const data::WeekRow& row, int game)

@@ -4,6 +4,7 @@
 #include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
 #include "data/records.h"
+#include "entry/game_advance.h"
 #include "entry/game_entry.h"
 #include "entry/input_checks.h"
 
@@ -38,13 +39,8 @@ public:
     const QString& homeName() const override { return m_home; }
 
 private:
-    enum class After { NextGame, WeekOver, ScheduleOver };
-    struct Advance {
-        After after = After::NextGame;
-        data::WeekRow row;
-        int game = 1;
-        data::Bookmark bookmark;
-    };
+    using Advance = GameAdvance;
+    using After = GameAdvance::After;
     Advance advanceFrom(const data::WeekRow& row, int game) const;
     void standOn(const data::WeekRow& row, int game);
     std::optional<ui::Message> bookmarkProblem(const data::BookmarkReading& reading) const;

@@ -97,9 +97,9 @@ void addSplits(data::TeamRow& row, Result result, const QString& surface, const 
         count(row.vsDivision[static_cast<std::size_t>(*division)], result, by);
 }
 
-// Figures are checked at opening to leave room for any game. Checked again as read, so that
-// no addition can overflow, and before they are written: a figure that would still go beyond
-// is refused rather than written wrong.
+// Figures are checked at opening to leave room for any game, and the store hands out none
+// beyond that room, so no addition can overflow; checked again before they are written: a
+// figure that would still go beyond is refused rather than written wrong.
 void requireInRange(const data::TeamRow& row)
 {
     if (const auto beyond = data::figureBeyondRange(row)) {
@@ -116,7 +116,6 @@ data::TeamRow requireTeam(const data::SeasonStore& store, const QString& name)
     auto row = store.team(name);
     if (!row)
         throw PostingError(QStringLiteral("The team list has no row for %1.").arg(name).toStdString());
-    requireInRange(*row);
     return std::move(*row);
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "data/season_store.h"
+#include "exchange/season_backup.h"
 #include "maintenance/new_season_reset.h"
 
 #include <QHBoxLayout>
@@ -90,8 +92,27 @@ void ResetStatsScreen::setStatus(const QString& text)
     m_status->repaint();
 }
 
+// The season as it stands is kept before any of it is reset; without a backup the user decides.
+bool ResetStatsScreen::backUpFirst()
+{
+    // Files open read-only are not reset, so there is nothing to keep.
+    if (!m_store.writeRefusal().isEmpty())
+        return true;
+    try {
+        exchange::backUpSeason(m_store, exchange::ownBackupFolder(m_store), QStringLiteral("before-reset"));
+        return true;
+    } catch (const std::exception& e) {
+        const ui::Message question{ui::kMessageTitle,
+                                   QStringLiteral("%1\n\nReset the season without a backup?").arg(e.what()),
+                                   ui::MessageIcon::Warning, ui::MessageButtons::YesNo};
+        return m_messenger.show(question, this) == ui::MessageAnswer::Yes;
+    }
+}
+
 void ResetStatsScreen::reset()
 {
+    if (!backUpFirst())
+        return;
     sweepProgress();
     QString note;
     try {

@@ -27,6 +27,7 @@ private:
     void buildControls();
     void sweepProgress();
     void setStatus(const QString& text);
+    bool backUpFirst();
     void reset();
 
     data::SeasonStore& m_store;

@@ -2,11 +2,15 @@
 
 #include "common/messenger.h"
 #include "common/placement.h"
+#include "common/text_style.h"
 #include "data/bookmark_commit.h"
 #include "data/season_store.h"
 #include "entry/correction_session.h"
 #include "entry/enter_statistics_screen.h"
 #include "entry/posted_games_screen.h"
+#include "exchange/data_dialogs.h"
+#include "exchange/data_menu.h"
+#include "exchange/season_backup.h"
 #include "maintenance/line_manager_screen.h"
 #include "maintenance/reset_stats_screen.h"
 #include "maintenance/schedule_entry_screen.h"
@@ -23,6 +27,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -78,8 +83,11 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = submenu(nullptr, "file", QStringLiteral("&File"));
-    connect(item(file, "reset", QStringLiteral("Reset Data for New Season")), &QAction::triggered, this,
-            &MainWindow::confirmReset);
+    QAction* reset = item(file, "reset", QStringLiteral("Reset Data for New Season"));
+    connect(reset, &QAction::triggered, this, &MainWindow::confirmReset);
+    auto* dataCommands =
+        new exchange::DataMenu(m_store, m_bookmark, m_messenger, std::make_unique<exchange::SystemDataDialogs>(), this);
+    dataCommands->addTo(file, reset);
     QAction* exit = item(file, "exit", QStringLiteral("&Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(exit, &QAction::triggered, this, &MainWindow::exitRequested);
@@ -233,9 +241,15 @@ void MainWindow::buildStatusBar()
     m_statusNext->setObjectName(QStringLiteral("StatusNext"));
     m_statusProgress = new QLabel(this);
     m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
-    for (QLabel* label : {m_statusNext, m_statusProgress})
+    // Shown only while the files are open read-only; its tooltip says why.
+    m_statusReadOnly = new QLabel(QStringLiteral("Read-only"), this);
+    m_statusReadOnly->setObjectName(QStringLiteral("StatusReadOnly"));
+    ui::setBold(m_statusReadOnly);
+    ui::setTextColour(m_statusReadOnly, QColor(192, 0, 0));
+    for (QLabel* label : {m_statusNext, m_statusProgress, m_statusReadOnly})
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
+    statusBar()->addPermanentWidget(m_statusReadOnly);
     statusBar()->addPermanentWidget(m_statusProgress);
     statusBar()->setSizeGripEnabled(false);
 }
@@ -263,6 +277,9 @@ void MainWindow::refreshStatus()
     }
     m_statusNext->setText(status.next);
     m_statusProgress->setText(status.progress);
+    const QString refusal = m_store.writeRefusal();
+    m_statusReadOnly->setToolTip(refusal);
+    m_statusReadOnly->setVisible(!refusal.isEmpty());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -346,10 +363,11 @@ template <typename Make> void MainWindow::openWindow(Screen screen, Make make)
 
 void MainWindow::confirmReset()
 {
-    const auto answer = m_messenger.show({ui::kMessageTitle,
-                                          QStringLiteral("Are You Sure you want to reset all Data for a new Season!"),
-                                          ui::MessageIcon::Warning, ui::MessageButtons::YesNo},
-                                         this);
+    const QString question = QStringLiteral("Are You Sure you want to reset all Data for a new Season!\n\nA backup "
+                                            "of the season is made first, in %1.")
+                                 .arg(QDir::toNativeSeparators(exchange::ownBackupFolder(m_store)));
+    const auto answer =
+        m_messenger.show({ui::kMessageTitle, question, ui::MessageIcon::Warning, ui::MessageButtons::YesNo}, this);
     if (answer != ui::MessageAnswer::Yes)
         return;
     openWindow(Screen::ResetStats,

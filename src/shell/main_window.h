@@ -96,6 +96,7 @@ private:
     QAction* m_mainMenu = nullptr;
     QLabel* m_statusNext = nullptr;
     QLabel* m_statusProgress = nullptr;
+    QLabel* m_statusReadOnly = nullptr;
     std::map<Screen, QPointer<QWidget>> m_open;
 };
 

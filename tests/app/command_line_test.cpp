@@ -33,7 +33,7 @@ const QString kNoDisplay = QStringLiteral(
     "Start it from the desktop, or over SSH with ssh -X.\n");
 
 const EndingRun kEndingRuns[] = {
-    {"Help", {"--help"}, {}, 0, "--data-dir <folder>  Keep the season in <folder>, created when missing.", ""},
+    {"Help", {"--help"}, {}, 0, "--data-dir <folder>       Keep the season in <folder>, created when missing.", ""},
     {"HelpSaysWhereTheSeasonLives", {"-h"}, {}, 0, "the season database tv.db, the head-to-head history", ""},
     {"Version", {"--version"}, {}, 0, "Tallyvane " TV_VERSION "\n", ""},
     {"QtWindowOptionsLeftToQt", {"-style", "Fusion", "-reverse", "--version"}, {}, 0, "Tallyvane " TV_VERSION "\n", ""},

@@ -5,6 +5,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace tv::data {
@@ -110,6 +112,33 @@ INSTANTIATE_TEST_SUITE_P(
                    "season's scores log alone holds 1"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 // clang-format on
+
+// Files opened read-only may still hold such figures: the store hands none of them out.
+TEST_F(OpeningChecks, AFigureBeyondCountingIsNeverHandedOut)
+{
+    closeStore();
+    runOnFiles(folder(), {"UPDATE TeamInformation SET Sacks = -9223372036854775807 WHERE TeamName = 'Buffalo Bills'",
+                          "UPDATE hist.\"Dallas Cowboys\" SET Ties = 9223372036854775807 WHERE Opponent = "
+                          "'New York Giants'"});
+    reopenStore();
+    EXPECT_EQ(store().teamNames().size(), 30);
+    EXPECT_TRUE(store().team("Miami Dolphins"));
+    const auto refused = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const StoreError& e) {
+            return std::string(e.what());
+        }
+        return std::string("handed out");
+    };
+    EXPECT_EQ(refused([&] { store().team("Buffalo Bills"); }),
+              "The files hold a figure Tallyvane cannot count with: the Sacks of Buffalo Bills.");
+    EXPECT_EQ(refused([&] { store().teams(); }),
+              "The files hold a figure Tallyvane cannot count with: the Sacks of Buffalo Bills.");
+    EXPECT_EQ(refused([&] { store().history("Dallas Cowboys", "New York Giants"); }),
+              "The files hold a figure Tallyvane cannot count with: the Ties of Dallas Cowboys against New York "
+              "Giants.");
+}
 
 TEST(FigureBeyondRange, NamesTheFirstFigureAPostingWouldTakeTooFar)
 {

@@ -418,7 +418,7 @@ const FailureCase kFailureCases[] = {
      kCowboys, "scores log refused"},
     {"LargestWholeNumberInWins",
      "UPDATE TeamInformation SET Wins = 9223372036854775807 WHERE TeamName = 'Chicago Bears'", kBears, kCowboys,
-     "The game would take the Wins of Chicago Bears beyond the figures Tallyvane can count with."},
+     "The files hold a figure Tallyvane cannot count with: the Wins of Chicago Bears."},
     {"PointsAtTheLimit", "UPDATE TeamInformation SET PointsAgainst = 1000000000000 WHERE TeamName = 'Dallas Cowboys'",
      kBears, kCowboys,
      "The game would take the PointsAgainst of Dallas Cowboys beyond the figures Tallyvane can count with."},

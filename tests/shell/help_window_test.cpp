@@ -45,10 +45,11 @@ QString plainText(const QString& html)
     return document.toPlainText().simplified();
 }
 
-const std::set<QString> kScreenPages{"main_window.html",     "schedule_entry.html", "enter_statistics.html",
-                                     "team_matchup.html",    "standings.html",      "weekly_scores.html",
-                                     "weather_manager.html", "line_manager.html",   "reset.html",
-                                     "reports.html",         "about.html",          "posted_games.html"};
+const std::set<QString> kScreenPages{
+    "main_window.html",   "schedule_entry.html",  "enter_statistics.html", "team_matchup.html",   "standings.html",
+    "weekly_scores.html", "weather_manager.html", "line_manager.html",     "reset.html",          "reports.html",
+    "about.html",         "posted_games.html",    "import_schedule.html",  "import_results.html", "export_season.html",
+    "backup.html",        "restore.html"};
 
 TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt)
 {
@@ -131,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"team_matchup.html", "No games scheduled please edit schedule to fix!"},
         MessageCase{"team_matchup.html", "That Was the Final Game Scheduled For this Week!"},
         MessageCase{"team_matchup.html", "Data can not be graphed not enough Information!"},
+        MessageCase{"team_matchup.html", "is not a web page, so it has not been opened."},
+        MessageCase{"main_window.html", "is already working on the data in"},
+        MessageCase{"main_window.html", "are open read-only:"},
         MessageCase{"weekly_scores.html", "No games recorded for this week!"},
         MessageCase{"schedule_entry.html", "is not a team of the league."},
         MessageCase{"standings.html", "The standings could not be read: "},
@@ -149,7 +153,16 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"posted_games.html", "It could not be found out whether the change was saved: "},
         MessageCase{"posted_games.html", "has been posted already."},
         MessageCase{"posted_games.html", "The schedule holds no such game any more."},
-        MessageCase{"enter_statistics.html", "Correct a Posted Game"}),
+        MessageCase{"enter_statistics.html", "Correct a Posted Game"},
+        MessageCase{"import_schedule.html", "The schedule was not imported; nothing has been written:"},
+        MessageCase{"import_results.html", "The results were not imported; nothing has been written:"},
+        MessageCase{"import_results.html", "as Enter Statistics would?"},
+        MessageCase{"export_season.html", "The season was not exported:"},
+        MessageCase{"backup.html", "The season was not backed up:"},
+        MessageCase{"restore.html", "The season was not restored:"},
+        MessageCase{"restore.html", "is not a backup of a season"},
+        MessageCase{"reset.html", "Reset the season without a backup?"}),
+
     [](const auto& info) {
         std::string name = std::string(info.param.page).substr(0, std::string(info.param.page).find('.')) +
                            "_" + std::to_string(info.index);

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -171,8 +172,12 @@ TEST_F(MainWindowTest, AnsweringNoToTheResetQuestionChangesNothing)
     const QByteArray before = snapshotFiles();
     messenger.answerNext(ui::MessageAnswer::No);
     action("reset")->trigger();
-    EXPECT_EQ(messenger.last(), (ui::Message{"Tallyvane", "Are You Sure you want to reset all Data for a new Season!",
-                                             ui::MessageIcon::Warning, ui::MessageButtons::YesNo}));
+    EXPECT_EQ(messenger.last(),
+              (ui::Message{"Tallyvane",
+                           QStringLiteral("Are You Sure you want to reset all Data for a new Season!\n\nA backup of "
+                                          "the season is made first, in %1.")
+                               .arg(QDir::toNativeSeparators(QDir(folder()).filePath("backups"))),
+                           ui::MessageIcon::Warning, ui::MessageButtons::YesNo}));
     EXPECT_EQ(window.openScreen(MainWindow::Screen::ResetStats), nullptr);
     EXPECT_EQ(windowsNamed("ResetStats"), 0);
     EXPECT_EQ(snapshotFiles(), before);

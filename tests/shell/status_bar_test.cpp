@@ -86,6 +86,8 @@ const StatusCase kStatusCases[] = {
      "0 of 15 scheduled games posted"},
 };
 
+using StatusBarFolderTest = test::DataFolderTest;
+
 class StatusBarTest : public test::DataFolderTest, public ::testing::WithParamInterface<StatusCase> {
 protected:
     void enterSeason(const StatusCase& season)
@@ -125,6 +127,27 @@ TEST_P(StatusBarTest, SaysWhatComesNextAndHowFarTheSeasonHasGone)
 
 INSTANTIATE_TEST_SUITE_P(Season, StatusBarTest, ::testing::ValuesIn(kStatusCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The mark that the files are open read-only shows only then, with the reason as its tooltip.
+TEST_F(StatusBarFolderTest, MarksFilesOpenReadOnly)
+{
+    test::RecordingMessenger messenger;
+    test::RecordingDesktop desktop;
+    QSettings settings(path("settings.ini"), QSettings::IniFormat);
+    {
+        MainWindow window(store(), bookmark(), messenger, desktop, settings);
+        EXPECT_FALSE(find<QLabel>(&window, "StatusReadOnly")->isVisibleTo(&window));
+    }
+    closeStore();
+    ASSERT_TRUE(QFile::setPermissions(path("tv.db"), QFile::ReadOwner | QFile::ReadGroup));
+    reopenStore();
+    MainWindow window(store(), bookmark(), messenger, desktop, settings);
+    const auto* mark = find<QLabel>(&window, "StatusReadOnly");
+    EXPECT_TRUE(mark->isVisibleTo(&window));
+    EXPECT_EQ(mark->text(), "Read-only");
+    EXPECT_EQ(mark->toolTip(), store().writeRefusal());
+    EXPECT_FALSE(mark->toolTip().isEmpty());
+}
 
 using test::MainWindowTest;
 

@@ -1,0 +1,102 @@
+#include "app/data_commands.h"
+
+#include "data/bookmark_file.h"
+#include "data/folder_lock.h"
+#include "data/season_store.h"
+#include "shell/season_data.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <array>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+namespace tv::app {
+namespace {
+
+using Kind = exchange::DataCommand::Kind;
+
+struct CommandOption {
+    const char* name;
+    Kind kind;
+    const char* valueName;
+    const char* description;
+};
+
+const std::array<CommandOption, 5> kCommands = {{
+    {"import-schedule", Kind::ImportSchedule, "file", "Import the weeks of the schedule in the CSV <file>."},
+    {"import-results", Kind::ImportResults, "file",
+     "Post the box scores in the CSV <file>, from the next game to enter on."},
+    {"export-csv", Kind::ExportCsv, "folder", "Write every table of the season as CSV into <folder>."},
+    {"backup", Kind::Backup, "folder", "Copy the data files into a new dated folder inside <folder>."},
+    {"restore", Kind::Restore, "folder", "Put the backup in <folder> in place of the data files (needs --yes)."},
+}};
+
+const QString kBlankAsZero = QStringLiteral("blank-as-zero");
+const QString kYes = QStringLiteral("yes");
+
+void print(std::FILE* stream, const QString& line)
+{
+    std::fprintf(stream, "%s\n", line.toLocal8Bit().constData());
+}
+
+} // namespace
+
+void addDataCommandOptions(QCommandLineParser& parser)
+{
+    for (const CommandOption& command : kCommands) {
+        parser.addOption({QString::fromLatin1(command.name), QString::fromLatin1(command.description),
+                          QString::fromLatin1(command.valueName)});
+    }
+    parser.addOption(
+        {kBlankAsZero, QStringLiteral("With --import-results: count blank figures as 0 (never a score).")});
+    parser.addOption({kYes, QStringLiteral("Go ahead where the menu command would ask: a restore, or an import "
+                                           "over weeks that hold games.")});
+}
+
+std::optional<exchange::DataCommand> dataCommandOf(const QCommandLineParser& parser, QString& mistake)
+{
+    std::vector<exchange::DataCommand> asked;
+    for (const CommandOption& command : kCommands) {
+        const QString name = QString::fromLatin1(command.name);
+        if (parser.isSet(name))
+            asked.push_back({command.kind, parser.value(name), parser.isSet(kBlankAsZero), parser.isSet(kYes)});
+    }
+    if (asked.size() > 1) {
+        mistake = QStringLiteral("give one of --import-schedule, --import-results, --export-csv, --backup and "
+                                 "--restore at a time.");
+        return std::nullopt;
+    }
+    if (asked.empty()) {
+        if (parser.isSet(kBlankAsZero) || parser.isSet(kYes))
+            mistake = QStringLiteral("--blank-as-zero and --yes go with one of the data commands.");
+        return std::nullopt;
+    }
+    return asked.front();
+}
+
+int runDataCommand(const QString& folder, const exchange::DataCommand& command)
+{
+    // The program's window on the same folder would not see the files change under it.
+    const data::FolderLock lock(folder);
+    if (!lock.refusal().isEmpty()) {
+        print(stderr, lock.refusal());
+        return exchange::kRefusedExitCode;
+    }
+    shell::SeasonData season = shell::openSeasonData(folder);
+    if (!season.store) {
+        print(stderr, season.error);
+        return exchange::kRefusedExitCode;
+    }
+    const data::BookmarkFile bookmark(QDir(folder).filePath(QLatin1String(data::BookmarkFile::kFileName)));
+    const exchange::CommandOutcome outcome = exchange::runDataCommand(*season.store, bookmark, command);
+    if (!outcome.output.isEmpty())
+        print(stdout, outcome.output);
+    for (const QString& error : outcome.errors)
+        print(stderr, error);
+    return outcome.exitCode;
+}
+
+} // namespace tv::app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace tv::exchange {
+
+// The questions the data commands ask with a dialog of their own: which file or folder, and
+// whether to post a results file. Tests put a recording one in place of the real dialogs.
+class DataDialogs {
+public:
+    virtual ~DataDialogs() = default;
+    // The file or folder chosen; empty when the user cancelled.
+    virtual QString csvFile(QWidget* parent, const QString& title) = 0;
+    virtual QString folder(QWidget* parent, const QString& title) = 0;
+    // Whether to go ahead, and whether blank figures then count as 0; none for No.
+    struct ResultsAnswer {
+        bool blankAsZero = false;
+    };
+    virtual std::optional<ResultsAnswer> confirmResults(QWidget* parent, const QString& question) = 0;
+};
+
+// The platform's file dialogs and the results import's own confirmation.
+class SystemDataDialogs final : public DataDialogs {
+public:
+    QString csvFile(QWidget* parent, const QString& title) override;
+    QString folder(QWidget* parent, const QString& title) override;
+    std::optional<ResultsAnswer> confirmResults(QWidget* parent, const QString& question) override;
+};
+
+} // namespace tv::exchange

@@ -1,0 +1,335 @@
+#include "exchange/results_import.h"
+
+#include "common/league.h"
+#include "common/slots.h"
+#include "data/season_store.h"
+#include "entry/game_advance.h"
+#include "entry/input_checks.h"
+#include "exchange/file_games.h"
+#include "exchange/team_matcher.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
+namespace tv::exchange {
+namespace {
+
+// How the file says who covered: a column of its own, or the favourite and its line.
+struct CoverColumns {
+    std::optional<int> covered;
+    std::optional<int> favorite;
+    std::optional<int> spread;
+};
+
+struct ResultsColumns {
+    GameColumns game;
+    std::array<int, entry::kBoxCount> boxes{};
+    CoverColumns cover;
+};
+
+std::optional<ResultsColumns> findColumns(const CsvFile& file, FileProblems& problems)
+{
+    ResultsColumns columns;
+    const auto game = findGameColumns(file, problems);
+    bool complete = game.has_value();
+    QStringList missing;
+    for (int box = 0; box < entry::kBoxCount; ++box) {
+        const auto column = file.column(entry::boxName(box));
+        if (!column)
+            missing << entry::boxName(box);
+        columns.boxes[static_cast<std::size_t>(box)] = column.value_or(-1);
+    }
+    if (!missing.isEmpty()) {
+        problems.push_back({1, 0,
+                            QStringLiteral("the header row has no column for the figures %1.")
+                                .arg(missing.join(QStringLiteral(", ")))});
+        complete = false;
+    }
+    columns.cover.covered = file.column(QStringLiteral("covered"));
+    if (!columns.cover.covered) {
+        columns.cover.favorite = file.column(QStringLiteral("favorite"));
+        columns.cover.spread = file.column(QStringLiteral("spread"));
+        if (!columns.cover.favorite || !columns.cover.spread) {
+            problems.push_back({1, 0,
+                                QStringLiteral("the header row has no column \"covered\" (away, home or push), nor "
+                                               "the columns \"favorite\" and \"spread\" to work it out from.")});
+            complete = false;
+        }
+    }
+    if (!complete)
+        return std::nullopt;
+    columns.game = *game;
+    return columns;
+}
+
+std::optional<entry::Spread> coveredText(const QString& text)
+{
+    const QString value = text.trimmed().toLower();
+    if (value == QLatin1String("away"))
+        return entry::Spread::AwayCovered;
+    if (value == QLatin1String("home"))
+        return entry::Spread::HomeCovered;
+    if (value == QLatin1String("push"))
+        return entry::Spread::Push;
+    return std::nullopt;
+}
+
+// The favourite gives the line's points: it covers when it wins by more, pushes when by
+// exactly that many. Without a favourite (a pick'em) the winner covers.
+entry::Spread coveredBy(const FileGame& game, const QString& favourite, double line, const entry::BoxScore& box)
+{
+    const std::int64_t awayMargin = box.away.score - box.home.score;
+    const bool awayFavoured = favourite.isEmpty() || favourite == game.away;
+    const double margin = static_cast<double>(awayFavoured ? awayMargin : -awayMargin) - std::abs(line);
+    if (margin == 0)
+        return entry::Spread::Push;
+    return (margin > 0) == awayFavoured ? entry::Spread::AwayCovered : entry::Spread::HomeCovered;
+}
+
+// Who covered as the file gives it directly, or else the favourite and line to work it out.
+struct FileCover {
+    std::optional<entry::Spread> covered;
+    QString favourite;
+    double line = 0;
+};
+
+std::optional<FileCover> readCover(const CsvRecord& record, const CoverColumns& columns, const FileGame& game,
+                                   const TeamMatcher& teams, FileProblems& problems)
+{
+    FileCover cover;
+    if (columns.covered) {
+        cover.covered = coveredText(record.field(*columns.covered));
+        if (!cover.covered) {
+            problems.push_back({record.line, *columns.covered + 1,
+                                QStringLiteral("covered must be away, home or push, not \"%1\".")
+                                    .arg(record.field(*columns.covered).trimmed())});
+            return std::nullopt;
+        }
+        return cover;
+    }
+    const QString favourite = record.field(*columns.favorite).trimmed();
+    if (!favourite.isEmpty()) {
+        const auto team = teams.match(favourite);
+        const QString* name = std::get_if<QString>(&team);
+        if (!name || (*name != game.away && *name != game.home)) {
+            problems.push_back(
+                {record.line, *columns.favorite + 1,
+                 QStringLiteral("the favorite \"%1\" is neither %2 nor %3.").arg(favourite, game.away, game.home)});
+            return std::nullopt;
+        }
+        cover.favourite = *name;
+    }
+    const QString spread = record.field(*columns.spread).trimmed();
+    bool ok = true;
+    cover.line = spread.isEmpty() ? 0 : spread.toDouble(&ok);
+    if (!ok || !std::isfinite(cover.line)) {
+        problems.push_back(
+            {record.line, *columns.spread + 1, QStringLiteral("the spread \"%1\" is not a number.").arg(spread)});
+        return std::nullopt;
+    }
+    return cover;
+}
+
+// The thirty figures as keyed in, a blank figure other than a score taken as 0 when asked.
+entry::BoxEntries entriesOf(const CsvRecord& record, const ResultsColumns& columns, ResultsOptions options)
+{
+    entry::BoxEntries entries;
+    for (int box = 0; box < entry::kBoxCount; ++box) {
+        QString text = record.field(columns.boxes[static_cast<std::size_t>(box)]);
+        if (options.blankAsZero && entry::fieldOfBox(box) != 0 && text.trimmed().isEmpty())
+            text = QStringLiteral("0");
+        entries.texts[static_cast<std::size_t>(box)] = text;
+    }
+    return entries;
+}
+
+// The entry screen's own checks on the row's figures; a refusal placed at its column.
+std::optional<entry::BoxScore> checkFigures(const CsvRecord& record, const ResultsColumns& columns,
+                                            const FileGame& game, entry::BoxEntries entries, FileProblems& problems)
+{
+    entries.spread = entry::Spread::Push; // who covered is read from its own columns
+    const auto checked = entry::checkEntries(entries, game.away, game.home);
+    if (const auto* box = std::get_if<entry::BoxScore>(&checked))
+        return *box;
+    const auto& refusal = std::get<entry::Refusal>(checked);
+    int box = refusal.box.value_or(0);
+    if (!refusal.box) {
+        const auto blank = std::find_if(entries.texts.begin(), entries.texts.end(),
+                                        [](const QString& text) { return text.isEmpty(); });
+        box = static_cast<int>(blank - entries.texts.begin());
+    }
+    problems.push_back({record.line, columns.boxes[static_cast<std::size_t>(box)] + 1,
+                        QStringLiteral("%1: %2").arg(entry::boxName(box), refusal.message.text.trimmed())});
+    return std::nullopt;
+}
+
+// The game number of `game` in its week, or a problem for a game the schedule does not hold.
+std::optional<int> scheduledGame(const FileGame& game, const std::vector<data::WeekRow>& weeks, int column,
+                                 FileProblems& problems)
+{
+    const data::WeekRow& row = weeks[static_cast<std::size_t>(game.week - 1)];
+    for (int g = 1; g <= common::kGamesPerWeek; ++g) {
+        if (common::isNoGame(row.away(g)))
+            break;
+        if (row.away(g) == game.away && row.home(g) == game.home)
+            return g;
+    }
+    problems.push_back(
+        {game.line, column + 1,
+         QStringLiteral("week %1 of the schedule has no game of %2 at %3.").arg(game.week).arg(game.away, game.home)});
+    return std::nullopt;
+}
+
+QString gameName(const std::vector<data::WeekRow>& weeks, const data::Bookmark& at)
+{
+    QString name = QStringLiteral("week %1, game %2").arg(at.week).arg(at.game);
+    if (at.week >= 1 && at.week <= static_cast<int>(weeks.size()) && at.game >= 1 && at.game <= common::kGamesPerWeek) {
+        const data::WeekRow& row = weeks[static_cast<std::size_t>(at.week - 1)];
+        if (!common::isNoGame(row.away(at.game)))
+            name += QStringLiteral(" (%1 at %2)").arg(row.away(at.game), row.home(at.game));
+    }
+    return name;
+}
+
+bool before(const data::Bookmark& a, const data::Bookmark& b)
+{
+    return a.week != b.week ? a.week < b.week : a.game < b.game;
+}
+
+// Walks the rows in schedule order from the bookmark's game, as posting would move it.
+void checkSequence(std::vector<PlannedResult>& results, const std::vector<data::WeekRow>& weeks, int weekColumn,
+                   ResultsPlan& plan, FileProblems& problems)
+{
+    std::sort(results.begin(), results.end(), [](const PlannedResult& a, const PlannedResult& b) {
+        return before({a.posting.week, a.posting.game}, {b.posting.week, b.posting.game}) ||
+               (a.posting.week == b.posting.week && a.posting.game == b.posting.game && a.line < b.line);
+    });
+    const auto weekAt = [&weeks](int position) -> std::optional<data::WeekRow> {
+        if (position < 1 || position > static_cast<int>(weeks.size()))
+            return std::nullopt;
+        return weeks[static_cast<std::size_t>(position - 1)];
+    };
+    data::Bookmark expected = plan.start;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const PlannedResult& result = results[i];
+        const data::Bookmark at{result.posting.week, result.posting.game};
+        if (i > 0 && at == data::Bookmark{results[i - 1].posting.week, results[i - 1].posting.game}) {
+            problems.push_back({result.line, weekColumn + 1,
+                                QStringLiteral("%1 is in the file twice (also on line %2).")
+                                    .arg(gameName(weeks, at))
+                                    .arg(results[i - 1].line)});
+            continue;
+        }
+        if (before(at, expected)) {
+            problems.push_back({result.line, weekColumn + 1,
+                                QStringLiteral("%1 has been posted already; the next game to enter is %2.")
+                                    .arg(gameName(weeks, at), gameName(weeks, expected))});
+            continue;
+        }
+        if (before(expected, at)) {
+            problems.push_back({result.line, weekColumn + 1,
+                                QStringLiteral("the file has no result for %1, the next game to enter, so %2 cannot "
+                                               "be posted: results must follow on from it without a gap.")
+                                    .arg(gameName(weeks, expected), gameName(weeks, at))});
+            return;
+        }
+        expected = entry::advanceAfter(weeks[static_cast<std::size_t>(at.week - 1)], at.game, weekAt).bookmark;
+    }
+    plan.next = expected;
+}
+
+} // namespace
+
+std::variant<ResultsPlan, FileProblems> planResultsImport(const CsvFile& file, const data::SeasonStore& store,
+                                                          const data::Bookmark& start, ResultsOptions options)
+{
+    FileProblems problems;
+    const auto columns = findColumns(file, problems);
+    if (!columns)
+        return problems;
+    const TeamMatcher teams(store.teamNames());
+    const std::vector<data::WeekRow> weeks = store.weeks();
+
+    ResultsPlan plan;
+    plan.start = start;
+    std::vector<PlannedResult> results;
+    for (const CsvRecord& record : file.records) {
+        const auto game = readGame(record, columns->game, teams, static_cast<int>(weeks.size()), problems);
+        if (!game)
+            continue;
+        const auto number = scheduledGame(*game, weeks, columns->game.away, problems);
+        const auto cover = readCover(record, columns->cover, *game, teams, problems);
+        auto box = checkFigures(record, *columns, *game, entriesOf(record, *columns, options), problems);
+        if (!number || !cover || !box)
+            continue;
+        box->spread = cover->covered ? *cover->covered : coveredBy(*game, cover->favourite, cover->line, *box);
+        results.push_back({record.line, {game->week, game->away, game->home, *box, *number}});
+    }
+    if (problems.empty() && results.empty())
+        problems.push_back({2, 0, QStringLiteral("the file holds no results: its header row has no rows under it.")});
+    checkSequence(results, weeks, columns->game.week, plan, problems);
+    if (!problems.empty()) {
+        std::stable_sort(problems.begin(), problems.end(),
+                         [](const FileProblem& a, const FileProblem& b) { return a.line < b.line; });
+        return problems;
+    }
+    plan.results = std::move(results);
+    return plan;
+}
+
+void postResults(data::SeasonStore& store, const ResultsPlan& plan,
+                 const std::function<void(int posted, int total)>& progress)
+{
+    const int total = static_cast<int>(plan.results.size());
+    store.inTransaction([&] {
+        int posted = 0;
+        for (const PlannedResult& result : plan.results) {
+            try {
+                entry::postGame(store, result.posting);
+            } catch (const entry::PostingError& e) {
+                throw ImportError({result.line, 0,
+                                   QStringLiteral("the game could not be posted: %1 Nothing has been written.")
+                                       .arg(QString::fromUtf8(e.what()))});
+            }
+            progress(++posted, total);
+        }
+    });
+}
+
+namespace {
+
+QString results(std::size_t count)
+{
+    return count == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(count);
+}
+
+QString span(const ResultsPlan& plan)
+{
+    const PlannedResult& first = plan.results.front();
+    const PlannedResult& last = plan.results.back();
+    return QStringLiteral("week %1, game %2 to week %3, game %4")
+        .arg(first.posting.week)
+        .arg(first.posting.game)
+        .arg(last.posting.week)
+        .arg(last.posting.game);
+}
+
+} // namespace
+
+QString resultsQuestion(const ResultsPlan& plan)
+{
+    return QStringLiteral("Post %1, %2, as Enter Statistics would?").arg(results(plan.results.size()), span(plan));
+}
+
+QString resultsDone(const ResultsPlan& plan)
+{
+    return QStringLiteral("Posted %1, %2; the next game to enter is week %3, game %4.")
+        .arg(results(plan.results.size()), span(plan))
+        .arg(plan.next.week)
+        .arg(plan.next.game);
+}
+
+} // namespace tv::exchange

@@ -1,0 +1,94 @@
+#include "exchange/season_backup.h"
+
+#include "data/bookmark_file.h"
+#include "data/file_replacement.h"
+#include "data/season_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+namespace tv::exchange {
+namespace {
+
+[[noreturn]] void fail(const QString& text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+QString newFolder(const QString& parent, const QString& label, const QDateTime& when)
+{
+    QString name = QStringLiteral("backup-") + when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    if (!label.isEmpty())
+        name += QLatin1Char('-') + label;
+    QString path = QDir(parent).filePath(name);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(parent).filePath(QStringLiteral("%1-%2").arg(name).arg(n));
+    if (!QDir().mkpath(path))
+        fail(QStringLiteral("The backup folder %1 could not be made.").arg(QDir::toNativeSeparators(path)));
+    return path;
+}
+
+void copyInto(const QString& from, const QString& to)
+{
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(from), source.errorString()));
+    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) != source.size() || !target.commit())
+        fail(QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(to), target.errorString()));
+}
+
+} // namespace
+
+QString ownBackupFolder(const data::SeasonStore& store)
+{
+    return QDir(store.folder()).filePath(QStringLiteral("backups"));
+}
+
+QString backUpSeason(const data::SeasonStore& store, const QString& parent, const QString& label, const QDateTime& when)
+{
+    const QString folder = newFolder(parent, label, when);
+    try {
+        store.holdFilesStill([&] {
+            for (const QString& name : data::seasonFileNames())
+                copyInto(QDir(store.folder()).filePath(name), QDir(folder).filePath(name));
+        });
+    } catch (const std::exception& e) {
+        QDir(folder).removeRecursively();
+        fail(QStringLiteral("The season could not be backed up: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return folder;
+}
+
+QString backupProblem(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("There is no folder %1.").arg(QDir::toNativeSeparators(folder));
+    if (const QString problem = data::SeasonStore::filesProblem(folder); !problem.isEmpty())
+        return QStringLiteral("%1 is not a backup of a season: %2.").arg(QDir::toNativeSeparators(folder), problem);
+    const data::BookmarkFile bookmark(QDir(folder).filePath(QLatin1String(data::BookmarkFile::kFileName)));
+    if (bookmark.read().status != data::BookmarkStatus::Read) {
+        return QStringLiteral("%1 is not a backup of a season: it holds no readable %2.")
+            .arg(QDir::toNativeSeparators(folder), QLatin1String(data::BookmarkFile::kFileName));
+    }
+    return {};
+}
+
+QString restoreSeason(data::SeasonStore& store, const QString& folder)
+{
+    if (const QString problem = backupProblem(folder); !problem.isEmpty())
+        fail(problem + QStringLiteral(" Nothing has been changed."));
+    const QString kept = backUpSeason(store, ownBackupFolder(store), QStringLiteral("before-restore"));
+    try {
+        store.replaceFiles(folder);
+    } catch (const std::exception& e) {
+        fail(QStringLiteral("The season could not be restored: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return kept;
+}
+
+} // namespace tv::exchange

@@ -1,0 +1,153 @@
+#include "exchange/csv_file.h"
+#include "exchange/data_actions.h"
+#include "exchange_test_support.h"
+#include "support/temp_folder.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <gtest/gtest.h>
+
+namespace tv::exchange {
+namespace {
+
+// Games of the 1997 results file (0 for the first), with one field changed where asked.
+QByteArray resultsOf(std::initializer_list<int> games, const char* column = nullptr, const char* value = nullptr)
+{
+    const CsvFile all = std::get<CsvFile>(parseCsv(test::results1997()));
+    QByteArray out = csvLine(all.header);
+    for (const int game : games) {
+        QStringList fields = all.records[static_cast<std::size_t>(game)].fields;
+        if (column)
+            fields[*all.column(QString::fromLatin1(column))] = QString::fromLatin1(value);
+        out += csvLine(fields);
+    }
+    return out;
+}
+
+QByteArray sixteenGames()
+{
+    QByteArray out = "week,away,home\n";
+    const std::vector<test::Game1997> games = test::season1997();
+    for (int i = 0; i < 15; ++i)
+        out += "1," + games[static_cast<std::size_t>(i)].away.toUtf8() + ',' + games[i].home.toUtf8() + '\n';
+    return out + "1,Jets,Giants\n";
+}
+
+enum class Kind { Schedule, Results };
+// What the files hold before the import is tried.
+enum class Before { Fresh, TwoTeamsNamedRams, Scheduled, FirstGamePosted };
+
+struct BadFile {
+    const char* name;
+    Kind kind;
+    Before before;
+    QByteArray (*file)();
+    const char* problem; // the first problem reported
+    bool blankAsZero = false;
+};
+
+void PrintTo(const BadFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BadFileTest : public tv::test::DataFolderTest, public ::testing::WithParamInterface<BadFile> {
+protected:
+    void prepare(Before before)
+    {
+        bookmark().write({1, 1});
+        const Confirm yes = [](const QString&, bool) { return true; };
+        if (before == Before::TwoTeamsNamedRams) {
+            SQLite::Database db(path(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("UPDATE TeamInformation SET TeamName = 'Arizona Rams' WHERE TeamName = 'Arizona Cardinals'");
+        }
+        if (before == Before::Scheduled || before == Before::FirstGamePosted) {
+            ASSERT_EQ(importScheduleFile(store(), test::season1997Path(), yes).status, ActionResult::Status::Done);
+        }
+        if (before == Before::FirstGamePosted)
+            test::keyIn(store(), bookmark(), {test::season1997().front()});
+    }
+};
+
+TEST_P(BadFileTest, IsRefusedWithItsProblemAndNothingIsWritten)
+{
+    const BadFile& c = GetParam();
+    prepare(c.before);
+    const QString file = path(QStringLiteral("import.csv"));
+    ASSERT_TRUE(test::writeFile(file, c.file()));
+    const QByteArray before = snapshotFiles();
+
+    bool asked = false;
+    const ActionResult result =
+        c.kind == Kind::Schedule ? importScheduleFile(store(), file, [&](const QString&, bool) { return asked = true; })
+                                 : importResultsFile(store(), bookmark(), file, {c.blankAsZero}, [](int, int) {});
+
+    ASSERT_EQ(result.status, ActionResult::Status::Refused);
+    ASSERT_FALSE(result.problems.isEmpty());
+    EXPECT_EQ(result.problems.front().toStdString(), c.problem);
+    EXPECT_FALSE(asked);
+    closeStore();
+    EXPECT_EQ(snapshotFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileTest,
+    ::testing::Values(
+        BadFile{"UnknownTeam", Kind::Schedule, Before::Fresh,
+                [] { return QByteArray("week,away,home\n1,Jetz,Ravens\n"); },
+                "line 2, column 2: no team of the league is called \"Jetz\"."},
+        BadFile{"AmbiguousNickname", Kind::Schedule, Before::TwoTeamsNamedRams,
+                [] { return QByteArray("week,away,home\n1,Rams,Ravens\n"); },
+                "line 2, column 2: \"Rams\" could be any of Arizona Rams, St. Louis Rams; write the team's full name."},
+        BadFile{"WeekZero", Kind::Schedule, Before::Fresh, [] { return QByteArray("week,away,home\n0,Jets,Ravens\n"); },
+                "line 2, column 1: the week \"0\" is not a week of the schedule, which has weeks 1 to 24."},
+        BadFile{"Week25", Kind::Schedule, Before::Fresh,
+                [] { return QByteArray("Week,Away,Home\r\n25,Jets,Ravens\r\n"); },
+                "line 2, column 1: the week \"25\" is not a week of the schedule, which has weeks 1 to 24."},
+        BadFile{"SixteenGamesInAWeek", Kind::Schedule, Before::Fresh, sixteenGames,
+                "line 17, column 1: week 1 has more than 15 games."},
+        BadFile{"TeamTwiceInAWeek", Kind::Schedule, Before::Fresh,
+                [] { return QByteArray("week,away,home\n1,Jets,Ravens\n2,Jets,Bills\n1,Bills,Jets\n"); },
+                "line 4, column 3: New York Jets plays twice in week 1 (also on line 2)."},
+        BadFile{"MissingColumn", Kind::Schedule, Before::Fresh,
+                [] { return QByteArray("week,visitor,home\n1,Jets,Ravens\n"); },
+                "line 1: the header row has no column \"away\"."},
+        BadFile{"UnterminatedQuote", Kind::Schedule, Before::Fresh,
+                [] { return QByteArray("week,away,home\n1,Jets,Ravens\n2,\"Jets,Ravens\n3,Bills,Jets\n"); },
+                "line 3, column 2: a quoted field is not closed: its closing quote is missing."},
+        BadFile{"NotUtf8InAColumnNotRead", Kind::Schedule, Before::Fresh,
+                [] { return QByteArray("week,away,home,note\n1,Jets,Ravens,caf\xE9\n"); },
+                "line 2, column 18: the file is not UTF-8 text. Save it as CSV in the UTF-8 encoding and try again."},
+        BadFile{"EmptyFile", Kind::Schedule, Before::Fresh, [] { return QByteArray(); },
+                "line 1: the file is empty: it needs a header row naming its columns."},
+        BadFile{"UnscheduledGame", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "away", "Jets"); },
+                "line 2, column 3: week 1 of the schedule has no game of New York Jets at Baltimore Ravens."},
+        BadFile{"AlreadyPosted", Kind::Results, Before::FirstGamePosted,
+                [] {
+                    return resultsOf({0, 1});
+                },
+                "line 2, column 1: week 1, game 1 (Jacksonville Jaguars at Baltimore Ravens) has been posted "
+                "already; the next game to enter is week 1, game 2 (Minnesota Vikings at Buffalo Bills)."},
+        BadFile{"Gap", Kind::Results, Before::Scheduled,
+                [] {
+                    return resultsOf({1, 2});
+                },
+                "line 2, column 1: the file has no result for week 1, game 1 (Jacksonville Jaguars at Baltimore "
+                "Ravens), the next game to enter, so week 1, game 2 (Minnesota Vikings at Buffalo Bills) cannot be "
+                "posted: results must follow on from it without a gap."},
+        BadFile{"LetterInAFigure", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "RushesA", "3O"); },
+                "line 2, column 11: RushesA: Rushes-Yards for Jacksonville Jaguars must be a whole number."},
+        BadFile{"FigureOutOfRange", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "PenaltiesB", "-1"); },
+                "line 2, column 37: PenaltiesB: Penalties-Yards for Baltimore Ravens must be a whole number from 0 "
+                "to 32767."},
+        BadFile{"BlankScore", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "ScoreB", ""); },
+                "line 2, column 24: ScoreB: You have left a blank entry please fix and try again!", true},
+        BadFile{"NotUtf8InResults", Kind::Results, Before::Scheduled,
+                [] {
+                    return resultsOf({0, 1}).replace("8/31/1997", "8/31/1997\xFF");
+                },
+                "line 2, column 12: the file is not UTF-8 text. Save it as CSV in the UTF-8 encoding and try again."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tv::exchange

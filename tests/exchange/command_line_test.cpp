@@ -1,0 +1,142 @@
+#include "exchange_test_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tv::exchange {
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program itself, in a data folder of its own, with no display of any kind to use.
+class CommandLineTest : public ::testing::Test {
+protected:
+    ProgramRun run(const QStringList& arguments)
+    {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QString::fromLatin1(variable));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(m_data.path());
+        program.start(QStringLiteral(TV_PROGRAM), arguments);
+        EXPECT_TRUE(program.waitForFinished(60'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
+                QString::fromLocal8Bit(program.readAllStandardError())};
+    }
+
+    QString dataFile(const char* name) const { return m_data.filePath(QLatin1String(name)); }
+    QString scratch(const char* name) const { return m_scratch.filePath(QLatin1String(name)); }
+
+    QByteArray dataFiles() const
+    {
+        QByteArray all;
+        for (const char* name : {"tv.db", "Teamhist.db", "GTL.tv"}) {
+            QFile file(dataFile(name));
+            all += file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+        }
+        return all;
+    }
+
+    QTemporaryDir m_data;
+    QTemporaryDir m_scratch;
+};
+
+TEST_F(CommandLineTest, TheFiveActionsEachSayWhatTheyDidInOneLine)
+{
+    const ProgramRun schedule = run({"--import-schedule", test::season1997Path()});
+    EXPECT_EQ(schedule.exitCode, 0) << schedule.err.toStdString();
+    EXPECT_EQ(schedule.out, QStringLiteral("Imported the schedule of weeks 1 to 17: 240 games.\n"));
+    EXPECT_EQ(schedule.err, QString());
+
+    ASSERT_TRUE(test::writeFile(scratch("results.csv"), test::results1997()));
+    const ProgramRun results = run({"--import-results", scratch("results.csv"), "--blank-as-zero"});
+    EXPECT_EQ(results.exitCode, 0) << results.err.toStdString();
+    EXPECT_EQ(results.out, QStringLiteral("Posted 240 results, week 1, game 1 to week 17, game 15; the next game to "
+                                          "enter is week 19, game 1.\n"));
+
+    const ProgramRun exported = run({"--export-csv", scratch("export")});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    EXPECT_TRUE(exported.out.startsWith(QStringLiteral("Exported the season to ")));
+    EXPECT_EQ(exported.out.count(QLatin1Char('\n')), 1);
+    EXPECT_TRUE(QFile::exists(QDir(scratch("export")).filePath(QStringLiteral("history.csv"))));
+
+    const QByteArray season = dataFiles();
+    const ProgramRun backup = run({"--backup", scratch("backups")});
+    EXPECT_EQ(backup.exitCode, 0) << backup.err.toStdString();
+    const QStringList made = QDir(scratch("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    const QString folder = QDir(scratch("backups")).filePath(made.front());
+    EXPECT_EQ(backup.out, QStringLiteral("Backed up the season to %1.\n").arg(folder));
+
+    ASSERT_EQ(run({"--import-schedule", test::season1997Path(), "--yes"}).exitCode, 0);
+    const ProgramRun restore = run({"--restore", folder, "--yes"});
+    EXPECT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+    EXPECT_TRUE(restore.out.startsWith(QStringLiteral("Restored the season from %1;").arg(folder)));
+    EXPECT_EQ(dataFiles(), season);
+}
+
+struct Refusal {
+    const char* name;
+    QStringList arguments; // %1 stands for the scratch folder, %2 the 1997 file, %3 a backup
+    const char* firstError;
+    int exitCode = 2; // a refusal; a command line given wrongly ends with 1
+};
+
+void PrintTo(const Refusal& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CommandLineRefusalTest : public CommandLineTest, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(CommandLineRefusalTest, PrintsEveryProblemExitsTwoAndWritesNothing)
+{
+    ASSERT_EQ(run({"--import-schedule", test::season1997Path()}).exitCode, 0);
+    ASSERT_TRUE(test::writeFile(scratch("bad.csv"), "week,away,home\n1,Jetz,Ravens\n30,Jets,Bills\n"));
+    ASSERT_EQ(run({"--backup", scratch("bk")}).exitCode, 0);
+    const QString backup =
+        QDir(scratch("bk")).filePath(QDir(scratch("bk")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).front());
+    const QByteArray before = dataFiles();
+
+    const auto fill = [&](QString text) {
+        return text.replace(QStringLiteral("%1"), m_scratch.path())
+            .replace(QStringLiteral("%2"), test::season1997Path())
+            .replace(QStringLiteral("%3"), backup);
+    };
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments)
+        arguments << fill(argument);
+    const ProgramRun refused = run(arguments);
+    EXPECT_EQ(refused.exitCode, GetParam().exitCode);
+    EXPECT_EQ(refused.out, QString());
+    EXPECT_TRUE(refused.err.startsWith(fill(QString::fromUtf8(GetParam().firstError)))) << refused.err.toStdString();
+    EXPECT_EQ(dataFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CommandLineRefusalTest,
+    ::testing::Values(Refusal{"BadSchedule",
+                              {"--import-schedule", "%1/bad.csv"},
+                              "line 2, column 2: no team of the league is called \"Jetz\".\nline 3, column 1: the "
+                              "week \"30\" is not a week"},
+                      Refusal{"WeeksHoldingGamesWithoutYes",
+                              {"--import-schedule", "%2"},
+                              "Import the schedule of weeks 1 to 17: 240 games? Weeks 1 to 17 already hold games."},
+                      Refusal{"RestoreWithoutYes", {"--restore", "%3"}, "Replace the season in "},
+                      Refusal{"RestoreOfNoFolder", {"--restore", "%1/none", "--yes"}, "There is no folder"},
+                      Refusal{"MissingFile", {"--import-results", "%1/missing.csv"}, "%1/missing.csv could not"},
+                      Refusal{"TwoActions", {"--backup", "%1", "--export-csv", "%1"}, "tallyvane: give one of", 1},
+                      Refusal{"YesWithoutACommand", {"--yes"}, "tallyvane: --blank-as-zero and --yes go with", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tv::exchange

@@ -1,0 +1,190 @@
+#include "exchange/data_dialogs.h"
+#include "exchange/data_menu.h"
+#include "exchange/results_import_dialog.h"
+#include "exchange/season_backup.h"
+#include "exchange_test_support.h"
+#include "maintenance/reset_stats_screen.h"
+#include "support/recording_messenger.h"
+#include "support/temp_folder.h"
+#include "support/widget_finder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+
+#include <gtest/gtest.h>
+
+namespace tv::exchange {
+namespace {
+
+// Answers the file dialogs and the results question from queues, and notes the titles asked.
+class RecordingDialogs final : public DataDialogs {
+public:
+    std::deque<QString> paths;
+    std::deque<std::optional<ResultsAnswer>> resultsAnswers;
+    QStringList asked;
+
+    QString csvFile(QWidget*, const QString& title) override { return next(title); }
+    QString folder(QWidget*, const QString& title) override { return next(title); }
+    std::optional<ResultsAnswer> confirmResults(QWidget*, const QString& question) override
+    {
+        asked << question;
+        auto answer = resultsAnswers.empty() ? std::nullopt : resultsAnswers.front();
+        if (!resultsAnswers.empty())
+            resultsAnswers.pop_front();
+        return answer;
+    }
+
+private:
+    QString next(const QString& title)
+    {
+        asked << title;
+        QString path = paths.empty() ? QString() : paths.front();
+        if (!paths.empty())
+            paths.pop_front();
+        return path;
+    }
+};
+
+class DataMenuTest : public tv::test::DataFolderTest {
+protected:
+    DataMenuTest()
+    {
+        bookmark().write({1, 1});
+        auto owned = std::make_unique<RecordingDialogs>();
+        dialogs = owned.get();
+        menu = new DataMenu(store(), bookmark(), messenger, std::move(owned), &window);
+        auto* reset = new QAction(QStringLiteral("Reset Data for New Season"), &window);
+        fileMenu.addAction(reset);
+        menu->addTo(&fileMenu, reset);
+    }
+
+    void trigger(const char* name) { tv::test::find<QAction>(&window, QLatin1String(name))->trigger(); }
+
+    QWidget window;
+    QMenu fileMenu;
+    tv::test::RecordingMessenger messenger;
+    RecordingDialogs* dialogs = nullptr;
+    DataMenu* menu = nullptr;
+};
+
+TEST_F(DataMenuTest, TheFiveCommandsStandBeforeTheReset)
+{
+    QStringList names;
+    for (const QAction* action : fileMenu.actions())
+        names << (action->isSeparator() ? QStringLiteral("-") : action->objectName());
+    EXPECT_EQ(names,
+              QStringList({"ImportSchedule", "ImportResults", "ExportCsv", "BackUpSeason", "RestoreSeason", "-", ""}));
+}
+
+TEST_F(DataMenuTest, AScheduleAndItsResultsComeInThroughTheMenu)
+{
+    dialogs->paths = {test::season1997Path()};
+    trigger("ImportSchedule");
+    ASSERT_EQ(messenger.messages().size(), 2u);
+    EXPECT_EQ(messenger.messages()[0].buttons, ui::MessageButtons::YesNo);
+    EXPECT_EQ(messenger.last(), ui::information(QStringLiteral("Imported the schedule of weeks 1 to 17: 240 games.")));
+
+    ASSERT_TRUE(test::writeFile(path(QStringLiteral("results.csv")), test::results1997()));
+    dialogs->paths = {path(QStringLiteral("results.csv"))};
+    dialogs->resultsAnswers = {DataDialogs::ResultsAnswer{false}};
+    trigger("ImportResults");
+    EXPECT_EQ(dialogs->asked.back(), QStringLiteral("Post the results in results.csv, from week 1, game 1 on, as Enter "
+                                                    "Statistics would? Either every game of the file is posted or, if "
+                                                    "any of it is refused, none."));
+    EXPECT_EQ(messenger.last().icon, ui::MessageIcon::Information);
+    EXPECT_EQ(store().allScores().size(), 240u);
+}
+
+TEST_F(DataMenuTest, ARefusedFileIsShownWithItsProblemsAndNoAnswerOrNoFileChangesNothing)
+{
+    ASSERT_TRUE(test::writeFile(path(QStringLiteral("bad.csv")), "week,away,home\n1,Jetz,Ravens\n0,Jets,Bills\n"));
+    const QByteArray before = snapshotFiles();
+    dialogs->paths = {path(QStringLiteral("bad.csv"))};
+    trigger("ImportSchedule");
+    EXPECT_EQ(messenger.last(), ui::warning(QStringLiteral(
+                                    "The schedule was not imported; nothing has been written:\n\nline 2, column 2: "
+                                    "no team of the league is called \"Jetz\".\nline 3, column 1: the week \"0\" "
+                                    "is not a week of the schedule, which has weeks 1 to 24.")));
+    messenger.clear();
+
+    trigger("ImportSchedule"); // the file dialog cancelled
+    dialogs->paths = {path(QStringLiteral("bad.csv"))};
+    trigger("ImportResults"); // the question answered No
+    trigger("RestoreSeason"); // the folder dialog cancelled
+    EXPECT_TRUE(messenger.messages().empty());
+    EXPECT_EQ(snapshotFiles(), before);
+}
+
+TEST_F(DataMenuTest, ABackupRestoresAfterItsQuestion)
+{
+    QTemporaryDir backups;
+    dialogs->paths = {backups.path()};
+    trigger("BackUpSeason");
+    EXPECT_TRUE(messenger.last().text.startsWith(QStringLiteral("Backed up the season to ")));
+    const QString backup =
+        QDir(backups.path()).filePath(QDir(backups.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).front());
+    const QByteArray backedUp = snapshotFiles();
+
+    dialogs->paths = {test::season1997Path()};
+    trigger("ImportSchedule");
+    const QByteArray scheduled = snapshotFiles();
+    messenger.answerNext(ui::MessageAnswer::No);
+    dialogs->paths = {backup};
+    trigger("RestoreSeason");
+    EXPECT_EQ(snapshotFiles(), scheduled);
+
+    dialogs->paths = {backup};
+    trigger("RestoreSeason");
+    EXPECT_TRUE(messenger.last().text.startsWith(QStringLiteral("Restored the season from ")))
+        << messenger.last().text.toStdString();
+    EXPECT_EQ(snapshotFiles(), backedUp);
+    EXPECT_EQ(store().week(1)->away(1), QStringLiteral("No Game"));
+}
+
+TEST(ResultsImportDialogTest, BlankFiguresCountAsZeroOnlyWhenTicked)
+{
+    for (const bool tick : {false, true}) {
+        ResultsImportDialog dialog(QStringLiteral("Post?"));
+        dialog.show();
+        auto* box = tv::test::find<QCheckBox>(&dialog, QStringLiteral("BlankAsZero"));
+        EXPECT_FALSE(box->isChecked());
+        if (tick)
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QTest::mouseClick(tv::test::find<QPushButton>(&dialog, QStringLiteral("Yes")), Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.blankAsZero(), tick);
+    }
+}
+
+class ResetBackupTest : public tv::test::DataFolderTest {};
+
+TEST_F(ResetBackupTest, TheResetKeepsTheSeasonAsItWasInABackupFirst)
+{
+    bookmark().write({1, 1});
+    scheduleWeek(1, {{QStringLiteral("Chicago Bears"), QStringLiteral("Dallas Cowboys")}});
+    const QByteArray before = snapshotFiles();
+    tv::test::RecordingMessenger messenger;
+    maintenance::ResetStatsScreen screen(store(), bookmark(), messenger);
+    screen.show();
+    QTest::mouseClick(tv::test::find<QPushButton>(&screen, QStringLiteral("SSCommand1")), Qt::LeftButton);
+    EXPECT_EQ(store().week(1)->away(1), QStringLiteral("No Game"));
+
+    const QDir backups(ownBackupFolder(store()));
+    const QStringList made = backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_TRUE(made.front().endsWith(QStringLiteral("-before-reset")));
+    const QDir backup(backups.filePath(made.front()));
+    EXPECT_EQ(tv::test::readFile(backup.filePath("tv.db")) + "|" + tv::test::readFile(backup.filePath("Teamhist.db")) +
+                  "|" + tv::test::readFile(backup.filePath("GTL.tv")),
+              before);
+}
+
+} // namespace
+} // namespace tv::exchange

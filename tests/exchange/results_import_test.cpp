@@ -1,0 +1,104 @@
+#include "data/bookmark_file.h"
+#include "exchange/data_actions.h"
+#include "exchange_test_support.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tv::exchange {
+namespace {
+
+class ResultsImportTest : public tv::test::DataFolderTest {
+protected:
+    ResultsImportTest()
+    {
+        bookmark().write({1, 1});
+        const Confirm yes = [](const QString&, bool) { return true; };
+        EXPECT_EQ(importScheduleFile(store(), test::season1997Path(), yes).status, ActionResult::Status::Done);
+        EXPECT_TRUE(test::writeFile(path(QStringLiteral("results.csv")), test::results1997()));
+    }
+
+    ActionResult importResults(ResultsOptions options = {})
+    {
+        return importResultsFile(store(), bookmark(), path(QStringLiteral("results.csv")), options,
+                                 [this](int done, int total) { m_progress.emplace_back(done, total); });
+    }
+
+    std::vector<std::pair<int, int>> m_progress;
+};
+
+// The same season keyed in game by game on a second set of files gives the same figures in
+// every column of every table, the same history and the same next game.
+TEST_F(ResultsImportTest, The1997ResultsGiveWhatKeyingThemInGives)
+{
+    const ActionResult result = importResults();
+    ASSERT_EQ(result.status, ActionResult::Status::Done) << result.problems.join('\n').toStdString();
+    EXPECT_EQ(result.report.toStdString(),
+              QStringLiteral("Posted 240 results, week 1, game 1 to week 17, game 15; the next game to "
+                             "enter is week 19, game 1.")
+                  .toStdString());
+    EXPECT_TRUE(result.notes.isEmpty());
+    ASSERT_EQ(m_progress.size(), 240u);
+    EXPECT_EQ(m_progress.back(), std::pair(240, 240));
+
+    QTemporaryDir keyed;
+    data::SeasonStore keyedStore(keyed.path());
+    const data::BookmarkFile keyedBookmark(QDir(keyed.path()).filePath(data::BookmarkFile::kFileName));
+    keyedBookmark.write({1, 1});
+    const Confirm yes = [](const QString&, bool) { return true; };
+    ASSERT_EQ(importScheduleFile(keyedStore, test::season1997Path(), yes).status, ActionResult::Status::Done);
+    test::keyIn(keyedStore, keyedBookmark, test::season1997());
+
+    EXPECT_EQ(test::contentsOf(store()).toStdString(), test::contentsOf(keyedStore).toStdString());
+    EXPECT_EQ(tv::test::readFile(bookmark().path()), tv::test::readFile(keyedBookmark.path()));
+    EXPECT_EQ(store().recordedBookmark()->bookmark, keyedStore.recordedBookmark()->bookmark);
+}
+
+TEST_F(ResultsImportTest, ResultsFollowOnFromTheBookmarksGame)
+{
+    const std::vector<test::Game1997> games = test::season1997();
+    test::keyIn(store(), bookmark(), {games.begin(), games.begin() + 20});
+    const QByteArray all = test::results1997();
+    QList<QByteArray> lines = all.split('\n');
+    lines.erase(lines.begin() + 1, lines.begin() + 21);
+    ASSERT_TRUE(test::writeFile(path(QStringLiteral("results.csv")), lines.join('\n')));
+
+    const ActionResult result = importResults();
+    ASSERT_EQ(result.status, ActionResult::Status::Done) << result.problems.join('\n').toStdString();
+    EXPECT_EQ(result.report.toStdString(),
+              QStringLiteral("Posted 220 results, week 2, game 6 to week 17, game 15; the next game to "
+                             "enter is week 19, game 1.")
+                  .toStdString());
+    EXPECT_EQ(store().allScores().size(), 240u);
+}
+
+TEST_F(ResultsImportTest, BlankFiguresCountAsZeroOnlyWhenAskedAndNeverForAScore)
+{
+    QByteArray file = "week,away,home,covered";
+    for (int box = 0; box < entry::kBoxCount; ++box)
+        file += ',' + entry::boxName(box).toLatin1();
+    file += "\n1,Jaguars,Ravens,away,28";
+    for (int box = 1; box < entry::kBoxCount; ++box)
+        file += box == entry::kFieldsPerTeam ? ",27" : ",";
+    ASSERT_TRUE(test::writeFile(path(QStringLiteral("results.csv")), file));
+    const QByteArray before = snapshotFiles();
+
+    const ActionResult strict = importResults();
+    ASSERT_EQ(strict.status, ActionResult::Status::Refused);
+    EXPECT_EQ(strict.problems.front(),
+              QStringLiteral("line 2, column 6: FirstdownA: You have left a blank entry please fix and try again!"));
+    EXPECT_EQ(snapshotFiles(), before);
+
+    const ActionResult lenient = importResults({true});
+    ASSERT_EQ(lenient.status, ActionResult::Status::Done) << lenient.problems.join('\n').toStdString();
+    const auto jaguars = store().team(QStringLiteral("Jacksonville Jaguars"));
+    EXPECT_EQ(jaguars->pointsFor, 28);
+    EXPECT_EQ(jaguars->firstDowns, 0);
+    EXPECT_EQ(jaguars->spreadSeason.covered, 1);
+}
+
+} // namespace
+} // namespace tv::exchange
