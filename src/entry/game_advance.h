@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/bookmark_file.h"
-#include "data/season_store.h"
+#include "data/records.h"
 
 #include <functional>
 #include <optional>
