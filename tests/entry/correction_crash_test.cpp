@@ -1,9 +1,11 @@
 #include "data/stored_game.h"
+#include "entry/correction.h"
 #include "entry/posting.h"
 #include "entry/stored_entry.h"
 #include "entry_test_support.h"
 #include "support/temp_folder.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -84,12 +86,19 @@ protected:
 TEST_F(CorrectionCrashTest, KilledMidCorrectionLeavesFilesThatAgreeWithTheirStoredEntries)
 {
     postSeason();
+    // The kills fall within twenty corrections' time on this machine now, so that most rounds
+    // change something before the kill however loaded or instrumented the machine is.
+    QElapsedTimer timer;
+    timer.start();
+    const auto games = store().postedGames();
+    correctGame(store(), games.front().scoresRow, test::generatedBox(49, games.front().entry->game));
+    const qint64 correctionMicroseconds = timer.nsecsElapsed() / 1000;
     closeStore();
     std::mt19937 random(2026);
     int changed = 0;
     for (int round = 0; round < 20; ++round) {
         const QByteArray before = snapshotFiles();
-        const int delay = std::uniform_int_distribution<int>(0, 200'000)(random);
+        const int delay = std::uniform_int_distribution<qint64>(0, 20 * correctionMicroseconds)(random);
         QProcess corrector;
         corrector.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         corrector.start(QStringLiteral(TV_CRASH_CORRECTOR),
