@@ -49,13 +49,10 @@ EntryStep CorrectionSession::open()
 
 EntryStep CorrectionSession::save(const BoxEntries& entries)
 {
-    EntryStep step;
     const auto checked = checkEntries(entries, m_away, m_home);
-    if (const auto* refusal = std::get_if<Refusal>(&checked)) {
-        step.messages.push_back(refusal->message);
-        step.focusBox = refusal->box;
-        return step;
-    }
+    if (const auto* refusal = std::get_if<Refusal>(&checked))
+        return refusedStep(*refusal);
+    EntryStep step;
     CorrectionOutcome outcome =
         commitCorrection(m_store, m_bookmark, QStringLiteral("The correction could not be saved: %1"), [&] {
             correctGame(m_store, m_scoresRow, std::get<BoxScore>(checked));
@@ -112,13 +109,10 @@ EntryStep LateEntrySession::open()
 
 EntryStep LateEntrySession::save(const BoxEntries& entries)
 {
-    EntryStep step;
     const auto checked = checkEntries(entries, m_away, m_home);
-    if (const auto* refusal = std::get_if<Refusal>(&checked)) {
-        step.messages.push_back(refusal->message);
-        step.focusBox = refusal->box;
-        return step;
-    }
+    if (const auto* refusal = std::get_if<Refusal>(&checked))
+        return refusedStep(*refusal);
+    EntryStep step;
     CorrectionOutcome outcome =
         commitCorrection(m_store, m_bookmark, QStringLiteral("The game could not be saved: %1"), [&] {
             postGame(m_store, {m_week, m_away, m_home, std::get<BoxScore>(checked), m_game});

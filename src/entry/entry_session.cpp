@@ -112,12 +112,8 @@ EntryStep EntrySession::save(const BoxEntries& entries)
     if (const QString refusal = m_store.writeRefusal(); !refusal.isEmpty())
         return notSaved(refusal);
     const auto checked = checkEntries(entries, m_away, m_home);
-    if (const auto* refusal = std::get_if<Refusal>(&checked)) {
-        EntryStep step;
-        step.messages.push_back(refusal->message);
-        step.focusBox = refusal->box;
-        return step;
-    }
+    if (const auto* refusal = std::get_if<Refusal>(&checked))
+        return refusedStep(*refusal);
     if (auto moved = movedOn())
         return *moved;
 

@@ -22,6 +22,15 @@ struct EntryStep {
     std::optional<int> focusBox;
 };
 
+// The step of an entry the input checks refused: their message, the focus on the box at fault.
+inline EntryStep refusedStep(const Refusal& refusal)
+{
+    EntryStep step;
+    step.messages.push_back(refusal.message);
+    step.focusBox = refusal.box;
+    return step;
+}
+
 // The game the Enter Statistics form works on and what its "&Save" does: the next game of the
 // bookmark (EntrySession) or a posted game being corrected (CorrectionSession). Holds no
 // widgets.
