@@ -3,6 +3,7 @@
 #include "common/league.h"
 #include "common/slots.h"
 #include "data/initial_contents.h"
+#include "data/season_store.h"
 #include "data/team_columns.h"
 
 #include <SQLiteCpp/Database.h>
@@ -212,6 +213,8 @@ QString schemaProblem(SQLite::Database& db)
                 return QStringLiteral("its table %1 has no column %2").arg(QLatin1String(table), column);
         }
     }
+    if (db.execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)
+        return QStringLiteral("%1 holds no history tables").arg(QLatin1String(SeasonStore::kHistoryFile));
     return {};
 }
 

@@ -159,9 +159,6 @@ void SeasonStore::open()
     try {
         openGuarded(seasonPath, historyPath);
         problem = schemaProblem(*m_db);
-        if (problem.isEmpty() &&
-            m_db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)
-            problem = QStringLiteral("%1 holds no history tables").arg(kHistoryFile);
         if (problem.isEmpty())
             prepareAddedTables();
         if (problem.isEmpty() && m_writeRefusal.isEmpty())

@@ -116,8 +116,6 @@ QString SeasonStore::filesProblem(const QString& folder)
         attach.exec();
         if (QString problem = schemaProblem(db); !problem.isEmpty())
             return QStringLiteral("%1: %2").arg(QLatin1String(kSeasonFile), problem);
-        if (tableNames(db, kHistorySchema).isEmpty())
-            return QStringLiteral("%1 holds no history tables").arg(QLatin1String(kHistoryFile));
         if (const QStringList damage = damageFound(db); !damage.isEmpty())
             return damage.join(QStringLiteral("; "));
     } catch (const std::exception& e) {
