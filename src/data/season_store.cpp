@@ -6,7 +6,6 @@
 #include "data/season_files_creation.h"
 #include "data/season_store_query.h"
 #include "data/store_checks.h"
-#include "data/super_journals.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -159,10 +158,9 @@ void SeasonStore::open()
     try {
         openGuarded(seasonPath, historyPath);
         problem = schemaProblem(*m_db);
-        if (problem.isEmpty())
-            prepareAddedTables();
-        if (problem.isEmpty() && m_writeRefusal.isEmpty())
-            removeOrphanedSuperJournals(folder);
+        // Files from before a table was added get it now, after the checks: reads need it.
+        if (problem.isEmpty() && !hasAddedTables(*m_db))
+            completeOpeningChecks();
     } catch (const std::exception& e) {
         problem = QString::fromUtf8(e.what());
     }
@@ -382,6 +380,22 @@ std::vector<ScoreRow> SeasonStore::allScores() const
 {
     Query query = prepare(kAllScoresQuery);
     return readScores(*query);
+}
+
+int SeasonStore::scoreCount() const
+{
+    Query query = prepare("SELECT count(*) FROM scores");
+    query->executeStep();
+    return query->getColumn(0).getInt();
+}
+
+std::optional<std::int64_t> SeasonStore::lastScoreRow() const
+{
+    Query query = prepare("SELECT max(rowid) FROM scores");
+    query->executeStep();
+    if (query->getColumn(0).isNull())
+        return std::nullopt;
+    return query->getColumn(0).getInt64();
 }
 
 void SeasonStore::deleteAllScores()

@@ -64,7 +64,14 @@ public:
 
     // Empty when the files may be written; otherwise why not, worded for the user. Screens and
     // commands ask before writing; every writing method of the store refuses with this text.
-    QString writeRefusal() const { return m_writeRefusal; }
+    // Both wait for the opening checks.
+    QString writeRefusal() const;
+
+    // The checks of the files' contents (data/store_checks.h), left out of the opening so that
+    // the program can show its window first. They run once, at the first call of this, of
+    // writeRefusal() or of a writing method, before anything is written; damage they find
+    // turns the files read-only.
+    void completeOpeningChecks() const;
 
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
@@ -94,6 +101,9 @@ public:
     std::int64_t appendScore(const ScoreRow& score);
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
+    int scoreCount() const;
+    // The rowid of the last row of the scores log; none while it is empty.
+    std::optional<std::int64_t> lastScoreRow() const;
     void deleteAllScores();
     // Whether the scores log holds the game of `away` at `home` in `week`.
     bool hasScore(int week, const QString& away, const QString& home) const;
@@ -161,16 +171,20 @@ private:
     // Opens existing files, read-only when they cannot or must not be written (writeRefusal()).
     void openGuarded(const QString& seasonPath, const QString& historyPath);
     // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
-    void prepareAddedTables();
+    void prepareAddedTables() const;
     // Throws StoreError with writeRefusal() when the files are open read-only.
     void requireWritable() const;
+    void setReadOnlyReasons(const QStringList& reasons) const;
 
     QString m_folder;
     std::unique_ptr<SQLite::Database> m_db;
     // Declared after m_db: the statements are finalised before the database closes.
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
-    QString m_writeRefusal;
+    // Decided by the opening checks, whenever they run (completeOpeningChecks()).
+    mutable bool m_checksPending = false;
+    mutable QStringList m_readOnlyReasons;
+    mutable QString m_writeRefusal;
 };
 
 } // namespace tv::data

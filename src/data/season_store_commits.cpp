@@ -75,7 +75,7 @@ std::int64_t SeasonStore::recordBookmark(const Bookmark& next, BookmarkChange ch
     return writeRecordedBookmark(*m_db, next, change);
 }
 
-void SeasonStore::prepareAddedTables()
+void SeasonStore::prepareAddedTables() const
 {
     if (!m_writeRefusal.isEmpty())
         return;
@@ -85,7 +85,7 @@ void SeasonStore::prepareAddedTables()
     if (!recordedBookmark()) {
         const BookmarkReading file = BookmarkFile(QDir(m_folder).filePath(BookmarkFile::kFileName)).read();
         if (file.status == BookmarkStatus::Read)
-            recordBookmark(file.bookmark, BookmarkChange::Edited);
+            writeRecordedBookmark(*m_db, file.bookmark, BookmarkChange::Edited);
     }
     transaction.commit();
 }

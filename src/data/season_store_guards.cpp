@@ -4,6 +4,7 @@
 #include "data/season_store.h"
 #include "data/storage_access.h"
 #include "data/store_checks.h"
+#include "data/super_journals.h"
 
 #include <QDir>
 #include <QUrl>
@@ -78,9 +79,9 @@ QString foreignJournalReason(const QString& file)
 
 } // namespace
 
-// Everything that keeps the files from being written is found here, before anything is
-// written: storage that refuses writes and a journal that must not be played back decide how
-// the files are opened; damage found once they are open turns the connection read-only.
+// Everything that keeps the files from being written is found here or by the opening checks,
+// before anything is written: storage that refuses writes and a journal that must not be played
+// back decide how the files are opened.
 void SeasonStore::openGuarded(const QString& seasonPath, const QString& historyPath)
 {
     QStringList reasons = readOnlyStorage(
@@ -93,23 +94,38 @@ void SeasonStore::openGuarded(const QString& seasonPath, const QString& historyP
         }
     }
     m_db = connect(seasonPath, historyPath, access);
+    setReadOnlyReasons(reasons);
+    m_checksPending = true;
+}
 
-    const QStringList damage = damageFound(*m_db);
-    if (!damage.isEmpty()) {
-        if (access == Access::ReadWrite) {
-            m_db.reset(); // nothing is prepared on it yet
-            m_db = connect(seasonPath, historyPath, Access::ReadOnly);
-        }
-        // Files too damaged even to be looked at are refused, naming the damage.
+// Damage turns the connection read-only where it stands, so that statements already prepared
+// on it stay valid.
+void SeasonStore::completeOpeningChecks() const
+{
+    if (!m_checksPending)
+        return;
+    m_checksPending = false;
+    QStringList damage = damageFound(*m_db);
+    if (damage.isEmpty() && m_writeRefusal.isEmpty()) {
         try {
-            schemaProblem(*m_db);
-        } catch (const std::exception&) {
-            throw StoreError(damage.join(QStringLiteral("; ")).toStdString());
+            useRollbackJournals(*m_db);
+            prepareAddedTables();
+        } catch (const std::exception& e) {
+            damage << QString::fromUtf8(e.what());
         }
     }
-    reasons << damage;
-    if (reasons.isEmpty())
-        useRollbackJournals(*m_db);
+    if (!damage.isEmpty()) {
+        m_db->exec("PRAGMA query_only = 1");
+        setReadOnlyReasons(m_readOnlyReasons + damage);
+    } else if (m_writeRefusal.isEmpty()) {
+        removeOrphanedSuperJournals(m_folder);
+    }
+}
+
+void SeasonStore::setReadOnlyReasons(const QStringList& reasons) const
+{
+    m_readOnlyReasons = reasons;
+    m_writeRefusal.clear();
     if (!reasons.isEmpty()) {
         m_writeRefusal = QStringLiteral("The data files in %1 are open read-only: %2.\n\nYou can look at everything, "
                                         "but nothing can be saved, and the files are left as they are.")
@@ -117,8 +133,15 @@ void SeasonStore::openGuarded(const QString& seasonPath, const QString& historyP
     }
 }
 
+QString SeasonStore::writeRefusal() const
+{
+    completeOpeningChecks();
+    return m_writeRefusal;
+}
+
 void SeasonStore::requireWritable() const
 {
+    completeOpeningChecks();
     if (!m_writeRefusal.isEmpty())
         throw StoreError(m_writeRefusal.toStdString());
 }

@@ -149,12 +149,11 @@ TakenBack takeBackGame(data::SeasonStore& store, std::int64_t scoresRow)
 {
     TakenBack taken;
     store.inTransaction([&] {
-        const auto games = store.postedGames();
         if (const auto old = store.storedGame(scoresRow)) {
             taken.week = old->week;
             taken.game = old->game;
         }
-        taken.wasLast = !games.empty() && games.back().scoresRow == scoresRow;
+        taken.wasLast = store.lastScoreRow() == scoresRow;
         rework(store, scoresRow, std::nullopt);
     });
     return taken;

@@ -37,6 +37,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace tv::shell {
 
@@ -271,7 +272,7 @@ void MainWindow::refreshStatus()
 {
     SeasonStatus status;
     try {
-        status = seasonStatus(m_store.weeks(), m_bookmark.read(), static_cast<int>(m_store.allScores().size()));
+        status = seasonStatus(m_store.weeks(), m_bookmark.read(), m_store.scoreCount());
     } catch (const std::exception& e) {
         status.next = QStringLiteral("Next: not known, the season cannot be read: %1").arg(QString::fromUtf8(e.what()));
     }
@@ -282,8 +283,24 @@ void MainWindow::refreshStatus()
     m_statusReadOnly->setVisible(!refusal.isEmpty());
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_painted && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window paints itself while it handles its first expose; what follows waits for that.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_painted && windowHandle()->isExposed()) {
+        m_painted = true;
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            Q_EMIT firstPainted();
+            refreshStatus();
+        });
+    }
     // A screen may have written the season; read it again once the screen has finished closing.
     if (event->type() == QEvent::Close)
         QTimer::singleShot(0, this, &MainWindow::refreshStatus);

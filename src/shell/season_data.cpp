@@ -8,16 +8,20 @@
 
 namespace tv::shell {
 
-SeasonData openSeasonData(const QString& folder)
+SeasonData openSeasonFiles(const QString& folder)
 {
     SeasonData opened;
     try {
         opened.store = std::make_unique<data::SeasonStore>(folder);
     } catch (const std::exception& e) {
         opened.error = QString::fromUtf8(e.what());
-        return opened;
     }
-    const data::BookmarkFile bookmark(QDir(folder).filePath(data::BookmarkFile::kFileName));
+    return opened;
+}
+
+void completeOpening(SeasonData& opened)
+{
+    const data::BookmarkFile bookmark(QDir(opened.store->folder()).filePath(data::BookmarkFile::kFileName));
     try {
         opened.note = data::reconcileBookmarkFile(*opened.store, bookmark);
     } catch (const std::exception& e) {
@@ -26,6 +30,13 @@ SeasonData openSeasonData(const QString& folder)
     }
     if (const QString refusal = opened.store->writeRefusal(); !refusal.isEmpty())
         opened.error = opened.error.isEmpty() ? refusal : opened.error + QStringLiteral("\n\n") + refusal;
+}
+
+SeasonData openSeasonData(const QString& folder)
+{
+    SeasonData opened = openSeasonFiles(folder);
+    if (opened.store)
+        completeOpening(opened);
     return opened;
 }
 
