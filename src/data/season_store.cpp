@@ -17,6 +17,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <sqlite3.h>
+
 namespace tv::data {
 namespace {
 
@@ -158,6 +160,7 @@ void SeasonStore::open()
     QString problem;
     try {
         openGuarded(seasonPath, historyPath);
+        listenForCommits();
         problem = schemaProblem(*m_db);
         if (problem.isEmpty())
             prepareAddedTables();
@@ -200,6 +203,25 @@ void SeasonStore::inTransaction(const std::function<void()>& work)
     }
     --m_transactionDepth;
     transaction.commit();
+}
+
+void SeasonStore::setCommitListener(std::function<void()> listener)
+{
+    m_commitListener = std::move(listener);
+}
+
+void SeasonStore::listenForCommits()
+{
+    // SQLite calls this for every commit that wrote, statements outside a transaction included.
+    sqlite3_commit_hook(
+        m_db->getHandle(),
+        [](void* listener) {
+            const auto& notify = *static_cast<const std::function<void()>*>(listener);
+            if (notify)
+                notify();
+            return 0;
+        },
+        &m_commitListener);
 }
 
 QStringList SeasonStore::teamNames() const

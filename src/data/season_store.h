@@ -70,6 +70,11 @@ public:
     // exception none of it. A call inside `work` joins the outer transaction.
     void inTransaction(const std::function<void()>& work);
 
+    // `listener` is called as each write of this store commits, and after a restore has put
+    // other files in place: whatever shows the season reads it again. It runs inside the commit,
+    // so it must not use the store or throw; it is for asking a read later. One at a time.
+    void setCommitListener(std::function<void()> listener);
+
     // Teams, in stored order.
     QStringList teamNames() const;
     std::vector<TeamRow> teams() const;
@@ -164,6 +169,7 @@ private:
     void prepareAddedTables();
     // Throws StoreError with writeRefusal() when the files are open read-only.
     void requireWritable() const;
+    void listenForCommits();
 
     QString m_folder;
     std::unique_ptr<SQLite::Database> m_db;
@@ -171,6 +177,7 @@ private:
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
     QString m_writeRefusal;
+    std::function<void()> m_commitListener;
 };
 
 } // namespace tv::data

@@ -93,6 +93,8 @@ void SeasonStore::replaceFiles(const QString& source)
     close();
     const bool committed = commitReplacement(m_folder, &error);
     open();
+    if (m_commitListener)
+        m_commitListener();
     if (!committed)
         throw StoreError(error.toStdString());
 }
