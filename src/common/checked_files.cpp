@@ -112,7 +112,8 @@ FileContents readRegularFile(const QString& path, qint64 limit, Links links)
                 return tooLarge();
             contents.bytes.resize(std::min<qsizetype>(have * 2 + 1, limit + 1));
         }
-        const ssize_t got = ::read(fd.get(), contents.bytes.data() + have, static_cast<std::size_t>(contents.bytes.size() - have));
+        const ssize_t got =
+            ::read(fd.get(), contents.bytes.data() + have, static_cast<std::size_t>(contents.bytes.size() - have));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -145,7 +146,8 @@ QString writeNewFile(const QString& path, const QByteArray& bytes, Durability du
     };
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd.get(), bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        const ssize_t wrote =
+            ::write(fd.get(), bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote < 0)

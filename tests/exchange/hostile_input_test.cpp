@@ -73,13 +73,14 @@ TEST_P(HostileInputTest, IsRefusedNamingWhatItIsAndNothingIsWritten)
     const QString input = c.make(path(QStringLiteral("import.csv")));
     const QByteArray before = snapshotFiles();
 
-    const ActionResult result =
-        kind == Kind::Schedule ? importScheduleFile(store(), input, [](const QString&, bool) { return true; })
-                               : importResultsFile(store(), bookmark(), input, {}, [](int, int) {});
+    const ActionResult result = kind == Kind::Schedule
+                                    ? importScheduleFile(store(), input, [](const QString&, bool) { return true; })
+                                    : importResultsFile(store(), bookmark(), input, {}, [](int, int) {});
 
     ASSERT_EQ(result.status, ActionResult::Status::Refused);
     ASSERT_EQ(result.problems.size(), 1);
-    EXPECT_EQ(result.problems.front().toStdString(), QString::fromUtf8(c.problem).replace(QStringLiteral("%1"), input).toStdString());
+    EXPECT_EQ(result.problems.front().toStdString(),
+              QString::fromUtf8(c.problem).replace(QStringLiteral("%1"), input).toStdString());
     closeStore();
     EXPECT_EQ(snapshotFiles(), before);
 }
@@ -88,14 +89,13 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, HostileInputTest,
     ::testing::Combine(
         ::testing::Values(Kind::Schedule, Kind::Results),
-        ::testing::Values(
-            HostileInput{"Fifo", fifo, "%1 is a special file, not a file."},
-            HostileInput{"Folder", folderAt, "%1 is a folder, not a file."},
-            HostileInput{"EndlessDevice", zeros, "%1 is a special file, not a file."},
-            HostileInput{"FiveMegabytes", fiveMegabytes,
-                         "%1 is larger than 4 MB, the most Tallyvane reads from such a file."},
-            HostileInput{"SixThousandRows", sixThousandRows,
-                         "line 5002: the file holds more than 5000 rows, more than any season has."})),
+        ::testing::Values(HostileInput{"Fifo", fifo, "%1 is a special file, not a file."},
+                          HostileInput{"Folder", folderAt, "%1 is a folder, not a file."},
+                          HostileInput{"EndlessDevice", zeros, "%1 is a special file, not a file."},
+                          HostileInput{"FiveMegabytes", fiveMegabytes,
+                                       "%1 is larger than 4 MB, the most Tallyvane reads from such a file."},
+                          HostileInput{"SixThousandRows", sixThousandRows,
+                                       "line 5002: the file holds more than 5000 rows, more than any season has."})),
     [](const auto& info) {
         return std::string(std::get<0>(info.param) == Kind::Schedule ? "Schedule" : "Results") +
                std::get<1>(info.param).name;
