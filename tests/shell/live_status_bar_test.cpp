@@ -177,7 +177,8 @@ const LiveCase kLiveCases[] = {
          QWidget* schedule = t.mainWindow().openScreen(MainWindow::Screen::ScheduleEntry);
          t.click(schedule, "SSCommand1");
          t.click(schedule, "SSCommand1");
-         for (const auto& [box, team] : {std::pair{"DBCombo1(0)", "Seattle Seahawks"}, {"DBCombo1(1)", "Kansas City Chiefs"}}) {
+         for (const auto& [box, team] :
+              {std::pair{"DBCombo1(0)", "Seattle Seahawks"}, {"DBCombo1(1)", "Kansas City Chiefs"}}) {
              find<QComboBox>(schedule, QLatin1String(box))->lineEdit()->clear();
              QTest::keyClicks(find<QComboBox>(schedule, QLatin1String(box))->lineEdit(), QLatin1String(team));
          }
