@@ -104,9 +104,9 @@ Look look(const QString& folder, JournalUse use)
     const QString historyPath = dir.filePath(QLatin1String(SeasonStore::kHistoryFile));
     Access access = Access::ReadOnly;
     if (use == JournalUse::PlayBack) {
-        found.storage = readOnlyStorage(folder, {QLatin1String(SeasonStore::kSeasonFile),
-                                                 QLatin1String(SeasonStore::kHistoryFile),
-                                                 QLatin1String(BookmarkFile::kFileName)});
+        found.storage =
+            readOnlyStorage(folder, {QLatin1String(SeasonStore::kSeasonFile), QLatin1String(SeasonStore::kHistoryFile),
+                                     QLatin1String(BookmarkFile::kFileName)});
         access = found.storage.isEmpty() ? Access::ReadWrite : Access::ReadOnly;
     }
     for (const auto& [path, file] :

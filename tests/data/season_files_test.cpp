@@ -32,7 +32,7 @@ void runOn(const QString& path, const char* sql)
 struct Damage {
     const char* name;
     std::function<void(const QString& folder)> apply;
-    const char* found; // how both the opening and the look at a backup name it
+    const char* found;  // how both the opening and the look at a backup name it
     bool opensReadOnly; // the opening goes on read-only rather than refusing
 };
 
