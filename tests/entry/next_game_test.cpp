@@ -6,10 +6,10 @@
 #include "entry_test_support.h"
 #include "support/temp_folder.h"
 
-#include <gtest/gtest.h>
-
 #include <ostream>
 #include <set>
+
+#include <gtest/gtest.h>
 
 namespace tv::entry {
 namespace {
@@ -122,7 +122,9 @@ const NextGameCase kNextGameCases[] = {
     {"AfterALateEntryTheLastSlotStillMovesItBack",
      {post(), post(), post(), takeBackOf(1, 1), enter(1, 1), takeBackOf(1, 3)},
      {1, 3}},
-    {"TakingBackTheLastSlotPastAGapMovesToTheGap", {post(), post(), post(), takeBackOf(1, 2), takeBackOf(1, 3)}, {1, 2}},
+    {"TakingBackTheLastSlotPastAGapMovesToTheGap",
+     {post(), post(), post(), takeBackOf(1, 2), takeBackOf(1, 3)},
+     {1, 2}},
     {"TakingBackAcrossTheWeekEnd", {post(), post(), post(), post(), takeBackOf(2, 1)}, {2, 1}},
     {"TakingBackEveryGameGoesBackToTheStart", {post(), post(), takeBackOf(1, 2), takeBackOf(1, 1)}, {1, 1}},
     {"ACorrectionLeavesIt", {post(), post(), correct(1, 1)}, {1, 3}},
@@ -154,8 +156,8 @@ TEST_P(NextGameTest, FollowsTheLastPostedSlotInScheduleOrder)
     std::set<std::pair<int, int>> unposted;
     for (int week = 1; week <= 3; ++week) {
         for (int game = 1; game <= (week == 1 ? 3 : week == 2 ? 1 : 2); ++game) {
-            if (!postedNow().count({week, game}) && std::pair{week, game} < std::pair{GetParam().next.week,
-                                                                                     GetParam().next.game})
+            if (!postedNow().count({week, game}) &&
+                std::pair{week, game} < std::pair{GetParam().next.week, GetParam().next.game})
                 unposted.insert({week, game});
         }
     }
