@@ -46,6 +46,7 @@ public:
         bookmark().write({1, 1});
     }
     using MainWindowTest::action;
+    using MainWindowTest::bookmark;
     using MainWindowTest::path;
     using MainWindowTest::store;
     MainWindow& mainWindow() { return window; }
@@ -193,7 +194,7 @@ const LiveCase kLiveCases[] = {
          EXPECT_TRUE(file.open(QIODevice::WriteOnly));
          file.write("week,away,home\n3,Seattle Seahawks,Kansas City Chiefs\n4,Seattle Seahawks,Kansas City Chiefs\n");
          file.close();
-         const auto result = exchange::importScheduleFile(t.store(), file.fileName(), kYes);
+         const auto result = exchange::importScheduleFile(t.store(), t.bookmark(), file.fileName(), kYes);
          EXPECT_EQ(result.status, exchange::ActionResult::Status::Done) << result.problems.join('\n').toStdString();
          return nullptr;
      },
