@@ -43,9 +43,10 @@ struct HistoryEntry {
 };
 struct StoredGame;
 struct PostedGame;
+class SeasonFiles;
 
-// Owns both database files, tv.db with Teamhist.db attached, and every SQL statement the
-// program runs over them. Nothing is cached: every read sees what was last committed.
+// Owns the tables of both database files, tv.db with Teamhist.db attached (held by SeasonFiles),
+// and every SQL statement the program runs over them. Nothing is cached: every read sees what was last committed.
 // Team names reach SQL only as bound values, or as history table names through one quoting
 // helper. Methods throw StoreError (or SQLite's own exception for a failing disk).
 class SeasonStore {
@@ -60,22 +61,23 @@ public:
     SeasonStore(const SeasonStore&) = delete;
     SeasonStore& operator=(const SeasonStore&) = delete;
 
-    QString folder() const { return m_folder; }
+    QString folder() const;
 
     // Empty when the files may be written; otherwise why not, worded for the user. Screens and
     // commands ask before writing; every writing method of the store refuses with this text.
-    // Both wait for the opening checks.
     QString writeRefusal() const;
-
-    // The checks of the files' contents (data/store_checks.h), left out of the opening so that
-    // the program can show its window first. They run once, at the first call of this, of
-    // writeRefusal() or of a writing method, before anything is written; damage they find
-    // turns the files read-only.
+    // The checks of the files' contents, which the opening leaves until the first write or
+    // writeRefusal() (data/season_files.h); run now.
     void completeOpeningChecks() const;
 
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
     void inTransaction(const std::function<void()>& work);
+
+    // `listener` is called as each write of this store commits, and after a restore has put
+    // other files in place: whatever shows the season reads it again. It runs inside the commit,
+    // so it must not use the store or throw; it is for asking a read later. One at a time.
+    void setCommitListener(std::function<void()> listener);
 
     // Teams, in stored order.
     QStringList teamNames() const;
@@ -102,8 +104,6 @@ public:
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
     int scoreCount() const;
-    // The rowid of the last row of the scores log; none while it is empty.
-    std::optional<std::int64_t> lastScoreRow() const;
     void deleteAllScores();
     // Whether the scores log holds the game of `away` at `home` in `week`.
     bool hasScore(int week, const QString& away, const QString& home) const;
@@ -148,9 +148,6 @@ public:
     // and opens them again. Throws StoreError, the current files unchanged, when the set could
     // not be staged.
     void replaceFiles(const QString& source);
-    // Empty when `folder` holds a season and history file that opening would accept; else why
-    // not. Opens them read-only and changes nothing.
-    static QString filesProblem(const QString& folder);
 
     // Web addresses.
     std::vector<TeamUrl> teamUrls() const;
@@ -165,26 +162,17 @@ private:
     // Each statement is prepared once and kept, keyed by its text.
     Query prepare(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
-    // Opens both files in m_folder, creating them when neither exists (the constructor's work).
-    void open();
-    void close();
-    // Opens existing files, read-only when they cannot or must not be written (writeRefusal()).
-    void openGuarded(const QString& seasonPath, const QString& historyPath);
-    // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
-    void prepareAddedTables() const;
     // Throws StoreError with writeRefusal() when the files are open read-only.
     void requireWritable() const;
-    void setReadOnlyReasons(const QStringList& reasons) const;
+    SQLite::Database& db() const;
+    // On every connection the files get: each commit calls m_commitListener.
+    void listenForCommits();
 
-    QString m_folder;
-    std::unique_ptr<SQLite::Database> m_db;
-    // Declared after m_db: the statements are finalised before the database closes.
+    std::unique_ptr<SeasonFiles> m_files;
+    // Declared after m_files: the statements are finalised before the database closes.
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
-    // Decided by the opening checks, whenever they run (completeOpeningChecks()).
-    mutable bool m_checksPending = false;
-    mutable QStringList m_readOnlyReasons;
-    mutable QString m_writeRefusal;
+    std::function<void()> m_commitListener;
 };
 
 } // namespace tv::data

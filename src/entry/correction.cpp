@@ -145,18 +145,9 @@ void correctGame(data::SeasonStore& store, std::int64_t scoresRow, const BoxScor
     store.inTransaction([&] { rework(store, scoresRow, corrected); });
 }
 
-TakenBack takeBackGame(data::SeasonStore& store, std::int64_t scoresRow)
+void takeBackGame(data::SeasonStore& store, std::int64_t scoresRow)
 {
-    TakenBack taken;
-    store.inTransaction([&] {
-        if (const auto old = store.storedGame(scoresRow)) {
-            taken.week = old->week;
-            taken.game = old->game;
-        }
-        taken.wasLast = store.lastScoreRow() == scoresRow;
-        rework(store, scoresRow, std::nullopt);
-    });
-    return taken;
+    store.inTransaction([&] { rework(store, scoresRow, std::nullopt); });
 }
 
 } // namespace tv::entry
