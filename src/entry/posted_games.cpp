@@ -25,7 +25,7 @@ std::vector<ListedGame> notPosted(const data::SeasonStore& store, const data::Bo
     for (const data::WeekRow& row : store.weeks()) {
         if (row.position > next.week)
             break;
-        for (int game = 1; game <= common::kGamesPerWeek; ++game) {
+        for (int game = 1; game <= row.games; ++game) {
             if ((row.position == next.week && game >= next.game) || common::isNoGame(row.away(game)))
                 break;
             const auto score = scores.find({row.week, row.away(game), row.home(game)});

@@ -11,7 +11,7 @@ const QString kWhereToSchedule = QStringLiteral("Maintainance, Schedule Entry");
 int gamesOfWeek(const data::WeekRow& week)
 {
     int games = 0;
-    while (games < common::kGamesPerWeek && !common::isNoGame(week.away(games + 1)))
+    while (games < week.games && !common::isNoGame(week.away(games + 1)))
         ++games;
     return games;
 }
