@@ -1,12 +1,10 @@
 #include "data/season_store.h"
 
 #include "common/league.h"
-#include "data/file_replacement.h"
 #include "data/schema.h"
-#include "data/season_files_creation.h"
+#include "data/season_files.h"
 #include "data/season_store_query.h"
 #include "data/store_checks.h"
-#include "data/super_journals.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -109,65 +107,43 @@ SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 {
     CachedStatement& cached = m_statements[sql];
     if (!cached.statement)
-        cached.statement = std::make_unique<SQLite::Statement>(*m_db, sql);
+        cached.statement = std::make_unique<SQLite::Statement>(db(), sql);
     else if (cached.onLoan)
-        return Query(std::make_unique<SQLite::Statement>(*m_db, sql));
+        return Query(std::make_unique<SQLite::Statement>(db(), sql));
     return Query(*cached.statement, cached.onLoan);
 }
 
-SeasonStore::SeasonStore(const QString& folder, common::League newSeason) : m_folder(folder), m_newSeason(newSeason)
+SeasonStore::SeasonStore(const QString& folder, common::League newSeason)
+    : m_files(std::make_unique<SeasonFiles>(folder, newSeason))
 {
-    open();
-}
-
-void SeasonStore::open()
-{
-    finishReplacement(m_folder);
-    const QString& folder = m_folder;
-    const QString seasonPath = QDir(folder).filePath(kSeasonFile);
-    const QString historyPath = QDir(folder).filePath(kHistoryFile);
-    SeasonFilesCreation(folder).completeInterrupted();
-    const bool haveSeason = QFileInfo::exists(seasonPath);
-    const bool haveHistory = QFileInfo::exists(historyPath);
-    if (haveSeason != haveHistory) {
-        throw StoreError(QStringLiteral("%1 is in %2, but %3 is missing. The two files belong together; "
-                                        "nothing has been changed. Put the missing file back beside the other.")
-                             .arg(haveSeason ? kSeasonFile : kHistoryFile, QDir::toNativeSeparators(folder),
-                                  haveSeason ? kHistoryFile : kSeasonFile)
-                             .toStdString());
-    }
-
-    if (!haveSeason)
-        SeasonFilesCreation(folder, m_newSeason).create();
-
-    QString problem;
-    try {
-        openGuarded(seasonPath, historyPath);
-        problem = schemaProblem(*m_db);
-        if (problem.isEmpty()) {
-            m_league = recordedLeague(*m_db).value_or(common::League::Y1997);
-            prepareAddedTables();
-        }
-        if (problem.isEmpty() && m_writeRefusal.isEmpty())
-            removeOrphanedSuperJournals(folder);
-    } catch (const std::exception& e) {
-        problem = QString::fromUtf8(e.what());
-    }
-    if (!problem.isEmpty()) {
-        m_db.reset();
-        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are; "
-                                        "put back a copy of them, or move them out of the folder to start afresh.")
-                             .arg(QDir::toNativeSeparators(folder), problem)
-                             .toStdString());
-    }
 }
 
 SeasonStore::~SeasonStore() = default;
 
-void SeasonStore::close()
+QString SeasonStore::folder() const
 {
-    m_statements.clear();
-    m_db.reset();
+    return m_files->folder();
+}
+
+const common::LeagueLayout& SeasonStore::layout() const
+{
+    return common::leagueLayout(m_files->league());
+}
+
+QString SeasonStore::writeRefusal() const
+{
+    return m_files->writeRefusal();
+}
+
+SQLite::Database& SeasonStore::db() const
+{
+    return m_files->db();
+}
+
+void SeasonStore::requireWritable() const
+{
+    if (!writeRefusal().isEmpty())
+        throw StoreError(writeRefusal().toStdString());
 }
 
 void SeasonStore::inTransaction(const std::function<void()>& work)
@@ -177,7 +153,7 @@ void SeasonStore::inTransaction(const std::function<void()>& work)
         work();
         return;
     }
-    SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+    SQLite::Transaction transaction(db(), SQLite::TransactionBehavior::IMMEDIATE);
     ++m_transactionDepth;
     try {
         work();
@@ -201,28 +177,28 @@ QStringList SeasonStore::teamNames() const
 std::vector<TeamRow> SeasonStore::teams() const
 {
     std::vector<TeamRow> rows;
-    Query query = prepare(teamsQuery(m_league));
+    Query query = prepare(teamsQuery(m_files->league()));
     while (query->executeStep())
-        rows.push_back(readTeam(*query, m_league));
+        rows.push_back(readTeam(*query, m_files->league()));
     return rows;
 }
 
 std::optional<TeamRow> SeasonStore::team(const QString& name) const
 {
-    Query query = prepare(teamQuery(m_league));
+    Query query = prepare(teamQuery(m_files->league()));
     query->bind(1, utf8(name));
     if (!query->executeStep())
         return std::nullopt;
-    return readTeam(*query, m_league);
+    return readTeam(*query, m_files->league());
 }
 
 void SeasonStore::saveTeam(const TeamRow& row)
 {
     requireWritable();
-    Query update = prepare(teamUpdate(m_league));
+    Query update = prepare(teamUpdate(m_files->league()));
     TeamRow values = row;
     int index = 1;
-    for (const TeamColumn& column : teamColumns(m_league)) {
+    for (const TeamColumn& column : teamColumns(m_files->league())) {
         if (column.integer)
             update->bind(index++, static_cast<int64_t>(column.integer(values)));
         else
@@ -237,12 +213,12 @@ void SeasonStore::zeroSeasonColumns()
 {
     requireWritable();
     std::string sql = "UPDATE TeamInformation SET ";
-    for (const TeamColumn& column : teamColumns(m_league)) {
+    for (const TeamColumn& column : teamColumns(m_files->league())) {
         if (column.group == ColumnGroup::Season)
             sql += std::string(column.name) + " = 0, ";
     }
     sql.resize(sql.size() - 2);
-    m_db->exec(sql);
+    db().exec(sql);
 }
 
 bool SeasonStore::hasHistoryTable(const QString& team) const
@@ -289,7 +265,7 @@ void SeasonStore::addToHistory(const QString& team, const QString& opponent, con
 
 int SeasonStore::weekCount() const
 {
-    return m_db->execAndGet("SELECT count(*) FROM Schedule").getInt();
+    return db().execAndGet("SELECT count(*) FROM Schedule").getInt();
 }
 
 std::optional<WeekRow> SeasonStore::week(int position) const
@@ -341,7 +317,7 @@ void SeasonStore::clearSchedule()
     for (int ordinal = 1; ordinal <= layout().slotsPerWeek(); ++ordinal)
         sql += utf8(slotColumnName(ordinal)) + " = 'No Game', ";
     sql.resize(sql.size() - 2);
-    m_db->exec(sql);
+    db().exec(sql);
 }
 
 std::int64_t SeasonStore::appendScore(const ScoreRow& score)
@@ -355,7 +331,7 @@ std::int64_t SeasonStore::appendScore(const ScoreRow& score)
     insert->bind(4, utf8(score.home));
     insert->bind(5, static_cast<int64_t>(score.homeScore));
     insert->exec();
-    return m_db->getLastInsertRowid();
+    return db().getLastInsertRowid();
 }
 
 std::vector<ScoreRow> SeasonStore::scoresOfWeek(int week) const
@@ -374,7 +350,7 @@ std::vector<ScoreRow> SeasonStore::allScores() const
 void SeasonStore::deleteAllScores()
 {
     requireWritable();
-    m_db->exec("DELETE FROM scores");
+    db().exec("DELETE FROM scores");
 }
 
 std::vector<StandingRow> SeasonStore::standings(const QString& division) const

@@ -2,9 +2,9 @@
 
 #include <QSet>
 
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 namespace tv::common {
 namespace {
@@ -66,20 +66,19 @@ TEST(CurrentLayoutTest, DivisionsSurfacesAndColumnsAreTheLeaguesOfToday)
     EXPECT_EQ(layout.divisionColumns, (std::vector<QString>{"AFCeast", "AFCnorth", "AFCsouth", "AFCwest", "NFCeast",
                                                             "NFCnorth", "NFCsouth", "NFCwest"}));
     const std::map<QString, QString> divisionOf = {
-        {"Houston Texans", "AFC South"},      {"Cleveland Browns", "AFC North"},   {"Las Vegas Raiders", "AFC West"},
-        {"Seattle Seahawks", "NFC West"},     {"Arizona Cardinals", "NFC West"},   {"Atlanta Falcons", "NFC South"},
-        {"Indianapolis Colts", "AFC South"},  {"Washington Commanders", "NFC East"},
+        {"Houston Texans", "AFC South"},     {"Cleveland Browns", "AFC North"},     {"Las Vegas Raiders", "AFC West"},
+        {"Seattle Seahawks", "NFC West"},    {"Arizona Cardinals", "NFC West"},     {"Atlanta Falcons", "NFC South"},
+        {"Indianapolis Colts", "AFC South"}, {"Washington Commanders", "NFC East"},
     };
     for (const auto& [team, division] : divisionOf) {
         ASSERT_NE(layout.team(team), nullptr) << team.toStdString();
         EXPECT_EQ(layout.team(team)->division, division) << team.toStdString();
     }
-    const QSet<QString> turf = {"Atlanta Falcons",      "Buffalo Bills",        "Carolina Panthers",
-                                "Cincinnati Bengals",   "Dallas Cowboys",       "Detroit Lions",
-                                "Houston Texans",       "Indianapolis Colts",   "Los Angeles Chargers",
-                                "Los Angeles Rams",     "Minnesota Vikings",    "New England Patriots",
-                                "New Orleans Saints",   "New York Giants",      "New York Jets",
-                                "Seattle Seahawks",     "Tennessee Titans"};
+    const QSet<QString> turf = {"Atlanta Falcons",      "Buffalo Bills",    "Carolina Panthers", "Cincinnati Bengals",
+                                "Dallas Cowboys",       "Detroit Lions",    "Houston Texans",    "Indianapolis Colts",
+                                "Los Angeles Chargers", "Los Angeles Rams", "Minnesota Vikings", "New England Patriots",
+                                "New Orleans Saints",   "New York Giants",  "New York Jets",     "Seattle Seahawks",
+                                "Tennessee Titans"};
     for (const LayoutTeam& team : layout.teams)
         EXPECT_EQ(team.fieldType, turf.contains(team.name) ? "Turf" : "Grass") << team.name.toStdString();
     EXPECT_EQ(LeagueLayout::conference("NFC South"), "NFC");

@@ -3,10 +3,10 @@
 #include "data/season_store.h"
 #include "support/temp_folder.h"
 
+#include <QTemporaryDir>
+
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -75,8 +75,7 @@ TEST(LeagueRecord, AFileWithoutTheRecordIsThe1997LeagueAndAnUnknownOneIsRefused)
         EXPECT_EQ(store.layout().league, League::Y1997);
     }
     {
-        SQLite::Database db(QDir(dir.path()).filePath(SeasonStore::kSeasonFile).toStdString(),
-                            SQLite::OPEN_READWRITE);
+        SQLite::Database db(QDir(dir.path()).filePath(SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
         EXPECT_FALSE(db.tableExists("LeagueLayout"));
     }
     {
@@ -86,8 +85,7 @@ TEST(LeagueRecord, AFileWithoutTheRecordIsThe1997LeagueAndAnUnknownOneIsRefused)
         EXPECT_EQ(store.teamNames().size(), 30);
     }
     {
-        SQLite::Database db(QDir(dir.path()).filePath(SeasonStore::kSeasonFile).toStdString(),
-                            SQLite::OPEN_READWRITE);
+        SQLite::Database db(QDir(dir.path()).filePath(SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
         db.exec("CREATE TABLE LeagueLayout (Layout TEXT NOT NULL)");
         db.exec("INSERT INTO LeagueLayout VALUES ('2031')");
     }

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "Import the schedule of weeks 1 to 17: 240 games? Weeks 1 to 17 already hold games."},
                       Refusal{"RestoreWithoutYes", {"--restore", "%3"}, "Replace the season in "},
                       Refusal{"RestoreOfNoFolder", {"--restore", "%1/none", "--yes"}, "There is no folder"},
-                      Refusal{"MissingFile", {"--import-results", "%1/missing.csv"}, "%1/missing.csv could not"},
+                      Refusal{"MissingFile", {"--import-results", "%1/missing.csv"}, "%1/missing.csv does not exist."},
                       Refusal{"TwoActions", {"--backup", "%1", "--export-csv", "%1"}, "tallyvane: give one of", 1},
                       Refusal{"YesWithoutACommand", {"--yes"}, "tallyvane: --blank-as-zero and --yes go with", 1}),
     [](const auto& info) { return std::string(info.param.name); });
