@@ -29,7 +29,8 @@ void expectMeaning(const TeamMatcher& matcher, const NameCase& c)
 {
     const auto match = matcher.match(QString::fromUtf8(c.text));
     if (*c.team) {
-        ASSERT_TRUE(std::holds_alternative<QString>(match)) << std::get<TeamMatcher::NoMatch>(match).reason.toStdString();
+        ASSERT_TRUE(std::holds_alternative<QString>(match))
+            << std::get<TeamMatcher::NoMatch>(match).reason.toStdString();
         EXPECT_EQ(std::get<QString>(match).toStdString(), c.team);
     } else {
         ASSERT_TRUE(std::holds_alternative<TeamMatcher::NoMatch>(match)) << std::get<QString>(match).toStdString();
@@ -51,20 +52,16 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"CaseStopsAndSpaces", " st louis   RAMS ", "St. Louis Rams", ""},
         NameCase{"Nickname", "Cowboys", "Dallas Cowboys", ""},
         NameCase{"OtherNickname", "Niners", "San Francisco 49ers", ""},
-        NameCase{"Place", "Green Bay", "Green Bay Packers", ""},
-        NameCase{"Abbreviation", "DAL", "Dallas Cowboys", ""},
-        NameCase{"Jax", "JAX", "Jacksonville Jaguars", ""},
-        NameCase{"Jac", "jac", "Jacksonville Jaguars", ""},
-        NameCase{"Was", "WAS", "Washington Redskins", ""},
-        NameCase{"Wsh", "WSH", "Washington Redskins", ""},
+        NameCase{"Place", "Green Bay", "Green Bay Packers", ""}, NameCase{"Abbreviation", "DAL", "Dallas Cowboys", ""},
+        NameCase{"Jax", "JAX", "Jacksonville Jaguars", ""}, NameCase{"Jac", "jac", "Jacksonville Jaguars", ""},
+        NameCase{"Was", "WAS", "Washington Redskins", ""}, NameCase{"Wsh", "WSH", "Washington Redskins", ""},
         NameCase{"ThreeLetterForm", "GNB", "Green Bay Packers", ""},
         NameCase{"AbbreviationAndNickname", "KC Chiefs", "Kansas City Chiefs", ""},
         NameCase{"TodaysNameOfTheRaiders", "Las Vegas Raiders", "Oakland Raiders", ""},
         NameCase{"TodaysAbbreviationOfTheRaiders", "LV", "Oakland Raiders", ""},
         NameCase{"RaidersNickname", "Raiders", "Oakland Raiders", ""},
         NameCase{"TodaysChargers", "Los Angeles Chargers", "San Diego Chargers", ""},
-        NameCase{"Lac", "LAC", "San Diego Chargers", ""},
-        NameCase{"Lar", "LAR", "St. Louis Rams", ""},
+        NameCase{"Lac", "LAC", "San Diego Chargers", ""}, NameCase{"Lar", "LAR", "St. Louis Rams", ""},
         NameCase{"Titans", "Tennessee Titans", "Tennessee Oilers", ""},
         NameCase{"TitansNickname", "Titans", "Tennessee Oilers", ""},
         NameCase{"HoustonOilers", "Houston Oilers", "Tennessee Oilers", ""},
@@ -95,16 +92,16 @@ using AllNames1997 = tv::test::DataFolderTest;
 TEST_F(AllNames1997, EveryTeamIsKnownByItsNameNicknameAndAbbreviation)
 {
     const std::vector<std::pair<const char*, const char*>> abbreviations = {
-        {"ARI", "Arizona Cardinals"},    {"ATL", "Atlanta Falcons"},      {"BAL", "Baltimore Ravens"},
-        {"BUF", "Buffalo Bills"},        {"CAR", "Carolina Panthers"},    {"CHI", "Chicago Bears"},
-        {"CIN", "Cincinnati Bengals"},   {"DAL", "Dallas Cowboys"},       {"DEN", "Denver Broncos"},
-        {"DET", "Detroit Lions"},        {"GB", "Green Bay Packers"},     {"IND", "Indianapolis Colts"},
-        {"JAX", "Jacksonville Jaguars"}, {"KC", "Kansas City Chiefs"},    {"MIA", "Miami Dolphins"},
-        {"MIN", "Minnesota Vikings"},    {"NE", "New England Patriots"},  {"NO", "New Orleans Saints"},
-        {"NYG", "New York Giants"},      {"NYJ", "New York Jets"},        {"OAK", "Oakland Raiders"},
-        {"PHI", "Philadelphia Eagles"},  {"PIT", "Pittsburgh Steelers"},  {"SD", "San Diego Chargers"},
-        {"SF", "San Francisco 49ers"},   {"SEA", "Seattle Seahawks"},     {"STL", "St. Louis Rams"},
-        {"TB", "Tampa Bay Buccaneers"},  {"TEN", "Tennessee Oilers"},     {"WAS", "Washington Redskins"},
+        {"ARI", "Arizona Cardinals"},    {"ATL", "Atlanta Falcons"},     {"BAL", "Baltimore Ravens"},
+        {"BUF", "Buffalo Bills"},        {"CAR", "Carolina Panthers"},   {"CHI", "Chicago Bears"},
+        {"CIN", "Cincinnati Bengals"},   {"DAL", "Dallas Cowboys"},      {"DEN", "Denver Broncos"},
+        {"DET", "Detroit Lions"},        {"GB", "Green Bay Packers"},    {"IND", "Indianapolis Colts"},
+        {"JAX", "Jacksonville Jaguars"}, {"KC", "Kansas City Chiefs"},   {"MIA", "Miami Dolphins"},
+        {"MIN", "Minnesota Vikings"},    {"NE", "New England Patriots"}, {"NO", "New Orleans Saints"},
+        {"NYG", "New York Giants"},      {"NYJ", "New York Jets"},       {"OAK", "Oakland Raiders"},
+        {"PHI", "Philadelphia Eagles"},  {"PIT", "Pittsburgh Steelers"}, {"SD", "San Diego Chargers"},
+        {"SF", "San Francisco 49ers"},   {"SEA", "Seattle Seahawks"},    {"STL", "St. Louis Rams"},
+        {"TB", "Tampa Bay Buccaneers"},  {"TEN", "Tennessee Oilers"},    {"WAS", "Washington Redskins"},
     };
     const QStringList teams = store().teamNames();
     ASSERT_EQ(teams.size(), static_cast<qsizetype>(abbreviations.size()));
