@@ -1,9 +1,9 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <functional>
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 class QWidget;
 
