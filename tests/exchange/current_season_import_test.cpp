@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTextStream>
 
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 namespace tv::exchange {
 namespace {
