@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "common/elided_label.h"
+#include "common/lazy_icon.h"
 #include "common/messenger.h"
 #include "common/placement.h"
 #include "common/text_style.h"
@@ -29,7 +30,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -51,7 +51,7 @@ MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookm
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvane 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tallyvane.png")));
+    setWindowIcon(ui::lazyIcon(QStringLiteral(":/icons/tallyvane.png")));
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(m_mdi);
@@ -215,7 +215,8 @@ void MainWindow::buildToolbar()
     m_toolbar->setFloatable(false);
     m_toolbar->toggleViewAction()->setEnabled(false);
     auto button = [this](const char* icon, const QString& text, const char* sameAs) {
-        QAction* action = m_toolbar->addAction(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon))), text);
+        QAction* action =
+            m_toolbar->addAction(ui::lazyIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon))), text);
         action->setToolTip(text);
         // A button does what its menu command does, and is usable exactly when that is.
         QAction* menuCommand = findChild<QAction*>(QLatin1String(sameAs));
@@ -256,6 +257,7 @@ void MainWindow::buildStatusBar()
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
     statusBar()->addPermanentWidget(m_statusReadOnly);
+    m_statusReadOnly->hide();
     statusBar()->addPermanentWidget(m_statusProgress);
     statusBar()->setSizeGripEnabled(false);
 }
@@ -283,6 +285,9 @@ void MainWindow::refreshStatus()
     }
     m_statusNext->setWholeText(status.next);
     m_statusProgress->setText(status.progress);
+    // Whether the files are read-only waits for the opening checks, which wait for the first paint.
+    if (!m_painted)
+        return;
     const QString refusal = m_store.writeRefusal();
     m_statusReadOnly->setToolTip(refusal);
     m_statusReadOnly->setVisible(!refusal.isEmpty());
