@@ -1,5 +1,7 @@
 #include "exchange/team_matcher.h"
 
+#include "exchange/invisible_characters.h"
+
 namespace tv::exchange {
 namespace {
 
@@ -31,7 +33,8 @@ std::variant<QString, TeamMatcher::NoMatch> TeamMatcher::match(const QString& te
         return NoMatch{QStringLiteral("\"%1\" could be any of %2; write the team's full name.")
                            .arg(wanted, byNickname.join(QStringLiteral(", ")))};
     }
-    return NoMatch{QStringLiteral("no team of the league is called \"%1\".").arg(wanted)};
+    return NoMatch{
+        QStringLiteral("no team of the league is called \"%1\"%2.").arg(wanted, invisibleCharacterNote(wanted))};
 }
 
 } // namespace tv::exchange
