@@ -1,6 +1,6 @@
 #include "exchange/csv_file.h"
 
-#include <QFile>
+#include "common/checked_files.h"
 
 #include <algorithm>
 #include <array>
@@ -143,9 +143,18 @@ public:
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
 
+    // Fed in pieces, each allowing the field buffer to double: libcsv itself grows it by a fixed
+    // step, which takes quadratic time over a long field.
     bool feed(const char* bytes, std::size_t length, Collector& collector)
     {
-        return csv_parse(&m_parser, bytes, length, Collector::field, Collector::recordEnd, &collector) == length;
+        constexpr std::size_t kPiece = 4096;
+        for (std::size_t at = 0; at < length; at += kPiece) {
+            csv_set_blk_size(&m_parser, std::max<std::size_t>(kPiece, csv_get_buffer_size(&m_parser)));
+            const std::size_t piece = std::min(kPiece, length - at);
+            if (csv_parse(&m_parser, bytes + at, piece, Collector::field, Collector::recordEnd, &collector) != piece)
+                return false;
+        }
+        return true;
     }
     bool finish(Collector& collector)
     {
@@ -155,6 +164,11 @@ public:
 private:
     csv_parser m_parser{};
 };
+
+// Limits far beyond any season's file (a season has a few hundred games), so that a huge or
+// endless input is refused instead of filling the memory.
+constexpr qint64 kMostBytes = 4 * 1024 * 1024;
+constexpr std::size_t kMostRecords = 5000 + 1; // the rows and the header
 
 const QString kBadQuotes = QStringLiteral("a quote stands where a field cannot have one: a quoted field must begin "
                                           "with its quote and end with one, and a quote inside it is written twice.");
@@ -191,6 +205,11 @@ std::variant<CsvFile, FileProblem> parseCsv(const QByteArray& bytes)
         at = next;
         if (end >= 0)
             ++collector.line;
+        if (collector.records.size() > kMostRecords) {
+            return FileProblem{
+                collector.records.back().line, 0,
+                QStringLiteral("the file holds more than %1 rows, more than any season has.").arg(kMostRecords - 1)};
+        }
     }
     if (!parser.finish(collector)) {
         return FileProblem{collector.recordLine, static_cast<int>(collector.fields.size()) + 1,
@@ -209,10 +228,10 @@ std::variant<CsvFile, FileProblem> parseCsv(const QByteArray& bytes)
 
 std::variant<CsvFile, FileProblem> readCsvFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileProblem{0, 0, QStringLiteral("%1 could not be read: %2").arg(path, file.errorString())};
-    return parseCsv(file.readAll());
+    common::FileContents file = common::readRegularFile(path, kMostBytes);
+    if (file.status != common::FileContents::Status::Read)
+        return FileProblem{0, 0, file.problem + QLatin1Char('.')};
+    return parseCsv(file.bytes);
 }
 
 QByteArray csvField(const QString& text)

@@ -14,8 +14,10 @@ QString problemText(const FileProblem& problem)
 QStringList problemLines(const FileProblems& problems)
 {
     QStringList lines;
-    for (const FileProblem& problem : problems)
-        lines << problemText(problem);
+    for (std::size_t i = 0; i < problems.size() && i < kProblemsListed; ++i)
+        lines << problemText(problems[i]);
+    if (const std::size_t rest = problems.size() - static_cast<std::size_t>(lines.size()); rest > 0)
+        lines << QStringLiteral("and %1 more problem%2 of the same file.").arg(rest).arg(rest == 1 ? "" : "s");
     return lines;
 }
 

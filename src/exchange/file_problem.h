@@ -18,8 +18,12 @@ struct FileProblem {
 
 using FileProblems = std::vector<FileProblem>;
 
+// A file broken throughout would bury the first problems under thousands of others.
+inline constexpr std::size_t kProblemsListed = 50;
+
 // "line 12, column 3: ..." for each problem, one a line.
 QString problemText(const FileProblem& problem);
+// The first kProblemsListed of them, then a line counting the rest.
 QStringList problemLines(const FileProblems& problems);
 
 } // namespace tv::exchange

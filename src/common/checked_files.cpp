@@ -1,0 +1,183 @@
+#include "common/checked_files.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tv::common {
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Closes on every path out, so that an early return cannot leak the descriptor.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    // Closes now and says whether the close itself succeeded.
+    bool close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+QString sizeText(qint64 bytes)
+{
+    if (bytes >= 1024 * 1024 && bytes % (1024 * 1024) == 0)
+        return QStringLiteral("%1 MB").arg(bytes / (1024 * 1024));
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return QStringLiteral("%1 KB").arg(bytes / 1024);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+FileContents failed(FileContents::Status status, const QString& problem)
+{
+    return {status, {}, problem};
+}
+
+} // namespace
+
+QString failureText(int error)
+{
+    if (error == ENOSPC || error == EDQUOT)
+        return QStringLiteral("the disk is full");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+FileContents readRegularFile(const QString& path, qint64 limit, Links links)
+{
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    Descriptor fd(::open(native(path).constData(), flags));
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            return failed(FileContents::Status::Missing, QStringLiteral("%1 does not exist").arg(shown(path)));
+        if (error == ELOOP)
+            return failed(FileContents::Status::NotRegular,
+                          QStringLiteral("%1 is a link, not a file").arg(shown(path)));
+        return failed(FileContents::Status::Failed,
+                      QStringLiteral("%1 could not be read: %2").arg(shown(path), failureText(error)));
+    }
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) {
+        return failed(FileContents::Status::Failed,
+                      QStringLiteral("%1 could not be read: %2").arg(shown(path), failureText(errno)));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        const QString kind = S_ISDIR(info.st_mode) ? QStringLiteral("a folder") : QStringLiteral("a special file");
+        return failed(FileContents::Status::NotRegular, QStringLiteral("%1 is %2, not a file").arg(shown(path), kind));
+    }
+    const auto tooLarge = [&] {
+        return failed(FileContents::Status::TooLarge, QStringLiteral("%1 is larger than %2, the most Tallyvane reads "
+                                                                     "from such a file")
+                                                          .arg(shown(path), sizeText(limit)));
+    };
+    if (info.st_size > limit)
+        return tooLarge();
+    // A regular file never blocks; the size is read again as it is read, in case it grows.
+    FileContents contents;
+    contents.bytes.resize(static_cast<qsizetype>(info.st_size) + 1);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == contents.bytes.size()) {
+            if (have > limit)
+                return tooLarge();
+            contents.bytes.resize(std::min<qsizetype>(have * 2 + 1, limit + 1));
+        }
+        const ssize_t got =
+            ::read(fd.get(), contents.bytes.data() + have, static_cast<std::size_t>(contents.bytes.size() - have));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            return failed(FileContents::Status::Failed,
+                          QStringLiteral("%1 could not be read: %2").arg(shown(path), failureText(errno)));
+        }
+        if (got == 0)
+            break;
+        have += got;
+    }
+    if (have > limit)
+        return tooLarge();
+    contents.bytes.truncate(have);
+    return contents;
+}
+
+QString writeNewFile(const QString& path, const QByteArray& bytes, Durability durability)
+{
+    const QByteArray name = native(path);
+    Descriptor fd(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (fd.get() < 0) {
+        const int error = errno;
+        if (error == EEXIST)
+            return QStringLiteral("%1 already exists, and Tallyvane writes only files it makes new").arg(shown(path));
+        return QStringLiteral("%1 could not be made: %2").arg(shown(path), failureText(error));
+    }
+    const auto fail = [&](int error) {
+        ::unlink(name.constData());
+        return QStringLiteral("%1 could not be written: %2").arg(shown(path), failureText(error));
+    };
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote =
+            ::write(fd.get(), bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return fail(errno);
+        if (wrote == 0)
+            return fail(ENOSPC);
+        done += wrote;
+    }
+    if (durability == Durability::Synced && ::fsync(fd.get()) != 0)
+        return fail(errno);
+    if (!fd.close())
+        return fail(errno);
+    return {};
+}
+
+QString syncFolder(const QString& folder)
+{
+    Descriptor fd(::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0 || ::fsync(fd.get()) != 0)
+        return QStringLiteral("the folder %1 could not be synced: %2").arg(shown(folder), failureText(errno));
+    if (!fd.close())
+        return QStringLiteral("the folder %1 could not be synced: %2").arg(shown(folder), failureText(errno));
+    return {};
+}
+
+QString renameFile(const QString& from, const QString& to)
+{
+    if (std::rename(native(from).constData(), native(to).constData()) != 0)
+        return QStringLiteral("%1 could not be put in place: %2").arg(shown(to), failureText(errno));
+    return {};
+}
+
+} // namespace tv::common

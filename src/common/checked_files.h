@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace tv::common {
+
+// What a failed file-system call did, worded for the user: a full disk is always "the disk
+// is full", whatever call found it.
+QString failureText(int error);
+
+// The contents of a regular file, or why it was not read.
+struct FileContents {
+    enum class Status { Read, Missing, NotRegular, TooLarge, Failed };
+    Status status = Status::Read;
+    QByteArray bytes;
+    QString problem; // for the user: what the file is or what went wrong; empty when Read
+};
+
+enum class Links { Follow, Refuse };
+
+// Reads the file at `path` only when it is a regular file of at most `limit` bytes: a FIFO, a
+// device or a folder is refused at once (it is opened without waiting and looked at before any
+// read), and so is a link when `links` is Refuse.
+FileContents readRegularFile(const QString& path, qint64 limit, Links links = Links::Follow);
+
+// How far a new file is written before it counts as written.
+enum class Durability { Closed, Synced };
+
+// Creates the file at `path`, which must not exist yet (a link or a file of that name is never
+// opened), and writes `bytes` to it through to the end: every byte written, synced when asked,
+// closed, each step checked. Empty when all of it succeeded; otherwise what failed, with the
+// new file removed.
+QString writeNewFile(const QString& path, const QByteArray& bytes, Durability durability = Durability::Synced);
+
+// Syncs the folder so that the names made or renamed in it last; empty or what failed.
+QString syncFolder(const QString& folder);
+
+// Renames `from` to `to` in the same folder, replacing a file or link named `to` without
+// following it; empty or what failed.
+QString renameFile(const QString& from, const QString& to);
+
+} // namespace tv::common
