@@ -9,7 +9,7 @@ namespace tv::exchange {
 
 QString SystemDataDialogs::csvFile(QWidget* parent, const QString& title)
 {
-    const QString file =
+    QString file =
         QFileDialog::getOpenFileName(parent, title, m_lastFolder, QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (!file.isEmpty())
         m_lastFolder = QFileInfo(file).absolutePath();
@@ -18,7 +18,7 @@ QString SystemDataDialogs::csvFile(QWidget* parent, const QString& title)
 
 QString SystemDataDialogs::folder(QWidget* parent, const QString& title)
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent, title, m_lastFolder);
+    QString folder = QFileDialog::getExistingDirectory(parent, title, m_lastFolder);
     if (!folder.isEmpty())
         m_lastFolder = folder;
     return folder;
