@@ -76,7 +76,6 @@ protected:
     // Each move must succeed as the user would see it: saved, or taken back without a message.
     void make(const Move& move)
     {
-        const BoxEntries entries = test::entriesFor(test::generatedBox(move.week, move.game));
         switch (move.kind) {
         case Move::Kind::Post: {
             EntrySession session(store(), bookmark());
@@ -90,7 +89,7 @@ protected:
         case Move::Kind::Enter: {
             LateEntrySession session(store(), bookmark(), move.week, move.game);
             ASSERT_FALSE(session.open().close);
-            ASSERT_TRUE(session.save(entries).posted);
+            ASSERT_TRUE(session.save(test::entriesFor(test::generatedBox(move.week, move.game))).posted);
             break;
         }
         case Move::Kind::Correct: {
@@ -174,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Sequences, NextGameTest, ::testing::ValuesIn(kNextGameC
 TEST_F(NextGameTest, ABookmarkOnAPostedGameIsMovedOnToTheNextGame)
 {
     for (int i = 0; i < 3; ++i)
-        make(post());
+        ASSERT_NO_FATAL_FAILURE(make(post()));
     ASSERT_NO_FATAL_FAILURE(make(takeBackOf(1, 1)));
     ASSERT_NO_FATAL_FAILURE(make(enter(1, 1)));
     bookmark().write({1, 2});

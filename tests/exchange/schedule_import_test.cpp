@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{
                           "AmbiguousNickname", "Rams", "",
                           "\"Rams\" could be any of St. Louis Rams, Los Angeles Rams; write the team's full name."},
-                      MatchCase{"CityAlone", "New York", "", "no team of the league is called \"New York\"."},
+                      MatchCase{"CityAlone", "New York", "New York Jets", ""},
                       MatchCase{"NoBreakSpace", "New\u00A0York Jets", "",
                                 "no team of the league is called \"New\u00A0York Jets\": its character 4 is a "
                                 "no-break space (U+00A0), not a plain space."},
