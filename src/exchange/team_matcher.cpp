@@ -1,15 +1,8 @@
 #include "exchange/team_matcher.h"
 
+#include "common/league.h"
+
 namespace tv::exchange {
-namespace {
-
-QString nickname(const QString& team)
-{
-    const QString trimmed = team.trimmed();
-    return trimmed.mid(trimmed.lastIndexOf(QLatin1Char(' ')) + 1);
-}
-
-} // namespace
 
 std::variant<QString, TeamMatcher::NoMatch> TeamMatcher::match(const QString& text) const
 {
@@ -22,7 +15,7 @@ std::variant<QString, TeamMatcher::NoMatch> TeamMatcher::match(const QString& te
     }
     QStringList byNickname;
     for (const QString& team : m_teams) {
-        if (nickname(team).compare(wanted, Qt::CaseInsensitive) == 0)
+        if (common::nickname(team).compare(wanted, Qt::CaseInsensitive) == 0)
             byNickname << team;
     }
     if (byNickname.size() == 1)
