@@ -41,7 +41,7 @@ std::vector<ReportSection> weekForecastSections(const data::SeasonStore& store, 
                        {QStringLiteral("Margin"), Align::Left, 24},
                        {QStringLiteral("Chance"), Align::Right, 9}},
                       {}};
-    for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(week->away(game)); ++game) {
+    for (int game = 1; game <= week->games && !common::isNoGame(week->away(game)); ++game) {
         const QString& away = week->away(game);
         const QString& home = week->home(game);
         const auto score = std::find_if(played.begin(), played.end(), [&](const data::ScoreRow& row) {
