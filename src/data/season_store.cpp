@@ -157,6 +157,11 @@ QString SeasonStore::writeRefusal() const
     return m_files->writeRefusal();
 }
 
+void SeasonStore::completeOpeningChecks() const
+{
+    m_files->completeChecks();
+}
+
 SQLite::Database& SeasonStore::db() const
 {
     return m_files->db();
@@ -212,6 +217,12 @@ std::optional<TeamRow> SeasonStore::team(const QString& name) const
     if (!query->executeStep())
         return std::nullopt;
     return readTeam(*query, m_files->league());
+}
+
+bool SeasonStore::holdsBoxFigures() const
+{
+    Query query = prepare("SELECT 1 FROM TeamInformation WHERE Passing <> 0 OR OffensiveRushingYards <> 0 LIMIT 1");
+    return query->executeStep();
 }
 
 void SeasonStore::saveTeam(const TeamRow& row)
@@ -367,6 +378,13 @@ std::vector<ScoreRow> SeasonStore::allScores() const
 {
     Query query = prepare(kAllScoresQuery);
     return readScores(*query);
+}
+
+int SeasonStore::scoreCount() const
+{
+    Query query = prepare("SELECT count(*) FROM scores");
+    query->executeStep();
+    return query->getColumn(0).getInt();
 }
 
 void SeasonStore::deleteAllScores()
