@@ -1,6 +1,7 @@
 #include "plain_twin.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,7 +22,6 @@ namespace {
 
 QWidget* twinOf(const QWidget& widget, QWidget* parent);
 
-// Widgets whose inside is Qt's own are made whole; the others get twins of their children.
 QWidget* leafTwin(const QWidget& widget, QWidget* parent)
 {
     if (const auto* table = qobject_cast<const QTableWidget*>(&widget)) {
@@ -72,6 +72,13 @@ QWidget* leafTwin(const QWidget& widget, QWidget* parent)
     return nullptr;
 }
 
+// Qt's own widgets made of widgets: their twins are made whole.
+bool composite(const QWidget& widget)
+{
+    return qobject_cast<const QAbstractItemView*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QTabWidget*>(&widget) || qobject_cast<const QLineEdit*>(&widget);
+}
+
 QWidget* twinOf(const QWidget& widget, QWidget* parent)
 {
     QWidget* twin = leafTwin(widget, parent);
@@ -80,6 +87,8 @@ QWidget* twinOf(const QWidget& widget, QWidget* parent)
             twin = new QGroupBox(box->title(), parent);
         else
             twin = new QWidget(parent);
+    }
+    if (!composite(widget)) {
         for (const QObject* child : widget.children()) {
             const auto* childWidget = qobject_cast<const QWidget*>(child);
             if (childWidget && !childWidget->isWindow() && !childWidget->isHidden())
