@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <chrono>
@@ -24,14 +25,16 @@ QWidget* twinOf(const QWidget& widget, QWidget* parent);
 
 QWidget* leafTwin(const QWidget& widget, QWidget* parent)
 {
-    if (const auto* table = qobject_cast<const QTableWidget*>(&widget)) {
-        auto* twin = new QTableWidget(table->rowCount(), table->columnCount(), parent);
-        twin->horizontalHeader()->setVisible(table->horizontalHeader()->isVisible());
-        twin->verticalHeader()->setVisible(table->verticalHeader()->isVisible());
-        for (int row = 0; row < table->rowCount(); ++row) {
-            for (int column = 0; column < table->columnCount(); ++column) {
-                if (const QTableWidgetItem* item = table->item(row, column))
-                    twin->setItem(row, column, new QTableWidgetItem(item->text()));
+    if (const auto* view = qobject_cast<const QTableView*>(&widget)) {
+        const QAbstractItemModel& model = *view->model();
+        auto* twin = new QTableWidget(model.rowCount(), model.columnCount(), parent);
+        twin->horizontalHeader()->setVisible(view->horizontalHeader()->isVisible());
+        twin->verticalHeader()->setVisible(view->verticalHeader()->isVisible());
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QString text = model.index(row, column).data().toString();
+                if (!text.isEmpty())
+                    twin->setItem(row, column, new QTableWidgetItem(text));
             }
         }
         return twin;
@@ -91,8 +94,8 @@ QWidget* twinOf(const QWidget& widget, QWidget* parent)
     if (!composite(widget)) {
         for (const QObject* child : widget.children()) {
             const auto* childWidget = qobject_cast<const QWidget*>(child);
-            if (childWidget && !childWidget->isWindow() && !childWidget->isHidden())
-                twinOf(*childWidget, twin);
+            if (childWidget && !childWidget->isWindow())
+                twinOf(*childWidget, twin)->setVisible(!childWidget->isHidden());
         }
     }
     twin->setGeometry(widget.geometry());
