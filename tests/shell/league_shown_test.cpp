@@ -42,13 +42,13 @@ TEST_P(LeagueShown, InTheStatusBarAndTheAboutBox)
     EXPECT_EQ(test::find<QLabel>(about, "lblLeague")->text(), GetParam().about);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, LeagueShown,
-    ::testing::Values(LeagueCase{"Y1997", common::League::Y1997, "League: 1997",
-                                 "This season follows the 1997 league: 30 teams in 6 divisions."},
-                      LeagueCase{"Current", common::League::Current, "League: current",
-                                 "This season follows the current league: 32 teams in 8 divisions."}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, LeagueShown,
+                         ::testing::Values(LeagueCase{"Y1997", common::League::Y1997, "League: 1997",
+                                                      "This season follows the 1997 league: 30 teams in 6 divisions."},
+                                           LeagueCase{
+                                               "Current", common::League::Current, "League: current",
+                                               "This season follows the current league: 32 teams in 8 divisions."}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv::shell
