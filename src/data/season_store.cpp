@@ -144,6 +144,11 @@ QString SeasonStore::writeRefusal() const
     return m_files->writeRefusal();
 }
 
+QString SeasonStore::replaceRefusal() const
+{
+    return m_files->storageRefusal();
+}
+
 SQLite::Database& SeasonStore::db() const
 {
     return m_files->db();

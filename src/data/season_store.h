@@ -66,6 +66,9 @@ public:
     // Empty when the files may be written; otherwise why not, worded for the user. Screens and
     // commands ask before writing; every writing method of the store refuses with this text.
     QString writeRefusal() const;
+    // Empty when the files may be replaced by another set (replaceFiles): the storage takes
+    // writes, even where the files themselves must not be written (damage, a journal not theirs).
+    QString replaceRefusal() const;
 
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
@@ -129,7 +132,7 @@ public:
 
     // Season data in and out (season_store_exchange.cpp).
     // Runs `copy` while one read transaction holds both files still, so that files copied
-    // meanwhile are one consistent set.
+    // meanwhile are one consistent set (files open read-only are still as they are).
     void holdFilesStill(const std::function<void()>& copy) const;
     // Every table of tv.db, in name order, with its columns and its rows as stored.
     std::vector<StoredTable> seasonTables() const;
