@@ -1,6 +1,6 @@
 #include "exchange/data_actions.h"
-#include "exchange_test_support.h"
 #include "exchange/season_backup.h"
+#include "exchange_test_support.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
