@@ -58,14 +58,15 @@ int main(int argc, char** argv)
             print(*parsed.exitStatus == 0 ? stdout : stderr, parsed.output);
             return *parsed.exitStatus;
         }
-        folder = parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder;
+        folder =
+            QDir(parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder).absolutePath();
+        // A data command looks for the season before it makes anything.
+        if (parsed.options.dataCommand)
+            return tv::app::runDataCommand(folder, *parsed.options.dataCommand);
         if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
             print(stderr, unusable);
             return 1;
         }
-        folder = QDir(folder).absolutePath();
-        if (parsed.options.dataCommand)
-            return tv::app::runDataCommand(folder, *parsed.options.dataCommand);
     }
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);
