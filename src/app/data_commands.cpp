@@ -86,7 +86,7 @@ std::optional<exchange::DataCommand> dataCommandOf(const QCommandLineParser& par
     return asked.front();
 }
 
-int runDataCommand(const QString& folder, const exchange::DataCommand& command)
+int runDataCommand(const QString& folder, const exchange::DataCommand& command, std::optional<common::League> league)
 {
     const QDir dir(folder);
     const bool holdsSeason = dir.exists(QLatin1String(data::SeasonStore::kSeasonFile)) ||
@@ -109,10 +109,10 @@ int runDataCommand(const QString& folder, const exchange::DataCommand& command)
         print(stderr, lock.refusal());
         return exchange::kRefusedExitCode;
     }
-    shell::SeasonData season = shell::openSeasonData(folder);
+    shell::SeasonData season = shell::openSeasonData(folder, league);
     if (!season.store) {
         print(stderr, season.error);
-        return exchange::kRefusedExitCode;
+        return season.otherLeague ? 1 : exchange::kRefusedExitCode;
     }
     const data::BookmarkFile bookmark(QDir(folder).filePath(QLatin1String(data::BookmarkFile::kFileName)));
     const exchange::CommandOutcome outcome = exchange::runDataCommand(*season.store, bookmark, command);

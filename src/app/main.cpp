@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -50,6 +51,7 @@ std::unique_ptr<tv::data::FolderLock> holdDataFolder(const QString& folder, tv::
 int main(int argc, char** argv)
 {
     QString folder;
+    std::optional<tv::common::League> league;
     {
         QCoreApplication core(argc, argv);
         setIdentity();
@@ -60,9 +62,10 @@ int main(int argc, char** argv)
         }
         folder =
             QDir(parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder).absolutePath();
+        league = parsed.options.league;
         // A data command looks for the season before it makes anything.
         if (parsed.options.dataCommand)
-            return tv::app::runDataCommand(folder, *parsed.options.dataCommand);
+            return tv::app::runDataCommand(folder, *parsed.options.dataCommand, parsed.options.league);
         if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
             print(stderr, unusable);
             return 1;
@@ -79,7 +82,11 @@ int main(int argc, char** argv)
     const auto folderLock = holdDataFolder(folder, messenger);
     if (!folderLock)
         return 1;
-    tv::shell::SeasonData data = tv::shell::openSeasonData(folder);
+    tv::shell::SeasonData data = tv::shell::openSeasonData(folder, league);
+    if (data.otherLeague) {
+        print(stderr, data.error);
+        return 1;
+    }
     if (!data.store) {
         messenger.show({QStringLiteral("Tallyvane 2.0"), data.error, tv::ui::MessageIcon::Critical});
         return 1;
