@@ -59,11 +59,12 @@ struct Season {
         for (int t = 0; t < teams.size(); ++t)
             carried.push_back({teams[t], static_cast<double>(t % 9) - 4});
         store.storeCarriedRatings(carried);
+        const int count = static_cast<int>(teams.size());
         store.inTransaction([&] {
             for (int week = 1; week < kWeek; ++week) {
                 for (int game = 0; game < tv::common::kGamesPerWeek; ++game) {
-                    const int away = (game + week) % teams.size();
-                    const int home = (teams.size() - 1 - game + week) % teams.size();
+                    const int away = (game + week) % count;
+                    const int home = (count - 1 - game + week) % count;
                     store.appendScore({week, teams[away], (away * 3 + week) % 35, teams[home], (home * 5 + week) % 38});
                 }
             }

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tv::exchange {
 namespace {
@@ -53,7 +54,7 @@ QString ownBackupFolder(const data::SeasonStore& store)
 MadeBackup backUpSeason(const data::SeasonStore& store, const QString& parent, const QString& label,
                         const QDateTime& when)
 {
-    const QString folder = newFolder(parent, label, when);
+    QString folder = newFolder(parent, label, when);
     const QDir from(store.folder());
     const QString bookmarkFile = QString::fromLatin1(data::BookmarkFile::kFileName);
     QString note;
@@ -80,7 +81,7 @@ MadeBackup backUpSeason(const data::SeasonStore& store, const QString& parent, c
         QDir(folder).removeRecursively();
         fail(QStringLiteral("The season could not be backed up: %1").arg(QString::fromUtf8(e.what())));
     }
-    return {folder, note};
+    return {std::move(folder), note};
 }
 
 QString backupProblem(const QString& folder)
