@@ -6,6 +6,7 @@
 #include "forecast/season_forecast.h"
 #include "matchup/matchup_figures.h"
 #include "matchup/matchup_screen.h"
+#include "plain_twin.h"
 #include "season_totals.h"
 
 #include <QApplication>
@@ -174,6 +175,13 @@ void BM_OpenScreen(benchmark::State& state)
     reportFrameShare(state, seconds);
 }
 BENCHMARK(BM_OpenScreen)->Unit(benchmark::kMicrosecond);
+
+// The opening beside the same widgets plain, alternately (goal: at most 1.25 times).
+void BM_OpenScreenBesidePlain(benchmark::State& state)
+{
+    tv::bench::openingBesidePlain(state, [] { return std::unique_ptr<QWidget>(g_season->openScreen()); });
+}
+BENCHMARK(BM_OpenScreenBesidePlain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
