@@ -44,6 +44,8 @@ struct Season {
     tv::data::BookmarkFile bookmark{QDir(folder.path()).filePath(tv::data::BookmarkFile::kFileName)};
     SilentMessenger messenger;
     NoDesktop desktop;
+    // Serves every opening, as the main window's does.
+    tv::forecast::WeekForecaster forecaster;
 
     Season()
     {
@@ -75,7 +77,7 @@ struct Season {
 
     std::unique_ptr<tv::matchup::MatchupScreen> openScreen()
     {
-        auto screen = std::make_unique<tv::matchup::MatchupScreen>(store, bookmark, messenger, desktop);
+        auto screen = std::make_unique<tv::matchup::MatchupScreen>(store, bookmark, messenger, desktop, forecaster);
         screen->open();
         // The size the screen has maximised in the main window at its designed size.
         screen->resize(622, 350);

@@ -126,8 +126,9 @@ public:
     std::vector<CarriedRating> carriedRatings() const;
     void storeCarriedRatings(const std::vector<CarriedRating>& ratings);
     // Differs from any earlier value once anything has been written to tv.db since, by this
-    // program or another: what was read before that may be reused until it changes.
-    std::pair<std::int64_t, std::int64_t> seasonFileVersion() const;
+    // program or another, or the files have been replaced: what was read before that may be
+    // reused until it changes.
+    std::array<std::int64_t, 3> seasonFileVersion() const;
 
     // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
     void storeGame(const StoredGame& game);
@@ -181,6 +182,8 @@ private:
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
     std::function<void()> m_commitListener;
+    // Counts the times the files were put back by another set (replaceFiles()).
+    std::int64_t m_replacements = 0;
 };
 
 } // namespace tv::data

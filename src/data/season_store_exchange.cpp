@@ -96,6 +96,7 @@ void SeasonStore::replaceFiles(const QString& source)
     m_statements.clear();
     // The files may have changed even when the replacement reports a failure.
     const auto reconnected = [this] {
+        ++m_replacements;
         listenForCommits();
         if (m_commitListener)
             m_commitListener();

@@ -16,12 +16,13 @@ std::vector<CarriedRating> SeasonStore::carriedRatings() const
     return rows;
 }
 
-std::pair<std::int64_t, std::int64_t> SeasonStore::seasonFileVersion() const
+std::array<std::int64_t, 3> SeasonStore::seasonFileVersion() const
 {
-    // data_version moves with other connections' commits, total_changes with this one's writes.
+    // data_version moves with other connections' commits, total_changes with this one's writes;
+    // both start afresh on the connection to a replaced set.
     Query version = prepare("PRAGMA main.data_version");
     version->executeStep();
-    return {version->getColumn(0).getInt64(), sqlite3_total_changes64(db().getHandle())};
+    return {m_replacements, version->getColumn(0).getInt64(), sqlite3_total_changes64(db().getHandle())};
 }
 
 void SeasonStore::storeCarriedRatings(const std::vector<CarriedRating>& ratings)

@@ -2,6 +2,7 @@
 
 #include "forecast/rating_forecast.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -17,8 +18,8 @@ namespace tv::forecast {
 SeasonRatings weekRatings(const data::SeasonStore& store, int week);
 
 // The shown forecasts of a week's games. Keeps the week's ratings while the season file is
-// unchanged, so stepping through a week fits them once; any write to the file, by this program
-// or another, has them fitted again from what it then holds.
+// unchanged, so stepping through a week, or opening Team Matchup again, fits them once; any
+// write to the file, by this program or another, has them fitted again from what it then holds.
 class WeekForecaster {
 public:
     // The forecast of away at home in `week`, or nothing when the season file cannot be read.
@@ -28,7 +29,7 @@ public:
 private:
     std::optional<SeasonRatings> m_ratings;
     int m_week = 0;
-    std::pair<std::int64_t, std::int64_t> m_version;
+    std::array<std::int64_t, 3> m_version{};
 };
 
 // At the end of a season, replaces the carried ratings by those fitted to every score of the

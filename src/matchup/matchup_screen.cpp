@@ -69,9 +69,9 @@ struct MatchupScreen::Step {
 };
 
 MatchupScreen::MatchupScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
-                             ui::Desktop& desktop, QWidget* parent)
+                             ui::Desktop& desktop, forecast::WeekForecaster& forecaster, QWidget* parent)
     : QWidget(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop),
-      m_forecaster(std::make_unique<forecast::WeekForecaster>())
+      m_forecaster(forecaster)
 {
     setObjectName(QStringLiteral("Matchup"));
     setWindowTitle(QStringLiteral("Team Matchup"));
@@ -194,7 +194,7 @@ MatchupScreen::Step MatchupScreen::readStep(GameNavigation from, Move move) cons
     const MatchupTeams teams = readMatchupTeams(m_store, read.slots.away, read.slots.home);
     read.figures = matchupFigures(teams);
     read.yardsPerPlay = graphValues(teams.away, teams.home, GraphMeasure::YardsPerPlay);
-    read.forecast = m_forecaster->texts(m_store, from.week(), read.slots.away, read.slots.home);
+    read.forecast = m_forecaster.texts(m_store, from.week(), read.slots.away, read.slots.home);
     return read;
 }
 

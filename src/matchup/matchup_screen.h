@@ -41,8 +41,9 @@ class MatchupScreen final : public QWidget {
     Q_OBJECT
 
 public:
+    // `forecaster` outlives the screen and serves each of its openings.
     MatchupScreen(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
-                  ui::Desktop& desktop, QWidget* parent = nullptr);
+                  ui::Desktop& desktop, forecast::WeekForecaster& forecaster, QWidget* parent = nullptr);
     ~MatchupScreen() override;
 
     // Opens at game 1 of the bookmarked week; false when there is nothing to open on (the
@@ -84,7 +85,7 @@ private:
     ui::Messenger& m_messenger;
     ui::Desktop& m_desktop;
     std::optional<GameNavigation> m_navigation;
-    std::unique_ptr<forecast::WeekForecaster> m_forecaster;
+    forecast::WeekForecaster& m_forecaster;
 
     QTabWidget* m_tabs = nullptr;
     OverviewTab* m_overview = nullptr;

@@ -14,6 +14,7 @@
 #include "exchange/data_dialogs.h"
 #include "exchange/data_menu.h"
 #include "exchange/season_backup.h"
+#include "forecast/season_forecast.h"
 #include "maintenance/line_manager_screen.h"
 #include "maintenance/reset_stats_screen.h"
 #include "maintenance/schedule_entry_screen.h"
@@ -48,7 +49,8 @@ namespace tv::shell {
 MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
                        ui::Desktop& desktop, QSettings& settings, QWidget* parent)
     : QMainWindow(parent), m_store(store), m_bookmark(bookmark), m_messenger(messenger), m_desktop(desktop),
-      m_settings(settings), m_reports(store, messenger, systemDefaultPrinter, &bookmark)
+      m_settings(settings), m_reports(store, messenger, systemDefaultPrinter, &bookmark),
+      m_forecaster(std::make_unique<forecast::WeekForecaster>())
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvane 2.0"));
@@ -108,7 +110,7 @@ void MainWindow::buildMenus()
     });
     connect(item(main, "Matchups", QStringLiteral("View Team Matchups")), &QAction::triggered, this, [this] {
         openChild<matchup::MatchupScreen>(Screen::Matchup, [this] {
-            return new matchup::MatchupScreen(m_store, m_bookmark, m_messenger, m_desktop);
+            return new matchup::MatchupScreen(m_store, m_bookmark, m_messenger, m_desktop, *m_forecaster);
         });
     });
     connect(item(main, "Records", QStringLiteral("View Records")), &QAction::triggered, this, [this] {

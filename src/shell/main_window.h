@@ -19,6 +19,9 @@ class QToolBar;
 namespace tv::entry {
 class GameEntry;
 }
+namespace tv::forecast {
+class WeekForecaster;
+}
 namespace tv::data {
 class BookmarkFile;
 class SeasonStore;
@@ -113,6 +116,8 @@ private:
     QLabel* m_statusReadOnly = nullptr;
     QLabel* m_statusLeague = nullptr; // the league the season follows
     std::map<Screen, QPointer<QWidget>> m_open;
+    // Keeps Team Matchup's forecast fitted from one opening to the next while tv.db is unchanged.
+    std::unique_ptr<forecast::WeekForecaster> m_forecaster;
     bool m_painted = false;
 };
 

@@ -4,6 +4,7 @@
 #include "support/temp_folder.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
@@ -50,6 +51,20 @@ TEST(SlotColumns, FollowTheScheduleOrder)
     EXPECT_EQ(slotColumnName(7), "Away3");
     EXPECT_EQ(slotColumnName(8), "Home3");
     EXPECT_EQ(slotColumnName(30), "Home14");
+}
+
+// What was read from the files may be kept while their version stands: a set put in their
+// place is another version, even when nothing has been written on either connection.
+TEST_F(SeasonStoreTest, AReplacedSetIsAnotherVersion)
+{
+    QTemporaryDir other;
+    {
+        const SeasonStore created(other.path());
+    }
+    const auto before = store().seasonFileVersion();
+    EXPECT_EQ(store().seasonFileVersion(), before);
+    store().replaceFiles(other.path());
+    EXPECT_NE(store().seasonFileVersion(), before);
 }
 
 TEST_F(SeasonStoreTest, SlotsWrittenByOrdinalLandInTheirColumnsAndReadBack)

@@ -1,3 +1,4 @@
+#include "forecast/season_forecast.h"
 #include "matchup/matchup_screen.h"
 #include "matchup/panels.h"
 #include "support/recording_desktop.h"
@@ -45,7 +46,7 @@ protected:
 
     void openAtGame(int game)
     {
-        m_screen = std::make_unique<MatchupScreen>(store(), bookmark(), m_messenger, m_desktop);
+        m_screen = std::make_unique<MatchupScreen>(store(), bookmark(), m_messenger, m_desktop, m_forecaster);
         ASSERT_TRUE(m_screen->open());
         test::showActive(m_screen.get());
         for (int g = 1; g < game; ++g)
@@ -63,6 +64,7 @@ protected:
 
     test::RecordingMessenger m_messenger;
     test::RecordingDesktop m_desktop;
+    forecast::WeekForecaster m_forecaster;
     std::unique_ptr<MatchupScreen> m_screen;
 };
 

@@ -1,5 +1,6 @@
 #include "common/league.h"
 #include "data/schema.h"
+#include "forecast/season_forecast.h"
 #include "matchup/matchup_screen.h"
 #include "season_totals.h"
 #include "support/recording_desktop.h"
@@ -57,7 +58,7 @@ protected:
 
     MatchupScreen& openScreen()
     {
-        m_screen = std::make_unique<MatchupScreen>(store(), bookmark(), m_messenger, m_desktop);
+        m_screen = std::make_unique<MatchupScreen>(store(), bookmark(), m_messenger, m_desktop, m_forecaster);
         m_opened = m_screen->open();
         test::showActive(m_screen.get());
         return *m_screen;
@@ -86,6 +87,7 @@ protected:
     const QStringList m_teams;
     test::RecordingMessenger m_messenger;
     test::RecordingDesktop m_desktop;
+    forecast::WeekForecaster m_forecaster;
     std::unique_ptr<MatchupScreen> m_screen;
     bool m_opened = false;
 };
