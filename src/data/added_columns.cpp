@@ -7,8 +7,10 @@ namespace tv::data {
 const std::vector<AddedColumn>& storedEntryColumns()
 {
     static const std::vector<AddedColumn> columns = [] {
-        std::vector<AddedColumn> list = {{"ScoresRow", "INTEGER PRIMARY KEY"}, {"Week", "INTEGER NOT NULL"},
-                                         {"Game", "INTEGER NOT NULL"},         {"Teamaway", "TEXT NOT NULL"},
+        std::vector<AddedColumn> list = {{"ScoresRow", "INTEGER PRIMARY KEY"},
+                                         {"Week", "INTEGER NOT NULL"},
+                                         {"Game", "INTEGER NOT NULL"},
+                                         {"Teamaway", "TEXT NOT NULL"},
                                          {"Teamhome", "TEXT NOT NULL"}};
         for (const char* figure : storedFigureColumns())
             list.push_back({figure, "INTEGER NOT NULL"});
@@ -26,8 +28,8 @@ const std::vector<AddedColumn>& storedEntryColumns()
 const std::vector<AddedColumn>& bookmarkColumns()
 {
     static const std::vector<AddedColumn> columns = {
-        {"Week", "INTEGER NOT NULL"}, {"Game", "INTEGER NOT NULL"},   {"PreviousWeek", "INTEGER"},
-        {"PreviousGame", "INTEGER"},  {"Change", "TEXT NOT NULL"}, {"Generation", "INTEGER NOT NULL"},
+        {"Week", "INTEGER NOT NULL"}, {"Game", "INTEGER NOT NULL"}, {"PreviousWeek", "INTEGER"},
+        {"PreviousGame", "INTEGER"},  {"Change", "TEXT NOT NULL"},  {"Generation", "INTEGER NOT NULL"},
     };
     return columns;
 }
