@@ -48,6 +48,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     parser.addOption(dataDir);
     parser.addOption(userDataDir);
     addDataCommandOptions(parser);
+    addOutlookOptions(parser);
     // Qt's own window options (-style, -platform ...) are left for the QApplication to take.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const std::pair<const char*, bool> qtOptions[] = {
@@ -99,6 +100,13 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     if (!mistake.isEmpty()) {
         parsed.exitStatus = 1;
         parsed.output = QStringLiteral("%1: %2").arg(kProgram, mistake);
+        return parsed;
+    }
+    parsed.options.outlook = outlookCommandOf(parser, mistake);
+    if (!mistake.isEmpty() || (parsed.options.outlook && parsed.options.dataCommand)) {
+        parsed.exitStatus = exchange::kRefusedExitCode;
+        parsed.output = QStringLiteral("%1: %2").arg(
+            kProgram, mistake.isEmpty() ? QStringLiteral("--outlook goes alone, without a data command.") : mistake);
         return parsed;
     }
     if (parser.isSet(dataDir))

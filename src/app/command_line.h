@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outlook_command.h"
 #include "exchange/data_commands.h"
 
 #include <QString>
@@ -15,6 +16,8 @@ struct CommandLine {
     QString dataFolder;
     // One of the data commands, run without a window instead of the program's screens.
     std::optional<exchange::DataCommand> dataCommand;
+    // The season outlook written as CSV, also without a window.
+    std::optional<OutlookCommand> outlook;
 };
 
 struct ParsedCommandLine {

@@ -66,6 +66,8 @@ int main(int argc, char** argv)
         folder = QDir(folder).absolutePath();
         if (parsed.options.dataCommand)
             return tv::app::runDataCommand(folder, *parsed.options.dataCommand);
+        if (parsed.options.outlook)
+            return tv::app::runOutlookCommand(folder, *parsed.options.outlook);
     }
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);

@@ -5,6 +5,7 @@
 #include "data/season_store.h"
 #include "matchup/figure_text.h"
 #include "matchup/statistics_figures.h"
+#include "shell/reports/season_outlook_report.h"
 #include "shell/reports/trends.h"
 #include "shell/reports/week_forecasts.h"
 
@@ -272,6 +273,7 @@ constexpr ReportDefinition kDefinitions[] = {
     {ReportKind::TotalOffense, "NFL Trends: Total Offense", totalOffenseSections},
     {ReportKind::TotalDefense, "NFL Trends: Total Defense", totalDefenseSections},
     {ReportKind::WeekForecasts, "Week Forecasts", nullptr}, // of the bookmark's week: week_forecasts.cpp
+    {ReportKind::SeasonOutlook, "Season Outlook", seasonOutlookSections},
 };
 
 const ReportDefinition& definition(ReportKind kind)
