@@ -67,10 +67,20 @@ OutlookWindow::OutlookWindow(const data::SeasonStore& store, int simulations, QW
     connect(m_poll, &QTimer::timeout, this, &OutlookWindow::refreshIfChanged);
     m_poll->start();
     m_asOf->setText(QStringLiteral("Working out the outlook of the season..."));
-    refreshIfChanged();
+    // Once the window is up, so that it opens without waiting for the season to be read.
+    QTimer::singleShot(0, this, &OutlookWindow::refreshIfChanged);
 }
 
 OutlookWindow::~OutlookWindow() = default;
+
+bool OutlookWindow::isCurrent() const
+{
+    try {
+        return !m_working.isRunning() && m_shownVersion == m_store.seasonFileVersion();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
 
 void OutlookWindow::refreshIfChanged()
 {

@@ -35,8 +35,8 @@ public:
                            QWidget* parent = nullptr);
     ~OutlookWindow() override;
 
-    // Whether the figures shown are those of the season file as it is now (tests wait on it).
-    bool isCurrent() const { return !m_working.isRunning() && m_shownVersion == m_readVersion; }
+    // Whether the figures shown are those of the season file as it is now.
+    bool isCurrent() const;
 
 Q_SIGNALS:
     void outlookShown();

@@ -29,7 +29,7 @@ protected:
     OutlookViewsTest()
     {
         const auto yes = [](const QString&, bool) { return true; };
-        EXPECT_EQ(exchange::importScheduleFile(store(), sample::season1997Path(), yes).status,
+        EXPECT_EQ(exchange::importScheduleFile(store(), bookmark(), sample::season1997Path(), yes).status,
                   exchange::ActionResult::Status::Done);
         std::vector<sample::Game1997> games = sample::season1997();
         for (const sample::Game1997& game : games) {
