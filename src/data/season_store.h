@@ -54,14 +54,17 @@ public:
     static constexpr const char* kSeasonFile = "tv.db";
     static constexpr const char* kHistoryFile = "Teamhist.db";
 
-    // Opens the two files in `folder`, creating both with the initial contents when neither
-    // exists. Refuses, touching nothing, when only one exists or either is not ours.
-    explicit SeasonStore(const QString& folder);
+    // Opens the two files in `folder`, creating both with the initial contents of `newSeason`'s
+    // layout when neither exists. Refuses, touching nothing, when only one exists or either is
+    // not ours.
+    explicit SeasonStore(const QString& folder, common::League newSeason = common::League::Y1997);
     ~SeasonStore();
     SeasonStore(const SeasonStore&) = delete;
     SeasonStore& operator=(const SeasonStore&) = delete;
 
     QString folder() const;
+    // The league layout the open files follow (recorded in them; 1997 when they record none).
+    const common::LeagueLayout& layout() const;
 
     // Empty when the files may be written; otherwise why not, worded for the user. Screens and
     // commands ask before writing; every writing method of the store refuses with this text.
@@ -70,6 +73,11 @@ public:
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
     void inTransaction(const std::function<void()>& work);
+
+    // `listener` is called as each write of this store commits, and after a restore has put
+    // other files in place: whatever shows the season reads it again. It runs inside the commit,
+    // so it must not use the store or throw; it is for asking a read later. One at a time.
+    void setCommitListener(std::function<void()> listener);
 
     // Teams, in stored order.
     QStringList teamNames() const;
@@ -124,7 +132,7 @@ public:
     void deleteGame(std::int64_t scoresRow);
     void deleteAllStoredGames();
 
-    // One division's standings, best first; `division` is one of common::kDivisionNames.
+    // One division's standings, best first; `division` is one of the layout's divisions.
     std::vector<StandingRow> standings(const QString& division) const;
 
     // Season data in and out (season_store_exchange.cpp).
@@ -156,11 +164,14 @@ private:
     // Throws StoreError with writeRefusal() when the files are open read-only.
     void requireWritable() const;
     SQLite::Database& db() const;
+    // On every connection the files get: each commit calls m_commitListener.
+    void listenForCommits();
 
     std::unique_ptr<SeasonFiles> m_files;
     // Declared after m_files: the statements are finalised before the database closes.
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
+    std::function<void()> m_commitListener;
 };
 
 } // namespace tv::data

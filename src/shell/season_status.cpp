@@ -6,12 +6,13 @@
 namespace tv::shell {
 namespace {
 
-const QString kWhereToSchedule = QStringLiteral("Maintainance, Schedule Entry");
+// The two commands that schedule games, as their menus name them.
+const QString kWhereToSchedule = QStringLiteral("File > Import Schedule\u2026, or Maintainance > Input Schedule");
 
 int gamesOfWeek(const data::WeekRow& week)
 {
     int games = 0;
-    while (games < common::kGamesPerWeek && !common::isNoGame(week.away(games + 1)))
+    while (games < week.games && !common::isNoGame(week.away(games + 1)))
         ++games;
     return games;
 }
