@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/outlook_command.h"
+#include "common/league_layout.h"
 #include "exchange/data_commands.h"
 
 #include <QString>
@@ -18,6 +19,9 @@ struct CommandLine {
     std::optional<exchange::DataCommand> dataCommand;
     // The season outlook written as CSV, also without a window.
     std::optional<OutlookCommand> outlook;
+    // The league a season created in a folder that holds none follows (--league); a folder
+    // that holds a season of another league is refused.
+    std::optional<common::League> league;
 };
 
 struct ParsedCommandLine {

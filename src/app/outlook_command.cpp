@@ -62,15 +62,17 @@ std::optional<OutlookCommand> outlookCommandOf(const QCommandLineParser& parser,
     return command;
 }
 
-int runOutlookCommand(const QString& folder, const OutlookCommand& command)
+int runOutlookCommand(const QString& folder, const OutlookCommand& command, std::optional<common::League> league)
 {
     // Opening may mend the files, which the program's window on the same folder would not see.
     const data::FolderLock lock(folder);
     if (!lock.refusal().isEmpty())
         return refuse(lock.refusal());
-    const shell::SeasonData season = shell::openSeasonData(folder);
-    if (!season.store)
-        return refuse(season.error);
+    const shell::SeasonData season = shell::openSeasonData(folder, league);
+    if (!season.store) {
+        refuse(season.error);
+        return season.otherLeague ? 1 : exchange::kRefusedExitCode;
+    }
     outlook::StoredOutlook stored;
     try {
         stored = outlook::storedOutlook(*season.store, command.simulations);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/league_layout.h"
+
 #include <QString>
 
 #include <optional>
@@ -22,7 +24,9 @@ void addOutlookOptions(QCommandLineParser& parser);
 std::optional<OutlookCommand> outlookCommandOf(const QCommandLineParser& parser, QString& mistake);
 
 // Writes the outlook of the season in `folder` to the command's file: one line on standard
-// output and status 0 when done, the reason on standard error and status 2 when not.
-int runOutlookCommand(const QString& folder, const OutlookCommand& command);
+// output and status 0 when done, the reason on standard error and status 2 when not (1 when the
+// folder holds a season of another league than `league`, as for the data commands).
+int runOutlookCommand(const QString& folder, const OutlookCommand& command,
+                      std::optional<common::League> league = std::nullopt);
 
 } // namespace tv::app

@@ -1,6 +1,7 @@
 #include "outlook/stored_outlook.h"
 
 #include "common/league.h"
+#include "common/league_layout.h"
 #include "data/season_store.h"
 #include "outlook/outlook_texts.h"
 
@@ -13,9 +14,13 @@ OutlookSeason storedSeason(const data::SeasonStore& store)
     OutlookSeason season;
     for (const data::TeamRow& team : store.teams())
         season.teams.push_back({team.name, team.division});
-    season.divisions.assign(common::kDivisionNames.begin(), common::kDivisionNames.end());
-    // The files hold the one league the program knows.
-    season.format = *playoffFormat(QStringLiteral("1997"));
+    const common::LeagueLayout& layout = store.layout();
+    season.divisions = layout.divisions;
+    const std::optional<PlayoffFormat> format = playoffFormat(layout.key);
+    if (!format)
+        throw data::StoreError(
+            QStringLiteral("the playoffs of the league \"%1\" are not known").arg(layout.key).toStdString());
+    season.format = *format;
     for (const data::CarriedRating& rating : store.carriedRatings())
         season.carried.insert(rating.team, rating.rating);
 
@@ -25,7 +30,7 @@ OutlookSeason storedSeason(const data::SeasonStore& store)
     // A scheduled game is still to play unless a score of its week and teams is posted; each
     // score answers for one game, so that a rematch in the same week keeps its own.
     for (const data::WeekRow& week : store.weeks()) {
-        for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(week.away(game)); ++game) {
+        for (int game = 1; game <= week.games && !common::isNoGame(week.away(game)); ++game) {
             const auto posted = std::find_if(unmatched.begin(), unmatched.end(), [&](const data::ScoreRow& score) {
                 return score.week == week.week && score.away == week.away(game) && score.home == week.home(game);
             });
