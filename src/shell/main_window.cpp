@@ -164,8 +164,13 @@ void MainWindow::buildMenus()
     connect(item(help, "hlp", QStringLiteral("Help")), &QAction::triggered, this, &MainWindow::showHelp);
     connect(item(help, "checkforpatch", QStringLiteral("Check for Patch or Upgrade")), &QAction::triggered, this,
             [this] { showPatchNotice(m_messenger, m_settings, this); });
-    connect(item(help, "About", QStringLiteral("About")), &QAction::triggered, this,
-            [this] { openWindow(Screen::About, [this] { return new AboutBox(m_settings, m_desktop, m_messenger); }); });
+    connect(item(help, "About", QStringLiteral("About")), &QAction::triggered, this, [this] {
+        openWindow(Screen::About, [this] {
+            auto* about = new AboutBox(m_settings, m_desktop, m_messenger);
+            about->showLeague(m_store.layout());
+            return about;
+        });
+    });
     connectReports();
 }
 
@@ -191,6 +196,11 @@ void MainWindow::openGameEntry(std::unique_ptr<entry::GameEntry> session)
     openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this, &session] {
         return new entry::EnterStatisticsScreen(std::move(session), m_messenger);
     });
+    // The form comes in front of the list that asked for it; the list waits behind the frame.
+    if (openScreen(Screen::EnterStatistics)) {
+        raise();
+        activateWindow();
+    }
 }
 
 void MainWindow::openPostedGames()
@@ -254,16 +264,22 @@ void MainWindow::buildStatusBar()
     m_statusProgress = new QLabel(this);
     m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
     // Shown only while the files are open read-only; its tooltip says why.
+    // Short, so that the next game keeps its room; the tooltip says it whole.
+    const common::LeagueLayout& layout = m_store.layout();
+    m_statusLeague = new QLabel(QStringLiteral("League: %1").arg(layout.key), this);
+    m_statusLeague->setObjectName(QStringLiteral("StatusLeague"));
+    m_statusLeague->setToolTip(QStringLiteral("This season follows %1.").arg(layout.title));
     m_statusReadOnly = new QLabel(QStringLiteral("Read-only"), this);
     m_statusReadOnly->setObjectName(QStringLiteral("StatusReadOnly"));
     ui::setBold(m_statusReadOnly);
     ui::setTextColour(m_statusReadOnly, QColor(192, 0, 0));
-    for (QLabel* label : {static_cast<QLabel*>(m_statusNext), m_statusProgress, m_statusReadOnly})
+    for (QLabel* label : {static_cast<QLabel*>(m_statusNext), m_statusProgress, m_statusReadOnly, m_statusLeague})
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
     statusBar()->addPermanentWidget(m_statusReadOnly);
     m_statusReadOnly->hide();
     statusBar()->addPermanentWidget(m_statusProgress);
+    statusBar()->addPermanentWidget(m_statusLeague);
     statusBar()->setSizeGripEnabled(false);
 }
 

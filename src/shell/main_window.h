@@ -109,6 +109,7 @@ private:
     bool m_statusRefreshAsked = false;
     QLabel* m_statusProgress = nullptr;
     QLabel* m_statusReadOnly = nullptr;
+    QLabel* m_statusLeague = nullptr; // the league the season follows
     std::map<Screen, QPointer<QWidget>> m_open;
     bool m_painted = false;
 };
