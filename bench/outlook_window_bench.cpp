@@ -104,7 +104,7 @@ void BM_OpenSameWidgetsPlain(benchmark::State& state)
             auto* layout = new QVBoxLayout(window.get());
             layout->addWidget(label);
             layout->addWidget(split, 1);
-            window->resize(1100, 640);
+            window->resize(1160, 780);
             return window;
         },
         // Untimed, as after the window's own opening: an outlook worked out and shown.

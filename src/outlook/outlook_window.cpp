@@ -24,6 +24,9 @@ namespace tv::outlook {
 namespace {
 
 constexpr int kPollMilliseconds = 1000;
+// Room for thirty-two rows and their bars at once.
+constexpr double kWidthTwips = 17400;
+constexpr double kHeightTwips = 11700;
 
 } // namespace
 
@@ -40,6 +43,7 @@ OutlookWindow::OutlookWindow(const data::SeasonStore& store, int simulations, QW
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 6);
     m_chart = new QChart;
     m_chart->setTitle(QStringLiteral("Chance of a playoff place"));
     m_chart->legend()->hide();
@@ -50,13 +54,14 @@ OutlookWindow::OutlookWindow(const data::SeasonStore& store, int simulations, QW
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(m_table);
     split->addWidget(m_chartView);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setSizes({55, 45});
     split->setChildrenCollapsible(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_asOf);
     layout->addWidget(split, 1);
-    ui::placeCentred(this, 16500, 9600);
+    ui::placeCentred(this, kWidthTwips, kHeightTwips);
 
     connect(&m_working, &QFutureWatcher<StoredOutlook>::finished, this, [this] {
         m_shownVersion = m_readVersion;
@@ -134,6 +139,9 @@ void OutlookWindow::display(const StoredOutlook& stored)
     m_chart->addSeries(series);
     auto* names = new QBarCategoryAxis;
     names->append(teams);
+    QFont small = names->labelsFont();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    names->setLabelsFont(small);
     m_chart->addAxis(names, Qt::AlignLeft);
     series->attachAxis(names);
     auto* percent = new QValueAxis;
