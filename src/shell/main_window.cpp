@@ -9,6 +9,7 @@
 #include "data/season_store.h"
 #include "entry/correction_session.h"
 #include "entry/enter_statistics_screen.h"
+#include "entry/next_game.h"
 #include "entry/posted_games_screen.h"
 #include "exchange/data_dialogs.h"
 #include "exchange/data_menu.h"
@@ -296,11 +297,22 @@ void MainWindow::reconcileBookmark()
     }
 }
 
+int MainWindow::postedGamesInSchedule(const std::vector<data::WeekRow>& weeks) const
+{
+    const int posted = m_store.scoreCount();
+    // More rows than slots only when the schedule was edited over posted games: then only the
+    // games that still hold a slot count, read game by game.
+    if (posted <= scheduledGames(weeks))
+        return posted;
+    return static_cast<int>(entry::postedSlots(weeks, m_store.allScores()).size());
+}
+
 void MainWindow::refreshStatus()
 {
     SeasonStatus status;
     try {
-        status = seasonStatus(m_store.weeks(), m_bookmark.read(), m_store.scoreCount());
+        const std::vector<data::WeekRow> weeks = m_store.weeks();
+        status = seasonStatus(weeks, m_bookmark.read(), postedGamesInSchedule(weeks));
     } catch (const std::exception& e) {
         status.next = QStringLiteral("Next: not known, the season cannot be read: %1").arg(QString::fromUtf8(e.what()));
     }
