@@ -1,7 +1,6 @@
 #include "data/bookmark_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <limits>
 
@@ -66,15 +65,13 @@ BookmarkReading BookmarkFile::read() const
 
 bool BookmarkFile::write(const Bookmark& bookmark) const
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QFile file(m_path);
     const QByteArray text = formatBookmark(bookmark);
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    }
-    return file.commit();
+    const bool written = file.write(text) == text.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
 
 } // namespace tv::data

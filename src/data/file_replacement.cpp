@@ -32,6 +32,16 @@ void syncFolder(const QString& folder)
     }
 }
 
+bool writeDurably(const QByteArray& bytes, const QString& to, QString* error)
+{
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
+        *error = QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(to), target.errorString());
+        return false;
+    }
+    return true;
+}
+
 bool copyDurably(const QString& from, const QString& to, QString* error)
 {
     QFile source(from);
@@ -39,12 +49,20 @@ bool copyDurably(const QString& from, const QString& to, QString* error)
         *error = QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(from), source.errorString());
         return false;
     }
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) != source.size() || !target.commit()) {
-        *error = QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(to), target.errorString());
+    const QByteArray bytes = source.readAll();
+    if (bytes.size() != source.size()) {
+        *error = QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(from), source.errorString());
         return false;
     }
-    return true;
+    return writeDurably(bytes, to, error);
+}
+
+// Once the marker is written the old set is going: a journal beside it (one that could not be
+// played back, kept with the old files) must not be played into the new one.
+void dropJournals(const QString& folder)
+{
+    for (const char* name : {SeasonStore::kSeasonFile, SeasonStore::kHistoryFile})
+        QFile::remove(QDir(folder).filePath(QLatin1String(name) + QLatin1String("-journal")));
 }
 
 void dropStaged(const QString& folder)
@@ -79,10 +97,15 @@ QStringList seasonFileNames()
             QString::fromLatin1(BookmarkFile::kFileName)};
 }
 
-bool stageReplacement(const QString& folder, const QString& source, QString* error)
+bool stageReplacement(const QString& folder, const QString& source, const std::optional<Bookmark>& recorded,
+                      QString* error)
 {
     for (const QString& name : seasonFileNames()) {
-        if (!copyDurably(QDir(source).filePath(name), staged(folder, name), error)) {
+        const QString from = QDir(source).filePath(name);
+        const bool fromRecord = name == QLatin1String(BookmarkFile::kFileName) && recorded && !QFile::exists(from);
+        const bool copied = fromRecord ? writeDurably(formatBookmark(*recorded), staged(folder, name), error)
+                                       : copyDurably(from, staged(folder, name), error);
+        if (!copied) {
             dropStaged(folder);
             return false;
         }
@@ -101,6 +124,7 @@ bool commitReplacement(const QString& folder, QString* error)
         return false;
     }
     syncFolder(folder);
+    dropJournals(folder);
     const bool renamed = renameStaged(folder, error);
     if (renamed) {
         QFile::remove(QDir(folder).filePath(QLatin1String(kMarker)));
@@ -116,6 +140,7 @@ void finishReplacement(const QString& folder)
         dropStaged(folder);
         return;
     }
+    dropJournals(folder);
     if (renameStaged(folder, nullptr)) {
         QFile::remove(marker);
         syncFolder(folder);

@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <stdexcept>
+#include <utility>
 
 namespace tv::exchange {
 namespace {
@@ -50,19 +51,37 @@ QString ownBackupFolder(const data::SeasonStore& store)
     return QDir(store.folder()).filePath(QStringLiteral("backups"));
 }
 
-QString backUpSeason(const data::SeasonStore& store, const QString& parent, const QString& label, const QDateTime& when)
+MadeBackup backUpSeason(const data::SeasonStore& store, const QString& parent, const QString& label,
+                        const QDateTime& when)
 {
     QString folder = newFolder(parent, label, when);
+    const QDir from(store.folder());
+    const QString bookmarkFile = QString::fromLatin1(data::BookmarkFile::kFileName);
+    QString note;
     try {
         store.holdFilesStill([&] {
-            for (const QString& name : data::seasonFileNames())
-                copyInto(QDir(store.folder()).filePath(name), QDir(folder).filePath(name));
+            QStringList names = data::seasonFileNames();
+            for (const char* file : {data::SeasonStore::kSeasonFile, data::SeasonStore::kHistoryFile}) {
+                if (const QString journal = QLatin1String(file) + QLatin1String("-journal"); from.exists(journal))
+                    names << journal;
+            }
+            for (const QString& name : names) {
+                if (name == bookmarkFile && !QFileInfo::exists(from.filePath(name))) {
+                    note = QStringLiteral("%1 was not in %2, so the backup holds %3 and %4 only; the next game to "
+                                          "enter is recorded in %3, and a restore of the backup writes %1 from it.")
+                               .arg(bookmarkFile, QDir::toNativeSeparators(store.folder()),
+                                    QLatin1String(data::SeasonStore::kSeasonFile),
+                                    QLatin1String(data::SeasonStore::kHistoryFile));
+                    continue;
+                }
+                copyInto(from.filePath(name), QDir(folder).filePath(name));
+            }
         });
     } catch (const std::exception& e) {
         QDir(folder).removeRecursively();
         fail(QStringLiteral("The season could not be backed up: %1").arg(QString::fromUtf8(e.what())));
     }
-    return folder;
+    return {std::move(folder), note};
 }
 
 QString backupProblem(const QString& folder)
@@ -75,7 +94,8 @@ QString backupProblem(const QString& folder)
         return QStringLiteral("%1 is not a backup of a season: %2.").arg(QDir::toNativeSeparators(folder), problem);
     }
     const data::BookmarkFile bookmark(QDir(folder).filePath(QLatin1String(data::BookmarkFile::kFileName)));
-    if (bookmark.read().status != data::BookmarkStatus::Read) {
+    const data::BookmarkStatus status = bookmark.read().status;
+    if (status != data::BookmarkStatus::Read && !(status == data::BookmarkStatus::Missing && found.recorded)) {
         return QStringLiteral("%1 is not a backup of a season: it holds no readable %2.")
             .arg(QDir::toNativeSeparators(folder), QLatin1String(data::BookmarkFile::kFileName));
     }
@@ -86,7 +106,7 @@ QString restoreSeason(data::SeasonStore& store, const QString& folder)
 {
     if (const QString problem = backupProblem(folder); !problem.isEmpty())
         fail(problem + QStringLiteral(" Nothing has been changed."));
-    QString kept = backUpSeason(store, ownBackupFolder(store), QStringLiteral("before-restore"));
+    const QString kept = backUpSeason(store, ownBackupFolder(store), QStringLiteral("before-restore")).folder;
     try {
         store.replaceFiles(folder);
     } catch (const std::exception& e) {
