@@ -1,7 +1,6 @@
 #include "data/bookmark_file.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "common/checked_files.h"
 
 #include <limits>
 
@@ -50,15 +49,14 @@ QByteArray formatBookmark(const Bookmark& bookmark)
 
 BookmarkReading BookmarkFile::read() const
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const common::FileContents file = common::readRegularFile(m_path, kLargestSize);
+    if (file.status == common::FileContents::Status::Missing)
         return {BookmarkStatus::Missing, {}};
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.status != common::FileContents::Status::Read)
         return {BookmarkStatus::Unreadable, {}};
-    const QByteArray text = file.readAll();
-    if (text.trimmed().isEmpty())
+    if (file.bytes.trimmed().isEmpty())
         return {BookmarkStatus::Empty, {}};
-    const auto bookmark = parseBookmark(text);
+    const auto bookmark = parseBookmark(file.bytes);
     if (!bookmark)
         return {BookmarkStatus::Unreadable, {}};
     return {BookmarkStatus::Read, *bookmark};
@@ -66,15 +64,7 @@ BookmarkReading BookmarkFile::read() const
 
 bool BookmarkFile::write(const Bookmark& bookmark) const
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray text = formatBookmark(bookmark);
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return common::replaceFile(m_path, formatBookmark(bookmark)).isEmpty();
 }
 
 } // namespace tv::data

@@ -87,6 +87,14 @@ void createTables(SQLite::Database& db)
     db.exec("CREATE TABLE Lineurl (LineURL TEXT NOT NULL DEFAULT '')");
 }
 
+// A team's history table, `table` quoted (and qualified where it must be).
+std::string historyTableDdl(const std::string& table)
+{
+    return "CREATE TABLE " + table +
+           " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
+           "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)";
+}
+
 void fillTables(SQLite::Database& db)
 {
     SQLite::Statement team(db, "INSERT INTO TeamInformation (TeamName, Division, FieldType) VALUES (?, ?, ?)");
@@ -117,9 +125,7 @@ void createHistory(SQLite::Database& db)
 {
     for (const InitialTeam& t : initialTeams()) {
         const std::string table = historyTable(t.name);
-        db.exec("CREATE TABLE " + table +
-                " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
-                "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)");
+        db.exec(historyTableDdl(table));
         SQLite::Statement row(db, "INSERT INTO " + table + " (Opponent) VALUES (?)");
         for (const InitialTeam& opponent : initialTeams()) {
             if (opponent.name == t.name)
@@ -182,6 +188,17 @@ void createInitialContents(SQLite::Database& db)
     fillTables(db);
     createHistory(db);
     createAddedTables(db);
+}
+
+void createSeasonSchema(SQLite::Database& db)
+{
+    createTables(db);
+    createAddedTables(db);
+}
+
+std::string storedHistoryTableDdl(const QString& team)
+{
+    return historyTableDdl(quoteIdentifier(team));
 }
 
 void createAddedTables(SQLite::Database& db)

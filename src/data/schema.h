@@ -29,6 +29,12 @@ const std::string& teamColumnList();
 // Creates every table and index of both files and fills them with the initial contents.
 void createInitialContents(SQLite::Database& db);
 
+// Creates every table and index of the season file, without rows: the objects the program
+// makes there, which are the only ones a season file may hold.
+void createSeasonSchema(SQLite::Database& db);
+// The statement of `team`'s history table as SQLite keeps it in the history file's schema.
+std::string storedHistoryTableDdl(const QString& team);
+
 // Creates the tables added since the first release when a file lacks them; runs at creation
 // and at every opening, inside the caller's transaction. Never alters an existing table.
 void createAddedTables(SQLite::Database& db);

@@ -1,4 +1,6 @@
+#include "data/connection.h"
 #include "data/file_replacement.h"
+#include "data/foreign_objects.h"
 #include "data/journal_check.h"
 #include "data/schema.h"
 #include "data/season_store.h"
@@ -92,8 +94,10 @@ void SeasonStore::replaceFiles(const QString& source)
         throw StoreError(QStringLiteral("%1 Nothing has been changed.").arg(error).toStdString());
     close();
     const bool committed = commitReplacement(m_folder, &error);
+    // The opening finishes renames that failed where it can; what the folder then holds
+    // decides whether the new set is in place, not what a failed call reported.
     open();
-    if (!committed)
+    if (!committed && (replacementPending(m_folder) || error.startsWith(kReplacementNotStarted)))
         throw StoreError(error.toStdString());
 }
 
@@ -110,12 +114,16 @@ QString SeasonStore::filesProblem(const QString& folder)
                 .arg(QLatin1String(name));
     }
     try {
-        SQLite::Database db(dir.filePath(QLatin1String(kSeasonFile)).toStdString(), SQLite::OPEN_READONLY);
+        const auto connection =
+            openConnection(dir.filePath(QLatin1String(kSeasonFile)).toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Database& db = *connection;
         SQLite::Statement attach(db, std::string("ATTACH DATABASE ? AS ") + kHistorySchema);
         attach.bind(1, dir.filePath(QLatin1String(kHistoryFile)).toStdString());
         attach.exec();
         if (QString problem = schemaProblem(db); !problem.isEmpty())
             return QStringLiteral("%1: %2").arg(QLatin1String(kSeasonFile), problem);
+        if (const auto foreign = foreignObject(db))
+            return *foreign;
         if (const QStringList damage = damageFound(db); !damage.isEmpty())
             return damage.join(QStringLiteral("; "));
     } catch (const std::exception& e) {

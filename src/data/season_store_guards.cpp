@@ -1,4 +1,6 @@
 #include "data/bookmark_file.h"
+#include "data/connection.h"
+#include "data/foreign_objects.h"
 #include "data/journal_check.h"
 #include "data/schema.h"
 #include "data/season_store.h"
@@ -35,7 +37,7 @@ std::string location(const QString& path, Access access)
 std::unique_ptr<SQLite::Database> connect(const QString& seasonPath, const QString& historyPath, Access access)
 {
     const int flags = access == Access::ReadWrite ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY | SQLite::OPEN_URI;
-    auto db = std::make_unique<SQLite::Database>(location(seasonPath, access), flags);
+    auto db = openConnection(location(seasonPath, access), flags);
     db->setBusyTimeout(2000);
     // Each file's schema is read here first; one that cannot be read is named.
     const auto named = [](const char* file, const std::function<void()>& step) {
@@ -94,7 +96,17 @@ void SeasonStore::openGuarded(const QString& seasonPath, const QString& historyP
     }
     m_db = connect(seasonPath, historyPath, access);
 
-    const QStringList damage = damageFound(*m_db);
+    // An object the program does not make is never given a save to run in. Files too damaged
+    // to be read through are named by the checks of damage.
+    QStringList damage;
+    try {
+        if (schemaProblem(*m_db).isEmpty()) {
+            if (const auto foreign = foreignObject(*m_db))
+                damage << *foreign;
+        }
+    } catch (const std::exception&) {
+    }
+    damage << damageFound(*m_db);
     if (!damage.isEmpty()) {
         if (access == Access::ReadWrite) {
             m_db.reset(); // nothing is prepared on it yet
