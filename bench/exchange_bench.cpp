@@ -60,8 +60,9 @@ void BM_ImportResultsBesideKeyingThemIn(benchmark::State& state)
     SeasonFiles files;
     {
         data::SeasonStore store(files.pristine());
-        data::BookmarkFile(QDir(files.pristine()).filePath(data::BookmarkFile::kFileName)).write({1, 1});
-        if (exchange::importScheduleFile(store, exchange::test::season1997Path(), kYes).status !=
+        const data::BookmarkFile bookmark(QDir(files.pristine()).filePath(data::BookmarkFile::kFileName));
+        bookmark.write({1, 1});
+        if (exchange::importScheduleFile(store, bookmark, exchange::test::season1997Path(), kYes).status !=
             exchange::ActionResult::Status::Done) {
             state.SkipWithError("the 1997 schedule could not be imported");
             return;
@@ -106,8 +107,9 @@ void BM_ExportWithTwentySeasonsOfHistory(benchmark::State& state)
     const std::vector<exchange::test::Game1997> games = exchange::test::season1997();
     {
         data::SeasonStore store(files.pristine());
-        data::BookmarkFile(QDir(files.pristine()).filePath(data::BookmarkFile::kFileName)).write({1, 1});
-        exchange::importScheduleFile(store, exchange::test::season1997Path(), kYes);
+        const data::BookmarkFile bookmark(QDir(files.pristine()).filePath(data::BookmarkFile::kFileName));
+        bookmark.write({1, 1});
+        exchange::importScheduleFile(store, bookmark, exchange::test::season1997Path(), kYes);
         for (int season = 0; season < 20; ++season) {
             store.inTransaction([&] {
                 int index = 0;

@@ -224,10 +224,12 @@ QString schemaProblem(SQLite::Database& db)
     for (const auto& [table, columns] : required) {
         const std::set<std::string> present = columnsOf(db, table);
         if (present.empty())
-            return QStringLiteral("it has no table %1").arg(QLatin1String(table));
+            return QStringLiteral("%1 has no table %2")
+                .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(table));
         for (const QString& column : columns) {
             if (!present.count(column.toStdString()))
-                return QStringLiteral("its table %1 has no column %2").arg(QLatin1String(table), column);
+                return QStringLiteral("the table %1 of %2 has no column %3")
+                    .arg(QLatin1String(table), QLatin1String(SeasonStore::kSeasonFile), column);
         }
     }
     if (db.execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master").getInt() == 0)

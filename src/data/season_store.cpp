@@ -1,12 +1,10 @@
 #include "data/season_store.h"
 
 #include "common/league.h"
-#include "data/file_replacement.h"
 #include "data/schema.h"
-#include "data/season_files_creation.h"
+#include "data/season_files.h"
 #include "data/season_store_query.h"
 #include "data/store_checks.h"
-#include "data/super_journals.h"
 #include "data/team_columns.h"
 
 #include <QDir>
@@ -124,63 +122,37 @@ SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 {
     CachedStatement& cached = m_statements[sql];
     if (!cached.statement)
-        cached.statement = std::make_unique<SQLite::Statement>(*m_db, sql);
+        cached.statement = std::make_unique<SQLite::Statement>(db(), sql);
     else if (cached.onLoan)
-        return Query(std::make_unique<SQLite::Statement>(*m_db, sql));
+        return Query(std::make_unique<SQLite::Statement>(db(), sql));
     return Query(*cached.statement, cached.onLoan);
 }
 
-SeasonStore::SeasonStore(const QString& folder) : m_folder(folder)
+SeasonStore::SeasonStore(const QString& folder) : m_files(std::make_unique<SeasonFiles>(folder))
 {
-    open();
-}
-
-void SeasonStore::open()
-{
-    finishReplacement(m_folder);
-    const QString& folder = m_folder;
-    const QString seasonPath = QDir(folder).filePath(kSeasonFile);
-    const QString historyPath = QDir(folder).filePath(kHistoryFile);
-    SeasonFilesCreation(folder).completeInterrupted();
-    const bool haveSeason = QFileInfo::exists(seasonPath);
-    const bool haveHistory = QFileInfo::exists(historyPath);
-    if (haveSeason != haveHistory) {
-        throw StoreError(QStringLiteral("%1 is in %2, but %3 is missing. The two files belong together; "
-                                        "nothing has been changed. Put the missing file back beside the other.")
-                             .arg(haveSeason ? kSeasonFile : kHistoryFile, QDir::toNativeSeparators(folder),
-                                  haveSeason ? kHistoryFile : kSeasonFile)
-                             .toStdString());
-    }
-
-    if (!haveSeason)
-        SeasonFilesCreation(folder).create();
-
-    QString problem;
-    try {
-        openGuarded(seasonPath, historyPath);
-        problem = schemaProblem(*m_db);
-        if (problem.isEmpty())
-            prepareAddedTables();
-        if (problem.isEmpty() && m_writeRefusal.isEmpty())
-            removeOrphanedSuperJournals(folder);
-    } catch (const std::exception& e) {
-        problem = QString::fromUtf8(e.what());
-    }
-    if (!problem.isEmpty()) {
-        m_db.reset();
-        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are; "
-                                        "put back a copy of them, or move them out of the folder to start afresh.")
-                             .arg(QDir::toNativeSeparators(folder), problem)
-                             .toStdString());
-    }
 }
 
 SeasonStore::~SeasonStore() = default;
 
-void SeasonStore::close()
+QString SeasonStore::folder() const
 {
-    m_statements.clear();
-    m_db.reset();
+    return m_files->folder();
+}
+
+QString SeasonStore::writeRefusal() const
+{
+    return m_files->writeRefusal();
+}
+
+SQLite::Database& SeasonStore::db() const
+{
+    return m_files->db();
+}
+
+void SeasonStore::requireWritable() const
+{
+    if (!writeRefusal().isEmpty())
+        throw StoreError(writeRefusal().toStdString());
 }
 
 void SeasonStore::inTransaction(const std::function<void()>& work)
@@ -190,7 +162,7 @@ void SeasonStore::inTransaction(const std::function<void()>& work)
         work();
         return;
     }
-    SQLite::Transaction transaction(*m_db, SQLite::TransactionBehavior::IMMEDIATE);
+    SQLite::Transaction transaction(db(), SQLite::TransactionBehavior::IMMEDIATE);
     ++m_transactionDepth;
     try {
         work();
@@ -255,7 +227,7 @@ void SeasonStore::zeroSeasonColumns()
             sql += std::string(column.name) + " = 0, ";
     }
     sql.resize(sql.size() - 2);
-    m_db->exec(sql);
+    db().exec(sql);
 }
 
 bool SeasonStore::hasHistoryTable(const QString& team) const
@@ -302,7 +274,7 @@ void SeasonStore::addToHistory(const QString& team, const QString& opponent, con
 
 int SeasonStore::weekCount() const
 {
-    return m_db->execAndGet("SELECT count(*) FROM Schedule").getInt();
+    return db().execAndGet("SELECT count(*) FROM Schedule").getInt();
 }
 
 std::optional<WeekRow> SeasonStore::week(int position) const
@@ -354,7 +326,7 @@ void SeasonStore::clearSchedule()
     for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
         sql += utf8(slotColumnName(ordinal)) + " = 'No Game', ";
     sql.resize(sql.size() - 2);
-    m_db->exec(sql);
+    db().exec(sql);
 }
 
 std::int64_t SeasonStore::appendScore(const ScoreRow& score)
@@ -368,7 +340,7 @@ std::int64_t SeasonStore::appendScore(const ScoreRow& score)
     insert->bind(4, utf8(score.home));
     insert->bind(5, static_cast<int64_t>(score.homeScore));
     insert->exec();
-    return m_db->getLastInsertRowid();
+    return db().getLastInsertRowid();
 }
 
 std::vector<ScoreRow> SeasonStore::scoresOfWeek(int week) const
@@ -387,7 +359,7 @@ std::vector<ScoreRow> SeasonStore::allScores() const
 void SeasonStore::deleteAllScores()
 {
     requireWritable();
-    m_db->exec("DELETE FROM scores");
+    db().exec("DELETE FROM scores");
 }
 
 std::vector<StandingRow> SeasonStore::standings(const QString& division) const

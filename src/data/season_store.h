@@ -43,9 +43,10 @@ struct HistoryEntry {
 };
 struct StoredGame;
 struct PostedGame;
+class SeasonFiles;
 
-// Owns both database files, tv.db with Teamhist.db attached, and every SQL statement the
-// program runs over them. Nothing is cached: every read sees what was last committed.
+// Owns the tables of both database files, tv.db with Teamhist.db attached (held by SeasonFiles),
+// and every SQL statement the program runs over them. Nothing is cached: every read sees what was last committed.
 // Team names reach SQL only as bound values, or as history table names through one quoting
 // helper. Methods throw StoreError (or SQLite's own exception for a failing disk).
 class SeasonStore {
@@ -60,11 +61,11 @@ public:
     SeasonStore(const SeasonStore&) = delete;
     SeasonStore& operator=(const SeasonStore&) = delete;
 
-    QString folder() const { return m_folder; }
+    QString folder() const;
 
     // Empty when the files may be written; otherwise why not, worded for the user. Screens and
     // commands ask before writing; every writing method of the store refuses with this text.
-    QString writeRefusal() const { return m_writeRefusal; }
+    QString writeRefusal() const;
 
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
@@ -138,9 +139,6 @@ public:
     // and opens them again. Throws StoreError, the current files unchanged, when the set could
     // not be staged.
     void replaceFiles(const QString& source);
-    // Empty when `folder` holds a season and history file that opening would accept; else why
-    // not. Opens them read-only and changes nothing.
-    static QString filesProblem(const QString& folder);
 
     // Web addresses.
     std::vector<TeamUrl> teamUrls() const;
@@ -155,22 +153,14 @@ private:
     // Each statement is prepared once and kept, keyed by its text.
     Query prepare(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
-    // Opens both files in m_folder, creating them when neither exists (the constructor's work).
-    void open();
-    void close();
-    // Opens existing files, read-only when they cannot or must not be written (writeRefusal()).
-    void openGuarded(const QString& seasonPath, const QString& historyPath);
-    // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
-    void prepareAddedTables();
     // Throws StoreError with writeRefusal() when the files are open read-only.
     void requireWritable() const;
+    SQLite::Database& db() const;
 
-    QString m_folder;
-    std::unique_ptr<SQLite::Database> m_db;
-    // Declared after m_db: the statements are finalised before the database closes.
+    std::unique_ptr<SeasonFiles> m_files;
+    // Declared after m_files: the statements are finalised before the database closes.
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
-    QString m_writeRefusal;
 };
 
 } // namespace tv::data

@@ -17,7 +17,7 @@ constexpr const char* kRecordedBookmarkQuery =
 
 bool SeasonStore::hasScore(int week, const QString& away, const QString& home) const
 {
-    SQLite::Statement query(*m_db, "SELECT 1 FROM scores WHERE Week = ? AND Teamaway = ? AND Teamhome = ? LIMIT 1");
+    SQLite::Statement query(db(), "SELECT 1 FROM scores WHERE Week = ? AND Teamaway = ? AND Teamhome = ? LIMIT 1");
     query.bind(1, week);
     query.bind(2, away.toStdString());
     query.bind(3, home.toStdString());
@@ -66,28 +66,13 @@ std::int64_t writeRecordedBookmark(SQLite::Database& db, const Bookmark& next, B
 
 std::optional<RecordedBookmark> SeasonStore::recordedBookmark() const
 {
-    return readRecordedBookmark(*m_db);
+    return readRecordedBookmark(db());
 }
 
 std::int64_t SeasonStore::recordBookmark(const Bookmark& next, BookmarkChange change)
 {
     requireWritable();
-    return writeRecordedBookmark(*m_db, next, change);
-}
-
-void SeasonStore::prepareAddedTables()
-{
-    if (!m_writeRefusal.isEmpty())
-        return;
-    // Deferred: an opening that finds everything in place writes nothing.
-    SQLite::Transaction transaction(*m_db);
-    createAddedTables(*m_db);
-    if (!recordedBookmark()) {
-        const BookmarkReading file = BookmarkFile(QDir(m_folder).filePath(BookmarkFile::kFileName)).read();
-        if (file.status == BookmarkStatus::Read)
-            recordBookmark(file.bookmark, BookmarkChange::Edited);
-    }
-    transaction.commit();
+    return writeRecordedBookmark(db(), next, change);
 }
 
 } // namespace tv::data

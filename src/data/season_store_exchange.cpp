@@ -1,10 +1,7 @@
-#include "data/connection.h"
-#include "data/file_replacement.h"
-#include "data/foreign_objects.h"
-#include "data/journal_check.h"
 #include "data/schema.h"
+#include "data/season_files.h"
 #include "data/season_store.h"
-#include "data/store_checks.h"
+#include "data/season_store_query.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,9 +52,9 @@ void SeasonStore::holdFilesStill(const std::function<void()>& copy) const
     // Inside a write transaction the files may already hold part of it.
     if (m_transactionDepth > 0)
         throw StoreError("The files cannot be copied while a change to them is under way.");
-    SQLite::Transaction reading(*m_db, SQLite::TransactionBehavior::DEFERRED);
-    m_db->execAndGet("SELECT count(*) FROM main.sqlite_master");
-    m_db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master");
+    SQLite::Transaction reading(db(), SQLite::TransactionBehavior::DEFERRED);
+    db().execAndGet("SELECT count(*) FROM main.sqlite_master");
+    db().execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master");
     copy();
     reading.commit();
 }
@@ -65,16 +62,16 @@ void SeasonStore::holdFilesStill(const std::function<void()>& copy) const
 std::vector<StoredTable> SeasonStore::seasonTables() const
 {
     std::vector<StoredTable> tables;
-    for (const QString& name : tableNames(*m_db, "main"))
-        tables.push_back(readTable(*m_db, name));
+    for (const QString& name : tableNames(db(), "main"))
+        tables.push_back(readTable(db(), name));
     return tables;
 }
 
 std::vector<HistoryEntry> SeasonStore::historyEntries() const
 {
     std::vector<HistoryEntry> entries;
-    for (const QString& team : tableNames(*m_db, kHistorySchema)) {
-        SQLite::Statement rows(*m_db,
+    for (const QString& team : tableNames(db(), kHistorySchema)) {
+        SQLite::Statement rows(db(),
                                "SELECT Opponent, Wins, Losses, Ties FROM " + historyTable(team) + " ORDER BY rowid");
         while (rows.executeStep()) {
             entries.push_back(
@@ -89,47 +86,8 @@ std::vector<HistoryEntry> SeasonStore::historyEntries() const
 void SeasonStore::replaceFiles(const QString& source)
 {
     requireWritable();
-    QString error;
-    if (!stageReplacement(m_folder, source, &error))
-        throw StoreError(QStringLiteral("%1 Nothing has been changed.").arg(error).toStdString());
-    close();
-    const bool committed = commitReplacement(m_folder, &error);
-    // The opening finishes renames that failed where it can; what the folder then holds
-    // decides whether the new set is in place, not what a failed call reported.
-    open();
-    if (!committed && (replacementPending(m_folder) || error.startsWith(kReplacementNotStarted)))
-        throw StoreError(error.toStdString());
-}
-
-QString SeasonStore::filesProblem(const QString& folder)
-{
-    const QDir dir(folder);
-    for (const char* name : {kSeasonFile, kHistoryFile}) {
-        const QString path = dir.filePath(QLatin1String(name));
-        if (!QFileInfo(path).isFile())
-            return QStringLiteral("%1 holds no %2").arg(QDir::toNativeSeparators(folder), QLatin1String(name));
-        // Only the files are copied; one with a journal beside it is not a finished copy.
-        if (inspectJournal(path) != JournalFinding::None)
-            return QStringLiteral("%1 has a journal beside it, left by a save that did not finish")
-                .arg(QLatin1String(name));
-    }
-    try {
-        const auto connection =
-            openConnection(dir.filePath(QLatin1String(kSeasonFile)).toStdString(), SQLite::OPEN_READONLY);
-        SQLite::Database& db = *connection;
-        SQLite::Statement attach(db, std::string("ATTACH DATABASE ? AS ") + kHistorySchema);
-        attach.bind(1, dir.filePath(QLatin1String(kHistoryFile)).toStdString());
-        attach.exec();
-        if (QString problem = schemaProblem(db); !problem.isEmpty())
-            return QStringLiteral("%1: %2").arg(QLatin1String(kSeasonFile), problem);
-        if (const auto foreign = foreignObject(db))
-            return *foreign;
-        if (const QStringList damage = damageFound(db); !damage.isEmpty())
-            return damage.join(QStringLiteral("; "));
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
+    m_statements.clear();
+    m_files->replace(source);
 }
 
 } // namespace tv::data

@@ -119,7 +119,7 @@ void SeasonStore::storeGame(const StoredGame& game)
 
 std::vector<PostedGame> SeasonStore::postedGames() const
 {
-    if (!haveEntries(*m_db)) {
+    if (!haveEntries(db())) {
         std::vector<PostedGame> games;
         Query query =
             prepare("SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore FROM scores ORDER BY rowid");
@@ -151,7 +151,7 @@ std::vector<PostedGame> SeasonStore::postedGames() const
 
 std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
 {
-    if (!haveEntries(*m_db))
+    if (!haveEntries(db()))
         return std::nullopt;
     static const std::string sql =
         "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry + " WHERE g.ScoresRow = ?";
@@ -164,7 +164,7 @@ std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
 
 std::vector<StoredGame> SeasonStore::storedGamesOf(const QString& team) const
 {
-    if (!haveEntries(*m_db))
+    if (!haveEntries(db()))
         return {};
     static const std::string sql = "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry +
                                    " WHERE g.Teamaway = ?1 OR g.Teamhome = ?1 ORDER BY g.ScoresRow";
@@ -199,7 +199,7 @@ void SeasonStore::deleteGame(std::int64_t scoresRow)
 void SeasonStore::deleteAllStoredGames()
 {
     requireWritable();
-    m_db->exec("DELETE FROM GameBox");
+    db().exec("DELETE FROM GameBox");
 }
 
 } // namespace tv::data

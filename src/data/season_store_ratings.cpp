@@ -21,13 +21,13 @@ std::pair<std::int64_t, std::int64_t> SeasonStore::seasonFileVersion() const
     // data_version moves with other connections' commits, total_changes with this one's writes.
     Query version = prepare("PRAGMA main.data_version");
     version->executeStep();
-    return {version->getColumn(0).getInt64(), sqlite3_total_changes64(m_db->getHandle())};
+    return {version->getColumn(0).getInt64(), sqlite3_total_changes64(db().getHandle())};
 }
 
 void SeasonStore::storeCarriedRatings(const std::vector<CarriedRating>& ratings)
 {
     inTransaction([&] {
-        m_db->exec("DELETE FROM RatingCarry");
+        db().exec("DELETE FROM RatingCarry");
         Query insert = prepare("INSERT INTO RatingCarry (TeamName, Rating) VALUES (?, ?)");
         for (const CarriedRating& row : ratings) {
             insert->bind(1, row.team.toStdString());

@@ -145,19 +145,9 @@ void correctGame(data::SeasonStore& store, std::int64_t scoresRow, const BoxScor
     store.inTransaction([&] { rework(store, scoresRow, corrected); });
 }
 
-TakenBack takeBackGame(data::SeasonStore& store, std::int64_t scoresRow)
+void takeBackGame(data::SeasonStore& store, std::int64_t scoresRow)
 {
-    TakenBack taken;
-    store.inTransaction([&] {
-        const auto games = store.postedGames();
-        if (const auto old = store.storedGame(scoresRow)) {
-            taken.week = old->week;
-            taken.game = old->game;
-        }
-        taken.wasLast = !games.empty() && games.back().scoresRow == scoresRow;
-        rework(store, scoresRow, std::nullopt);
-    });
-    return taken;
+    store.inTransaction([&] { rework(store, scoresRow, std::nullopt); });
 }
 
 } // namespace tv::entry

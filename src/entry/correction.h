@@ -10,13 +10,6 @@ class SeasonStore;
 
 namespace tv::entry {
 
-// Where a taken-back game stood in the schedule, and whether it was the last game posted.
-struct TakenBack {
-    int week = 0;
-    int game = 0;
-    bool wasLast = false;
-};
-
 // Corrects a posted game (named by its scores row) to `corrected`, as one transaction over
 // both files: the stored entry is taken out of every figure it touched and the corrected one
 // posted in its place, under the names stored with it. The scores row keeps its place in
@@ -27,6 +20,6 @@ struct TakenBack {
 void correctGame(data::SeasonStore& store, std::int64_t scoresRow, const BoxScore& corrected);
 
 // The same reversal without a new posting: the scores row and the stored entry go.
-TakenBack takeBackGame(data::SeasonStore& store, std::int64_t scoresRow);
+void takeBackGame(data::SeasonStore& store, std::int64_t scoresRow);
 
 } // namespace tv::entry

@@ -2,25 +2,12 @@
 
 #include "data/bookmark_commit.h"
 #include "data/season_store.h"
+#include "entry/next_game.h"
 
 #include <QDir>
 
 namespace tv::entry {
 namespace {
-
-// The bookmark to record when the change leaves it alone: the one recorded once GTL.tv and the
-// record are brought together, as at every opening; else GTL.tv's.
-std::optional<data::Bookmark> currentBookmark(data::SeasonStore& store, const data::BookmarkFile& file,
-                                              std::vector<ui::Message>& messages)
-{
-    if (const QString note = data::reconcileBookmarkFile(store, file); !note.isEmpty())
-        messages.push_back(ui::information(note));
-    if (const auto recorded = store.recordedBookmark())
-        return recorded->bookmark;
-    if (const data::BookmarkReading reading = file.read(); reading.status == data::BookmarkStatus::Read)
-        return reading.bookmark;
-    return std::nullopt;
-}
 
 ui::Message fileNotWritten(const data::BookmarkFile& file, const data::Bookmark& bookmark)
 {
@@ -34,18 +21,19 @@ ui::Message fileNotWritten(const data::BookmarkFile& file, const data::Bookmark&
 } // namespace
 
 CorrectionOutcome commitCorrection(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& failed,
-                                   const std::function<std::optional<data::Bookmark>()>& work)
+                                   const std::function<void()>& work)
 {
     const QString nothingChanged = failed + QStringLiteral("\nNothing has been changed.");
     CorrectionOutcome outcome;
     data::CommittedChange committed;
     try {
-        const std::optional<data::Bookmark> current = currentBookmark(store, bookmark, outcome.messages);
+        // GTL.tv edited by hand is recorded first, so that a failed write of the file after the
+        // commit is seen as a lag at the next opening, not as another hand edit.
+        if (const QString note = data::reconcileBookmarkFile(store, bookmark); !note.isEmpty())
+            outcome.messages.push_back(ui::information(note));
         committed = data::commitWithBookmark(store, bookmark, data::BookmarkChange::Correction, [&] {
-            const std::optional<data::Bookmark> moved = work();
-            if (!moved && !current)
-                throw data::StoreError("The entry bookmark cannot be read, so the next game to enter is not known.");
-            return moved.value_or(current.value_or(data::Bookmark{}));
+            work();
+            return nextGame(store);
         });
     } catch (const std::exception& e) {
         outcome.messages.push_back(ui::failure(nothingChanged, e));

@@ -4,7 +4,6 @@
 #include "data/bookmark_file.h"
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 namespace tv::data {
@@ -18,11 +17,11 @@ struct CorrectionOutcome {
     std::vector<ui::Message> messages;
 };
 
-// Runs a correction or take-back (`work`, which gives the bookmark to move to, or none to leave
-// it where it is) as one transaction with the bookmark recorded in it, then writes GTL.tv;
+// Runs a correction, take-back or late entry (`work`) as one transaction with the next game
+// (see nextGame) recorded in it, then writes GTL.tv;
 // when the commit reports an error, the files say whether it landed, and the messages say
 // what is true. `failed` words a change that did not land, its %1 taking the reason.
 CorrectionOutcome commitCorrection(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& failed,
-                                   const std::function<std::optional<data::Bookmark>()>& work);
+                                   const std::function<void()>& work);
 
 } // namespace tv::entry

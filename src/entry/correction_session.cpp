@@ -54,10 +54,8 @@ EntryStep CorrectionSession::save(const BoxEntries& entries)
         return refusedStep(*refusal);
     EntryStep step;
     CorrectionOutcome outcome =
-        commitCorrection(m_store, m_bookmark, QStringLiteral("The correction could not be saved: %1"), [&] {
-            correctGame(m_store, m_scoresRow, std::get<BoxScore>(checked));
-            return std::nullopt;
-        });
+        commitCorrection(m_store, m_bookmark, QStringLiteral("The correction could not be saved: %1"),
+                         [&] { correctGame(m_store, m_scoresRow, std::get<BoxScore>(checked)); });
     step.messages = std::move(outcome.messages);
     if (!outcome.saved)
         return step;
@@ -116,7 +114,6 @@ EntryStep LateEntrySession::save(const BoxEntries& entries)
     CorrectionOutcome outcome =
         commitCorrection(m_store, m_bookmark, QStringLiteral("The game could not be saved: %1"), [&] {
             postGame(m_store, {m_week, m_away, m_home, std::get<BoxScore>(checked), m_game});
-            return std::nullopt;
         });
     step.messages = std::move(outcome.messages);
     if (!outcome.saved)

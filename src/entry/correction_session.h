@@ -13,7 +13,7 @@ namespace tv::entry {
 
 // The Enter Statistics form's work on a game already posted: the game's stored entry shown
 // under the names stored with it, and "&Save" correcting it in place after the same checks as
-// a new entry. The bookmark does not move (it is recorded again with the correction). Owns no
+// a new entry. The next game is recorded again with the correction (see nextGame). Owns no
 // files and holds no widgets.
 class CorrectionSession final : public GameEntry {
 public:
@@ -44,7 +44,7 @@ private:
 
 // The Enter Statistics form on a game of the schedule before the next one to enter that has
 // no score (one taken back): "&Save" posts it as a new entry, at the end of the posting order,
-// and closes; the bookmark does not move.
+// and closes; the next game follows nextGame, which a game before it leaves where it is.
 class LateEntrySession final : public GameEntry {
 public:
     LateEntrySession(data::SeasonStore& store, const data::BookmarkFile& bookmark, int weekPosition, int game);

@@ -4,6 +4,7 @@
 #include "common/slots.h"
 #include "data/bookmark_commit.h"
 #include "data/season_store.h"
+#include "entry/next_game.h"
 #include "entry/posting.h"
 
 #include <QDir>
@@ -235,21 +236,16 @@ void EntrySession::standOn(const data::WeekRow& row, int game)
     m_home = row.home(game);
 }
 
-// A stop between a posting's commit and its bookmark write leaves the bookmark on the game
-// just saved. The scores log shows it: week w already holds g games, the g-th of them this
-// game's pairing, where a bookmark on game g of week w means g-1 of its games are in.
+// A bookmark on a posted game (a stop between a posting's commit and its bookmark write, a
+// hand edit, or files from before the next game followed one rule) would have every Save
+// refused: it is moved on to the next game.
 std::optional<data::Bookmark> EntrySession::mendedBookmark(const data::Bookmark& bookmark) const
 {
-    const auto row = bookmark.week >= 1 ? m_store.week(bookmark.week) : std::nullopt;
-    if (!row || common::isNoGame(row->away(bookmark.game)))
+    const std::vector<data::WeekRow> weeks = m_store.weeks();
+    const std::vector<data::ScoreRow> scores = m_store.allScores();
+    if (!postedSlots(weeks, scores).count({bookmark.week, bookmark.game}))
         return std::nullopt;
-    const auto scores = m_store.scoresOfWeek(row->week);
-    if (scores.size() != static_cast<std::size_t>(bookmark.game))
-        return std::nullopt;
-    const data::ScoreRow& last = scores.back();
-    if (last.away != row->away(bookmark.game) || last.home != row->home(bookmark.game))
-        return std::nullopt;
-    return advanceFrom(*row, bookmark.game).bookmark;
+    return nextGameAfter(weeks, scores);
 }
 
 ui::Message EntrySession::bookmarkNotWritten(const data::Bookmark& bookmark) const

@@ -1,45 +1,32 @@
 #include "entry/posted_games.h"
 
-#include "common/league.h"
-#include "common/slots.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "entry/correction.h"
 #include "entry/correction_commit.h"
-
-#include <set>
-#include <tuple>
+#include "entry/next_game.h"
 
 namespace tv::entry {
 
 namespace {
 
-// The games of the schedule before `next` without a score of theirs (same week, away and home).
+// The games of the schedule before `next` whose slot holds no posted game.
 std::vector<ListedGame> notPosted(const data::SeasonStore& store, const data::Bookmark& next,
                                   const std::vector<data::PostedGame>& posted)
 {
-    std::multiset<std::tuple<int, QString, QString>> scores;
+    std::vector<data::ScoreRow> scores;
     for (const data::PostedGame& game : posted)
-        scores.insert({game.score.week, game.score.away, game.score.home});
+        scores.push_back(game.score);
+    const std::vector<data::WeekRow> weeks = store.weeks();
     std::vector<ListedGame> games;
-    for (const data::WeekRow& row : store.weeks()) {
-        if (row.position > next.week)
-            break;
-        for (int game = 1; game <= common::kGamesPerWeek; ++game) {
-            if ((row.position == next.week && game >= next.game) || common::isNoGame(row.away(game)))
-                break;
-            const auto score = scores.find({row.week, row.away(game), row.home(game)});
-            if (score != scores.end()) {
-                scores.erase(score);
-                continue;
-            }
-            ListedGame listed;
-            listed.weekPosition = row.position;
-            listed.game = game;
-            listed.cells = {QString::number(row.week),    QString::number(game), row.away(game),
-                            QStringLiteral("not posted"), row.home(game),        QString()};
-            games.push_back(std::move(listed));
-        }
+    for (const auto& [position, game] : unpostedBefore(weeks, postedSlots(weeks, scores), next)) {
+        const data::WeekRow& row = weeks[static_cast<std::size_t>(position - 1)];
+        ListedGame listed;
+        listed.weekPosition = position;
+        listed.game = game;
+        listed.cells = {QString::number(row.week),    QString::number(game), row.away(game),
+                        QStringLiteral("not posted"), row.home(game),        QString()};
+        games.push_back(std::move(listed));
     }
     return games;
 }
@@ -95,15 +82,8 @@ ui::Message notCorrectable()
 
 std::vector<ui::Message> takeBack(data::SeasonStore& store, const data::BookmarkFile& bookmark, std::int64_t scoresRow)
 {
-    // The one place a take-back moves the bookmark: back to the game, when it was the last one
-    // posted and its place in the schedule is known.
     return commitCorrection(store, bookmark, QStringLiteral("The game could not be taken back: %1"),
-                            [&] {
-                                const TakenBack taken = takeBackGame(store, scoresRow);
-                                return taken.wasLast && taken.game >= 1
-                                           ? std::optional<data::Bookmark>({taken.week, taken.game})
-                                           : std::nullopt;
-                            })
+                            [&] { takeBackGame(store, scoresRow); })
         .messages;
 }
 

@@ -39,8 +39,9 @@ ui::Message takeBackQuestion(const ListedGame& game);
 // Why a game cannot be corrected or taken back.
 ui::Message notCorrectable();
 
-// Takes back a posted game in one transaction; when it was the last one posted, the bookmark
-// then moves back to it, so that Enter Statistics offers it again. Gives the messages to show.
+// Takes back a posted game in one transaction, the next game following (see nextGame): when
+// the game held the last posted slot, Enter Statistics offers it again. Gives the messages to
+// show.
 std::vector<ui::Message> takeBack(data::SeasonStore& store, const data::BookmarkFile& bookmark, std::int64_t scoresRow);
 
 } // namespace tv::entry

@@ -3,6 +3,7 @@
 #include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
+#include "entry/next_game.h"
 #include "exchange/csv_file.h"
 #include "exchange/schedule_import.h"
 #include "exchange/season_backup.h"
@@ -46,46 +47,62 @@ std::optional<ActionResult> writingRefused(const data::SeasonStore& store)
     return std::nullopt;
 }
 
+// What to add when the change is saved but GTL.tv could not be written after it.
+QString bookmarkNotWritten(const QString& what, const data::BookmarkFile& bookmark, const data::Bookmark& next)
+{
+    return QStringLiteral("The %1, but the entry bookmark %2 could not be written. The next game to enter is week "
+                          "%3, game %4.")
+        .arg(what, QDir::toNativeSeparators(bookmark.path()))
+        .arg(next.week)
+        .arg(next.game);
+}
+
 } // namespace
 
-ActionResult importScheduleFile(data::SeasonStore& store, const QString& path, const Confirm& confirm)
+ActionResult importScheduleFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
+                                const Confirm& confirm)
 {
     if (auto refusal = writingRefused(store))
         return *refusal;
     const auto csv = readCsvFile(path);
     if (const auto* problem = std::get_if<FileProblem>(&csv))
         return refused({problemText(*problem)});
+    const QString failed = QStringLiteral("The schedule could not be imported: %1 Nothing has been written.");
+    SchedulePlan plan;
+    data::CommittedChange committed;
     try {
         const auto planned = planScheduleImport(std::get<CsvFile>(csv), store);
         if (const auto* problems = std::get_if<FileProblems>(&planned))
             return refused(problemLines(*problems));
-        const auto& plan = std::get<SchedulePlan>(planned);
+        plan = std::get<SchedulePlan>(planned);
         const QString question = scheduleQuestion(plan);
         if (!confirm(question, !plan.weeksHoldingGames.empty()))
             return declined(question);
-        importSchedule(store, plan);
-        return done(scheduleDone(plan));
+        // GTL.tv edited by hand is recorded first, so that a failed write of it after the commit
+        // reads as a lag at the next opening.
+        data::reconcileBookmarkFile(store, bookmark);
+        committed = data::commitWithBookmark(store, bookmark, data::BookmarkChange::Import, [&] {
+            importSchedule(store, plan);
+            return entry::nextGame(store);
+        });
     } catch (const std::exception& e) {
-        return refused(
-            {QStringLiteral("The schedule could not be imported: %1 Nothing has been written.").arg(reason(e))});
+        return refused({failed.arg(reason(e))});
     }
+    switch (committed.outcome) {
+    case data::CommitOutcome::NotSaved:
+        return refused({failed.arg(committed.commitError)});
+    case data::CommitOutcome::Unknown:
+        return refused({QStringLiteral("It could not be found out whether the schedule was imported: %1 Import the "
+                                       "file again: it gives the same schedule.")
+                            .arg(committed.commitError)});
+    case data::CommitOutcome::Saved:
+        break;
+    }
+    ActionResult result = done(scheduleDone(plan));
+    if (!committed.fileWritten)
+        result.notes << bookmarkNotWritten(QStringLiteral("schedule is imported"), bookmark, committed.bookmark);
+    return result;
 }
-
-namespace {
-
-// The next game to enter: the one recorded with the data, GTL.tv brought in line with it first.
-std::optional<data::Bookmark> nextGame(data::SeasonStore& store, const data::BookmarkFile& bookmark)
-{
-    data::reconcileBookmarkFile(store, bookmark);
-    if (const auto recorded = store.recordedBookmark())
-        return recorded->bookmark;
-    const data::BookmarkReading reading = bookmark.read();
-    if (reading.status != data::BookmarkStatus::Read)
-        return std::nullopt;
-    return reading.bookmark;
-}
-
-} // namespace
 
 ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
                                ResultsOptions options, const Progress& progress)
@@ -98,13 +115,8 @@ ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFil
     ResultsPlan plan;
     data::CommittedChange committed;
     try {
-        const auto start = nextGame(store, bookmark);
-        if (!start) {
-            return refused({QStringLiteral("The entry bookmark %1 cannot be read, so the next game to enter is not "
-                                           "known. Nothing has been written.")
-                                .arg(QDir::toNativeSeparators(bookmark.path()))});
-        }
-        const auto planned = planResultsImport(std::get<CsvFile>(csv), store, *start, options);
+        data::reconcileBookmarkFile(store, bookmark);
+        const auto planned = planResultsImport(std::get<CsvFile>(csv), store, entry::nextGame(store), options);
         if (const auto* problems = std::get_if<FileProblems>(&planned))
             return refused(problemLines(*problems));
         plan = std::get<ResultsPlan>(planned);
@@ -130,13 +142,8 @@ ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFil
         break;
     }
     ActionResult result = done(resultsDone(plan));
-    if (!committed.fileWritten) {
-        result.notes << QStringLiteral("The results are posted, but the entry bookmark %1 could not be written. The "
-                                       "next game to enter is week %2, game %3.")
-                            .arg(QDir::toNativeSeparators(bookmark.path()))
-                            .arg(plan.next.week)
-                            .arg(plan.next.game);
-    }
+    if (!committed.fileWritten)
+        result.notes << bookmarkNotWritten(QStringLiteral("results are posted"), bookmark, plan.next);
     return result;
 }
 

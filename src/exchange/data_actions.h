@@ -29,7 +29,10 @@ struct ActionResult {
 using Confirm = std::function<bool(const QString& question, bool replaces)>;
 using Progress = std::function<void(int done, int total)>;
 
-ActionResult importScheduleFile(data::SeasonStore& store, const QString& path, const Confirm& confirm);
+// The schedule import and the results import record the next game (see entry::nextGame) with
+// what they write.
+ActionResult importScheduleFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
+                                const Confirm& confirm);
 ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
                                ResultsOptions options, const Progress& progress);
 ActionResult exportSeasonTo(const data::SeasonStore& store, const QString& folder);

@@ -10,7 +10,7 @@ CommandOutcome runDataCommand(data::SeasonStore& store, const data::BookmarkFile
     ActionResult result;
     switch (command.kind) {
     case DataCommand::Kind::ImportSchedule:
-        result = importScheduleFile(store, command.path, confirm);
+        result = importScheduleFile(store, bookmark, command.path, confirm);
         break;
     case DataCommand::Kind::ImportResults:
         result = importResultsFile(store, bookmark, command.path, {command.blankAsZero}, [](int, int) {});

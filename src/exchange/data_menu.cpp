@@ -80,7 +80,7 @@ void DataMenu::importSchedule()
     if (file.isEmpty())
         return;
     const ActionResult result =
-        importScheduleFile(m_store, file, [this](const QString& question, bool) { return ask(question); });
+        importScheduleFile(m_store, m_bookmark, file, [this](const QString& question, bool) { return ask(question); });
     report(result, QStringLiteral("The schedule was not imported; nothing has been written:"));
 }
 

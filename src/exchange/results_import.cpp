@@ -3,8 +3,8 @@
 #include "common/league.h"
 #include "common/slots.h"
 #include "data/season_store.h"
-#include "entry/game_advance.h"
 #include "entry/input_checks.h"
+#include "entry/next_game.h"
 #include "exchange/file_games.h"
 #include "exchange/team_matcher.h"
 
@@ -194,51 +194,36 @@ QString gameName(const std::vector<data::WeekRow>& weeks, const data::Bookmark& 
     return name;
 }
 
-bool before(const data::Bookmark& a, const data::Bookmark& b)
+// Every result a scheduled game whose slot holds no posted game, once. They are posted in the
+// file's order: Mov depends on the order of a team's games, and an export lists them as they
+// were posted. Games the file leaves out stay to be entered, as games taken back do.
+void checkGames(const std::vector<PlannedResult>& results, const std::vector<data::WeekRow>& weeks,
+                std::vector<data::ScoreRow> scores, int weekColumn, ResultsPlan& plan, FileProblems& problems)
 {
-    return a.week != b.week ? a.week < b.week : a.game < b.game;
-}
-
-// Walks the rows in schedule order from the bookmark's game, as posting would move it.
-void checkSequence(std::vector<PlannedResult>& results, const std::vector<data::WeekRow>& weeks, int weekColumn,
-                   ResultsPlan& plan, FileProblems& problems)
-{
-    std::sort(results.begin(), results.end(), [](const PlannedResult& a, const PlannedResult& b) {
-        return before({a.posting.week, a.posting.game}, {b.posting.week, b.posting.game}) ||
-               (a.posting.week == b.posting.week && a.posting.game == b.posting.game && a.line < b.line);
-    });
-    const auto weekAt = [&weeks](int position) -> std::optional<data::WeekRow> {
-        if (position < 1 || position > static_cast<int>(weeks.size()))
-            return std::nullopt;
-        return weeks[static_cast<std::size_t>(position - 1)];
-    };
-    data::Bookmark expected = plan.start;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const PlannedResult& result = results[i];
+    const entry::PostedSlots posted = entry::postedSlots(weeks, scores);
+    std::map<std::pair<int, int>, int> inFile; // slot -> line
+    for (const PlannedResult& result : results) {
         const data::Bookmark at{result.posting.week, result.posting.game};
-        if (i > 0 && at == data::Bookmark{results[i - 1].posting.week, results[i - 1].posting.game}) {
+        if (posted.count({at.week, at.game})) {
+            problems.push_back({result.line, weekColumn + 1,
+                                QStringLiteral("%1 has been posted already; the next game to enter is %2.")
+                                    .arg(gameName(weeks, at), gameName(weeks, plan.start))});
+            continue;
+        }
+        const auto [first, fresh] = inFile.try_emplace({at.week, at.game}, result.line);
+        if (!fresh) {
             problems.push_back({result.line, weekColumn + 1,
                                 QStringLiteral("%1 is in the file twice (also on line %2).")
                                     .arg(gameName(weeks, at))
-                                    .arg(results[i - 1].line)});
+                                    .arg(first->second)});
             continue;
         }
-        if (before(at, expected)) {
-            problems.push_back({result.line, weekColumn + 1,
-                                QStringLiteral("%1 has been posted already; the next game to enter is %2.")
-                                    .arg(gameName(weeks, at), gameName(weeks, expected))});
-            continue;
-        }
-        if (before(expected, at)) {
-            problems.push_back({result.line, weekColumn + 1,
-                                QStringLiteral("the file has no result for %1, the next game to enter, so %2 cannot "
-                                               "be posted: results must follow on from it without a gap.")
-                                    .arg(gameName(weeks, expected), gameName(weeks, at))});
-            return;
-        }
-        expected = entry::advanceAfter(weeks[static_cast<std::size_t>(at.week - 1)], at.game, weekAt).bookmark;
+        scores.push_back({at.week, result.posting.away, result.posting.box.away.score, result.posting.home,
+                          result.posting.box.home.score});
     }
-    plan.next = expected;
+    plan.next = entry::nextGameAfter(weeks, scores);
+    for (const auto& [position, game] : entry::unpostedBefore(weeks, entry::postedSlots(weeks, scores), plan.next))
+        plan.left.push_back({weeks[static_cast<std::size_t>(position - 1)].week, game});
 }
 
 } // namespace
@@ -270,7 +255,7 @@ std::variant<ResultsPlan, FileProblems> planResultsImport(const CsvFile& file, c
     }
     if (problems.empty() && results.empty())
         problems.push_back({2, 0, QStringLiteral("the file holds no results: its header row has no rows under it.")});
-    checkSequence(results, weeks, columns->game.week, plan, problems);
+    checkGames(results, weeks, store.allScores(), columns->game.week, plan, problems);
     if (!problems.empty()) {
         std::stable_sort(problems.begin(), problems.end(),
                          [](const FileProblem& a, const FileProblem& b) { return a.line < b.line; });
@@ -306,15 +291,39 @@ QString results(std::size_t count)
     return count == 1 ? QStringLiteral("1 result") : QStringLiteral("%1 results").arg(count);
 }
 
+bool before(const entry::GameToPost& a, const entry::GameToPost& b)
+{
+    return a.week != b.week ? a.week < b.week : a.game < b.game;
+}
+
+// From the first game in schedule order to the last.
 QString span(const ResultsPlan& plan)
 {
-    const PlannedResult& first = plan.results.front();
-    const PlannedResult& last = plan.results.back();
+    const auto [first, last] = std::minmax_element(
+        plan.results.begin(), plan.results.end(),
+        [](const PlannedResult& a, const PlannedResult& b) { return before(a.posting, b.posting); });
     return QStringLiteral("week %1, game %2 to week %3, game %4")
-        .arg(first.posting.week)
-        .arg(first.posting.game)
-        .arg(last.posting.week)
-        .arg(last.posting.game);
+        .arg(first->posting.week)
+        .arg(first->posting.game)
+        .arg(last->posting.week)
+        .arg(last->posting.game);
+}
+
+QString stillToEnter(const ResultsPlan& plan)
+{
+    if (plan.left.empty())
+        return {};
+    const data::Bookmark& first = plan.left.front();
+    if (plan.left.size() == 1) {
+        return QStringLiteral(" Week %1, game %2 has no result yet; it can be entered from Correct a Posted Game.")
+            .arg(first.week)
+            .arg(first.game);
+    }
+    return QStringLiteral(" %1 games before it have no result yet, the first week %2, game %3; they can be entered "
+                          "from Correct a Posted Game.")
+        .arg(plan.left.size())
+        .arg(first.week)
+        .arg(first.game);
 }
 
 } // namespace
@@ -326,10 +335,11 @@ QString resultsQuestion(const ResultsPlan& plan)
 
 QString resultsDone(const ResultsPlan& plan)
 {
-    return QStringLiteral("Posted %1, %2; the next game to enter is week %3, game %4.")
+    return QStringLiteral("Posted %1, %2; the next game to enter is week %3, game %4.%5")
         .arg(results(plan.results.size()), span(plan))
         .arg(plan.next.week)
-        .arg(plan.next.game);
+        .arg(plan.next.game)
+        .arg(stillToEnter(plan));
 }
 
 } // namespace tv::exchange

@@ -25,19 +25,21 @@ struct PlannedResult {
     entry::GameToPost posting;
 };
 
-// The results of a file in schedule order, from the bookmark's game on, each checked as the
-// entry screen checks a box score; `next` is the bookmark once all of them are posted.
+// The results of a file in its order, each checked as the entry screen checks a box score;
+// `start` is the next game to enter before them, `next` the one once all of them are posted
+// (see entry::nextGame), and `left` the scheduled games before `next` still without a result.
 struct ResultsPlan {
     std::vector<PlannedResult> results;
     data::Bookmark start;
     data::Bookmark next;
+    std::vector<data::Bookmark> left;
 };
 
 // Reads a results file: week, away and home; the fifteen figures of each team under the
 // entry boxes' names (ScoreA ... PyardsA, ScoreB ... PyardsB); and who covered, as a column
 // `covered` (away, home or push) or worked out from `favorite` and `spread` and the score.
-// Every row must be a scheduled game; together they must run on from the bookmark's game
-// without a gap or a game posted already. Gives every problem found.
+// Every row must be a scheduled game not posted yet, once; games left out stay to be entered
+// later. Gives every problem found.
 std::variant<ResultsPlan, FileProblems> planResultsImport(const CsvFile& file, const data::SeasonStore& store,
                                                           const data::Bookmark& start, ResultsOptions options);
 
@@ -47,8 +49,8 @@ public:
     explicit ImportError(const FileProblem& problem) : std::runtime_error(problemText(problem).toStdString()) {}
 };
 
-// Posts every result through the posting rules, in one transaction over both files, and
-// gives the bookmark that follows them (written by the caller once this has returned).
+// Posts every result through the posting rules in the file's order, in one transaction over
+// both files; the caller records `next` with them.
 // `progress` hears of each game posted. Throws ImportError naming the line of the failing row.
 void postResults(data::SeasonStore& store, const ResultsPlan& plan,
                  const std::function<void(int posted, int total)>& progress);

@@ -3,10 +3,11 @@
 #include "common/league.h"
 #include "common/slots.h"
 #include "data/season_store.h"
+#include "entry/next_game.h"
 #include "exchange/file_games.h"
 #include "exchange/team_matcher.h"
 
-#include <set>
+#include <algorithm>
 
 namespace tv::exchange {
 namespace {
@@ -23,6 +24,36 @@ bool holdsGames(const data::WeekRow& row)
 QString games(int count)
 {
     return count == 1 ? QStringLiteral("1 game") : QStringLiteral("%1 games").arg(count);
+}
+
+// A posted game keeps its slot: the planned week must hold the same pairing in the same game.
+// Gives each posted game of the planned weeks the plan would move or remove, and counts them all.
+FileProblems postedGamesMoved(const data::SeasonStore& store, SchedulePlan& plan)
+{
+    const std::vector<data::WeekRow> weeks = store.weeks();
+    FileProblems problems;
+    for (const auto& [position, game] : entry::postedSlots(weeks, store.allScores())) {
+        const auto planned = plan.weeks.find(position);
+        if (planned == plan.weeks.end())
+            continue;
+        ++plan.postedGames;
+        const data::WeekRow& row = weeks[static_cast<std::size_t>(position - 1)];
+        const std::pair pairing{row.away(game), row.home(game)};
+        const auto& weekGames = planned->second;
+        const auto at = std::find(weekGames.begin(), weekGames.end(), pairing);
+        if (at != weekGames.end() && at - weekGames.begin() == game - 1)
+            continue;
+        const QString where = at == weekGames.end()
+                                  ? QStringLiteral("the file leaves it out of week %1").arg(row.week)
+                                  : QStringLiteral("the file moves it to game %1").arg(at - weekGames.begin() + 1);
+        problems.push_back({0, 0,
+                            QStringLiteral("Week %1, game %2 (%3 at %4) has been posted, and %5. A posted game keeps "
+                                           "its slot: take it back first (Correct a Posted Game) to move or remove it.")
+                                .arg(row.week)
+                                .arg(game)
+                                .arg(pairing.first, pairing.second, where)});
+    }
+    return problems;
 }
 
 } // namespace
@@ -76,6 +107,9 @@ std::variant<SchedulePlan, FileProblems> planScheduleImport(const CsvFile& file,
         if (const auto row = store.week(week); row && holdsGames(*row))
             plan.weeksHoldingGames.push_back(week);
     }
+    problems = postedGamesMoved(store, plan);
+    if (!problems.empty())
+        return problems;
     return plan;
 }
 
@@ -131,9 +165,12 @@ QString scheduleQuestion(const SchedulePlan& plan)
     if (!plan.weeksHoldingGames.empty()) {
         QString holding = weekList(plan.weeksHoldingGames);
         holding[0] = holding[0].toUpper();
-        text +=
-            QStringLiteral("\n\n%1 already %2 games. They will be replaced; the other weeks stay as they are.")
-                .arg(holding, plan.weeksHoldingGames.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"));
+        const QString posted =
+            plan.postedGames == 0 ? QString() : QStringLiteral(", %1 of them posted").arg(plan.postedGames);
+        const QString kept = plan.postedGames == 0 ? QString() : QStringLiteral(" (the posted games keep their slots)");
+        text += QStringLiteral("\n\n%1 already %2 games%3. They will be replaced%4; the other weeks stay as they are.")
+                    .arg(holding, plan.weeksHoldingGames.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"),
+                         posted, kept);
     }
     return text;
 }

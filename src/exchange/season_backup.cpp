@@ -3,6 +3,7 @@
 #include "common/checked_files.h"
 #include "data/bookmark_file.h"
 #include "data/file_replacement.h"
+#include "data/season_files.h"
 #include "data/season_store.h"
 
 #include <QDir>
@@ -88,8 +89,11 @@ QString backupProblem(const QString& folder)
         if (!problem.isEmpty())
             return QStringLiteral("%1 is not a backup of a season: %2.").arg(QDir::toNativeSeparators(folder), problem);
     }
-    if (const QString problem = data::SeasonStore::filesProblem(folder); !problem.isEmpty())
+    const data::FilesInspection found = data::SeasonFiles::inspect(folder, data::JournalUse::Refuse);
+    if (!found.sound()) {
+        const QString problem = found.unusable.isEmpty() ? found.faults.join(QStringLiteral("; ")) : found.unusable;
         return QStringLiteral("%1 is not a backup of a season: %2.").arg(QDir::toNativeSeparators(folder), problem);
+    }
     const data::BookmarkFile bookmark(QDir(folder).filePath(QLatin1String(data::BookmarkFile::kFileName)));
     if (bookmark.read().status != data::BookmarkStatus::Read) {
         return QStringLiteral("%1 is not a backup of a season: it holds no readable %2.")

@@ -269,14 +269,6 @@ protected:
     std::vector<std::int64_t> rows;
 };
 
-TEST_F(CorrectionTest, TakingBackTellsWhereTheGameStoodAndWhetherItWasTheLast)
-{
-    const TakenBack middle = takeBackGame(store(), rows[2]);
-    EXPECT_EQ((std::tuple{middle.week, middle.game, middle.wasLast}), (std::tuple{1, 3, false}));
-    const TakenBack last = takeBackGame(store(), rows[7]);
-    EXPECT_EQ((std::tuple{last.week, last.game, last.wasLast}), (std::tuple{3, 8, true}));
-}
-
 enum class Action { Correct, TakeBack };
 
 struct FaultCase {

@@ -162,13 +162,13 @@ TEST_F(PostedGamesScreenTest, DeleteAsksNamingTheGameAndTakesItBack)
     EXPECT_EQ(row(games, 3), "2|1|Chicago Bears|not posted|Dallas Cowboys|");
     EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 3}));
 
-    // The last game posted: Enter Statistics offers it again.
+    // The game of the last posted slot: the next game goes back to the first slot after the
+    // posted ones, here the week's first game, which Enter Statistics offers again.
     grid(games)->setCurrentCell(2, 0);
     click(games, "cmdDelete");
-    ASSERT_EQ(grid(games)->rowCount(), 3);
-    EXPECT_EQ(row(games, 2), "2|1|Chicago Bears|not posted|Dallas Cowboys|");
-    EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 2}));
-    EXPECT_EQ(store().recordedBookmark()->bookmark, (data::Bookmark{2, 2})) << "recorded with the take-back";
+    ASSERT_EQ(grid(games)->rowCount(), 2) << "the header and the game of week 1";
+    EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 1}));
+    EXPECT_EQ(store().recordedBookmark()->bookmark, (data::Bookmark{2, 1})) << "recorded with the take-back";
     EXPECT_EQ(messenger.messages().size(), 3u) << "no message beyond the three questions";
 }
 

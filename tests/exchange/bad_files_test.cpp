@@ -62,7 +62,8 @@ protected:
             db.exec("UPDATE TeamInformation SET TeamName = 'Arizona Rams' WHERE TeamName = 'Arizona Cardinals'");
         }
         if (before == Before::Scheduled || before == Before::FirstGamePosted) {
-            ASSERT_EQ(importScheduleFile(store(), test::season1997Path(), yes).status, ActionResult::Status::Done);
+            ASSERT_EQ(importScheduleFile(store(), bookmark(), test::season1997Path(), yes).status,
+                      ActionResult::Status::Done);
         }
         if (before == Before::FirstGamePosted)
             test::keyIn(store(), bookmark(), {test::season1997().front()});
@@ -79,8 +80,9 @@ TEST_P(BadFileTest, IsRefusedWithItsProblemAndNothingIsWritten)
 
     bool asked = false;
     const ActionResult result =
-        c.kind == Kind::Schedule ? importScheduleFile(store(), file, [&](const QString&, bool) { return asked = true; })
-                                 : importResultsFile(store(), bookmark(), file, {c.blankAsZero}, [](int, int) {});
+        c.kind == Kind::Schedule
+            ? importScheduleFile(store(), bookmark(), file, [&](const QString&, bool) { return asked = true; })
+            : importResultsFile(store(), bookmark(), file, {c.blankAsZero}, [](int, int) {});
 
     ASSERT_EQ(result.status, ActionResult::Status::Refused);
     ASSERT_FALSE(result.problems.isEmpty());
@@ -128,13 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "line 2, column 1: week 1, game 1 (Jacksonville Jaguars at Baltimore Ravens) has been posted "
                 "already; the next game to enter is week 1, game 2 (Minnesota Vikings at Buffalo Bills)."},
-        BadFile{"Gap", Kind::Results, Before::Scheduled,
+        BadFile{"TwiceInTheFile", Kind::Results, Before::Scheduled,
                 [] {
-                    return resultsOf({1, 2});
+                    return resultsOf({0, 1, 0});
                 },
-                "line 2, column 1: the file has no result for week 1, game 1 (Jacksonville Jaguars at Baltimore "
-                "Ravens), the next game to enter, so week 1, game 2 (Minnesota Vikings at Buffalo Bills) cannot be "
-                "posted: results must follow on from it without a gap."},
+                "line 4, column 1: week 1, game 1 (Jacksonville Jaguars at Baltimore Ravens) is in the file twice "
+                "(also on line 2)."},
         BadFile{"LetterInAFigure", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "RushesA", "3O"); },
                 "line 2, column 11: RushesA: Rushes-Yards for Jacksonville Jaguars must be a whole number."},
         BadFile{"FigureOutOfRange", Kind::Results, Before::Scheduled, [] { return resultsOf({0}, "PenaltiesB", "-1"); },

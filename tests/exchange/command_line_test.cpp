@@ -84,6 +84,26 @@ TEST_F(CommandLineTest, TheFiveActionsEachSayWhatTheyDidInOneLine)
     EXPECT_EQ(dataFiles(), season);
 }
 
+TEST_F(CommandLineTest, AScheduleImportWithYesMovesNoPostedGame)
+{
+    ASSERT_EQ(run({"--import-schedule", test::season1997Path()}).exitCode, 0);
+    const QList<QByteArray> lines = test::results1997().split('\n');
+    ASSERT_TRUE(test::writeFile(scratch("results.csv"), lines.mid(0, 4).join('\n')));
+    ASSERT_EQ(run({"--import-results", scratch("results.csv")}).exitCode, 0);
+    ASSERT_TRUE(test::writeFile(scratch("week1.csv"), "week,away,home\n1,Vikings,Bills\n1,Jaguars,Ravens\n"
+                                                      "1,Redskins,Panthers\n"));
+    const QByteArray before = dataFiles();
+
+    const ProgramRun refused = run({"--import-schedule", scratch("week1.csv"), "--yes"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, QString());
+    EXPECT_TRUE(refused.err.startsWith(
+        QStringLiteral("Week 1, game 1 (Jacksonville Jaguars at Baltimore Ravens) has been posted, and the file moves "
+                       "it to game 2.")))
+        << refused.err.toStdString();
+    EXPECT_EQ(dataFiles(), before);
+}
+
 struct Refusal {
     const char* name;
     QStringList arguments; // %1 stands for the scratch folder, %2 the 1997 file, %3 a backup

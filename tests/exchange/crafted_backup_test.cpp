@@ -60,8 +60,7 @@ const CraftedBackup kCrafted[] = {
          execIn(backup, "tv.db", "CREATE TRIGGER gone AFTER INSERT ON scores BEGIN DELETE FROM TeamInformation; END");
      },
      "tv.db holds the trigger gone, which Tallyvane does not make"},
-    {"View",
-     [](const QString& backup, const QString&) { execIn(backup, "tv.db", "CREATE VIEW teams AS SELECT 1"); },
+    {"View", [](const QString& backup, const QString&) { execIn(backup, "tv.db", "CREATE VIEW teams AS SELECT 1"); },
      "tv.db holds the view teams, which Tallyvane does not make"},
     {"TableNamedLikeAPath",
      [](const QString& backup, const QString&) { execIn(backup, "tv.db", "CREATE TABLE \"../victim\" (x)"); },
@@ -175,7 +174,8 @@ TEST_F(CraftedBackupTest, AHostileTriggerInTheLiveFilesOpensThemReadOnlyAndNever
     EXPECT_TRUE(store().writeRefusal().contains(
         QStringLiteral("open read-only: tv.db holds the trigger moved, which Tallyvane does not make")))
         << store().writeRefusal().toStdString();
-    ASSERT_EQ(importScheduleFile(store(), test::season1997Path(), kYes).status, ActionResult::Status::Refused);
+    ASSERT_EQ(importScheduleFile(store(), bookmark(), test::season1997Path(), kYes).status,
+              ActionResult::Status::Refused);
     closeStore();
     EXPECT_EQ(snapshotFiles(), before);
 }

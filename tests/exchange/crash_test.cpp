@@ -64,8 +64,10 @@ TEST(ResultsImportCrashTest, KilledAnywhereLeavesTheSeasonAsBeforeOrAsAfter)
     ASSERT_TRUE(test::writeFile(results, test::results1997()));
     {
         data::SeasonStore store(pristine.path());
-        data::BookmarkFile(QDir(pristine.path()).filePath(data::BookmarkFile::kFileName)).write({1, 1});
-        ASSERT_EQ(importScheduleFile(store, test::season1997Path(), [](const QString&, bool) { return true; }).status,
+        const data::BookmarkFile bookmark(QDir(pristine.path()).filePath(data::BookmarkFile::kFileName));
+        bookmark.write({1, 1});
+        ASSERT_EQ(importScheduleFile(store, bookmark, test::season1997Path(), [](const QString&, bool) { return true; })
+                      .status,
                   ActionResult::Status::Done);
     }
     QTemporaryDir after;

@@ -73,9 +73,10 @@ TEST_P(HostileInputTest, IsRefusedNamingWhatItIsAndNothingIsWritten)
     const QString input = c.make(path(QStringLiteral("import.csv")));
     const QByteArray before = snapshotFiles();
 
-    const ActionResult result = kind == Kind::Schedule
-                                    ? importScheduleFile(store(), input, [](const QString&, bool) { return true; })
-                                    : importResultsFile(store(), bookmark(), input, {}, [](int, int) {});
+    const ActionResult result =
+        kind == Kind::Schedule
+            ? importScheduleFile(store(), bookmark(), input, [](const QString&, bool) { return true; })
+            : importResultsFile(store(), bookmark(), input, {}, [](int, int) {});
 
     ASSERT_EQ(result.status, ActionResult::Status::Refused);
     ASSERT_EQ(result.problems.size(), 1);

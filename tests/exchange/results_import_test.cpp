@@ -1,4 +1,7 @@
 #include "data/bookmark_file.h"
+#include "entry/correction_session.h"
+#include "entry/posted_games.h"
+#include "entry_test_support.h"
 #include "exchange/data_actions.h"
 #include "exchange_test_support.h"
 #include "support/temp_folder.h"
@@ -17,7 +20,8 @@ protected:
     {
         bookmark().write({1, 1});
         const Confirm yes = [](const QString&, bool) { return true; };
-        EXPECT_EQ(importScheduleFile(store(), test::season1997Path(), yes).status, ActionResult::Status::Done);
+        EXPECT_EQ(importScheduleFile(store(), bookmark(), test::season1997Path(), yes).status,
+                  ActionResult::Status::Done);
         EXPECT_TRUE(test::writeFile(path(QStringLiteral("results.csv")), test::results1997()));
     }
 
@@ -49,7 +53,8 @@ TEST_F(ResultsImportTest, The1997ResultsGiveWhatKeyingThemInGives)
     const data::BookmarkFile keyedBookmark(QDir(keyed.path()).filePath(data::BookmarkFile::kFileName));
     keyedBookmark.write({1, 1});
     const Confirm yes = [](const QString&, bool) { return true; };
-    ASSERT_EQ(importScheduleFile(keyedStore, test::season1997Path(), yes).status, ActionResult::Status::Done);
+    ASSERT_EQ(importScheduleFile(keyedStore, keyedBookmark, test::season1997Path(), yes).status,
+              ActionResult::Status::Done);
     test::keyIn(keyedStore, keyedBookmark, test::season1997());
 
     EXPECT_EQ(test::contentsOf(store()).toStdString(), test::contentsOf(keyedStore).toStdString());
@@ -71,6 +76,60 @@ TEST_F(ResultsImportTest, ResultsFollowOnFromTheBookmarksGame)
     EXPECT_EQ(result.report.toStdString(),
               QStringLiteral("Posted 220 results, week 2, game 6 to week 17, game 15; the next game to "
                              "enter is week 19, game 1.")
+                  .toStdString());
+    EXPECT_EQ(store().allScores().size(), 240u);
+}
+
+// A game left out of the file is left to be entered, as a game taken back is: the import goes
+// on past it and says so, and the list of posted games offers it.
+TEST_F(ResultsImportTest, AGameLeftOutIsLeftToEnterLater)
+{
+    QList<QByteArray> lines = test::results1997().split('\n');
+    lines.removeAt(2);
+    ASSERT_TRUE(test::writeFile(path(QStringLiteral("results.csv")), lines.join('\n')));
+
+    const ActionResult result = importResults();
+    ASSERT_EQ(result.status, ActionResult::Status::Done) << result.problems.join('\n').toStdString();
+    EXPECT_EQ(result.report.toStdString(),
+              QStringLiteral("Posted 239 results, week 1, game 1 to week 17, game 15; the next game to enter is week "
+                             "19, game 1. Week 1, game 2 has no result yet; it can be entered from Correct a Posted "
+                             "Game.")
+                  .toStdString());
+    std::vector<std::pair<int, int>> notPosted;
+    for (const entry::ListedGame& game : entry::listedGames(store(), bookmark())) {
+        if (!game.posted())
+            notPosted.emplace_back(game.weekPosition, game.game);
+    }
+    EXPECT_EQ(notPosted, (std::vector<std::pair<int, int>>{{1, 2}}));
+}
+
+// Keyed in, then game 1 taken back, entered again late and taken back again: the next game
+// stays after the last posted slot, and a file holding game 1 and the games from game 4 on
+// posts them all.
+TEST_F(ResultsImportTest, AfterALateEntryTakenBackTheFileTakesItAndTheRest)
+{
+    const std::vector<test::Game1997> games = test::season1997();
+    test::keyIn(store(), bookmark(), {games.begin(), games.begin() + 3});
+    const auto takeBackFirst = [this] {
+        ASSERT_TRUE(entry::takeBack(store(), bookmark(), store().postedGames().front().scoresRow).empty());
+    };
+    takeBackFirst();
+    entry::LateEntrySession late(store(), bookmark(), 1, 1);
+    ASSERT_FALSE(late.open().close);
+    ASSERT_TRUE(late.save(entry::test::entriesFor(test::boxOf(games[0], 0))).posted);
+    // The late entry is now the last in posting order, though not in schedule order.
+    const std::int64_t lateRow = store().postedGames().back().scoresRow;
+    ASSERT_TRUE(entry::takeBack(store(), bookmark(), lateRow).empty());
+    EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{1, 4}));
+
+    QList<QByteArray> lines = test::results1997().split('\n');
+    lines.erase(lines.begin() + 2, lines.begin() + 4);
+    ASSERT_TRUE(test::writeFile(path(QStringLiteral("results.csv")), lines.join('\n')));
+    const ActionResult result = importResults();
+    ASSERT_EQ(result.status, ActionResult::Status::Done) << result.problems.join('\n').toStdString();
+    EXPECT_EQ(result.report.toStdString(),
+              QStringLiteral("Posted 238 results, week 1, game 1 to week 17, game 15; the next game to enter is week "
+                             "19, game 1.")
                   .toStdString());
     EXPECT_EQ(store().allScores().size(), 240u);
 }

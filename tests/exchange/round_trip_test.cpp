@@ -1,6 +1,10 @@
 #include "data/bookmark_file.h"
 #include "data/file_replacement.h"
+#include "data/stored_game.h"
 #include "data/team_columns.h"
+#include "entry/correction_session.h"
+#include "entry/posted_games.h"
+#include "entry_test_support.h"
 #include "exchange/csv_file.h"
 #include "exchange/data_actions.h"
 #include "exchange/season_backup.h"
@@ -26,7 +30,7 @@ protected:
     void importSeason(data::SeasonStore& into, const data::BookmarkFile& bookmark, const QString& schedule,
                       const QString& results)
     {
-        ASSERT_EQ(importScheduleFile(into, schedule, kYes).status, ActionResult::Status::Done);
+        ASSERT_EQ(importScheduleFile(into, bookmark, schedule, kYes).status, ActionResult::Status::Done);
         const ActionResult posted = importResultsFile(into, bookmark, results, {}, [](int, int) {});
         ASSERT_EQ(posted.status, ActionResult::Status::Done) << posted.problems.join('\n').toStdString();
     }
@@ -51,6 +55,57 @@ TEST_F(RoundTripTest, AnExportImportsBackIntoAFreshSeasonWithTheSameFigures)
     importSeason(freshStore, freshBookmark, QDir(exported.path()).filePath(QStringLiteral("Schedule.csv")),
                  QDir(exported.path()).filePath(QStringLiteral("results.csv")));
     EXPECT_EQ(test::contentsOf(freshStore).toStdString(), test::contentsOf(store()).toStdString());
+}
+
+// Every table as text, the stored entries without their link to the scores log (a row number
+// of the files' own), and the history.
+QString figuresOf(const data::SeasonStore& store)
+{
+    QString text;
+    for (data::StoredTable table : store.seasonTables()) {
+        if (table.name == QLatin1String("EntryBookmark"))
+            continue;
+        if (table.name == QLatin1String("GameBox")) {
+            const qsizetype link = table.columns.indexOf(QStringLiteral("ScoresRow"));
+            table.columns.removeAt(link);
+            for (QStringList& row : table.rows)
+                row.removeAt(link);
+        }
+        text += QStringLiteral("== %1\n%2\n").arg(table.name, table.columns.join(QLatin1Char(',')));
+        for (const QStringList& row : table.rows)
+            text += row.join(QLatin1Char(',')) + QLatin1Char('\n');
+    }
+    return text + test::contentsOf(store).section(QStringLiteral("== history\n"), 1);
+}
+
+// A season as corrections, take-backs and late entries leave it: Mov depends on the order in
+// which each team's games were posted, and a game taken back leaves its slot open.
+TEST_F(RoundTripTest, ASeasonWithLateEntriesCorrectionsAndTakeBacksImportsBackTheSame)
+{
+    importFirstWeeks();
+    const std::vector<data::PostedGame> posted = store().postedGames();
+    ASSERT_TRUE(entry::takeBack(store(), bookmark(), posted[5].scoresRow).empty());
+    ASSERT_TRUE(entry::takeBack(store(), bookmark(), posted[40].scoresRow).empty());
+    entry::LateEntrySession late(store(), bookmark(), posted[5].entry->week, posted[5].entry->game);
+    ASSERT_FALSE(late.open().close);
+    ASSERT_TRUE(late.save(entry::test::entriesFor(entry::test::sampleBox(38, 3, entry::Spread::AwayCovered))).posted);
+    entry::CorrectionSession correction(store(), bookmark(), posted[12].scoresRow);
+    ASSERT_FALSE(correction.open().close);
+    ASSERT_TRUE(
+        correction.save(entry::test::entriesFor(entry::test::sampleBox(0, 45, entry::Spread::HomeCovered))).posted);
+    ASSERT_TRUE(entry::takeBack(store(), bookmark(), posted.back().scoresRow).empty());
+
+    QTemporaryDir exported;
+    ASSERT_EQ(exportSeasonTo(store(), exported.path()).status, ActionResult::Status::Done);
+    QTemporaryDir fresh;
+    data::SeasonStore freshStore(fresh.path());
+    const data::BookmarkFile freshBookmark(QDir(fresh.path()).filePath(data::BookmarkFile::kFileName));
+    importSeason(freshStore, freshBookmark, QDir(exported.path()).filePath(QStringLiteral("Schedule.csv")),
+                 QDir(exported.path()).filePath(QStringLiteral("results.csv")));
+
+    EXPECT_EQ(figuresOf(freshStore).toStdString(), figuresOf(store()).toStdString());
+    EXPECT_EQ(freshBookmark.read().bookmark, bookmark().read().bookmark);
+    EXPECT_EQ(freshStore.recordedBookmark()->bookmark, store().recordedBookmark()->bookmark);
 }
 
 TEST_F(RoundTripTest, TheExportHoldsEveryColumnAndTheHistoryInLongForm)
@@ -163,7 +218,8 @@ protected:
         bookmark().write({1, 1});
         backup = backUpSeason(store(), m_backups.path());
         backedUp = filesIn(backup);
-        EXPECT_EQ(importScheduleFile(store(), test::season1997Path(), kYes).status, ActionResult::Status::Done);
+        EXPECT_EQ(importScheduleFile(store(), bookmark(), test::season1997Path(), kYes).status,
+                  ActionResult::Status::Done);
         closeStore();
         current = snapshotFiles();
         QString error;
@@ -251,8 +307,8 @@ TEST_P(ReadOnlySeasonTest, RefusesWithTheStoresReasonAndWritesNothing)
 INSTANTIATE_TEST_SUITE_P(
     Actions, ReadOnlySeasonTest,
     ::testing::Values(WritingAction{"ImportSchedule",
-                                    [](data::SeasonStore& store, const data::BookmarkFile&, const QString&) {
-                                        return importScheduleFile(store, test::season1997Path(), kYes);
+                                    [](data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString&) {
+                                        return importScheduleFile(store, bookmark, test::season1997Path(), kYes);
                                     }},
                       WritingAction{"ImportResults",
                                     [](data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString&) {

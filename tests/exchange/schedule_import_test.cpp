@@ -1,11 +1,13 @@
 #include "common/league.h"
 #include "common/slots.h"
+#include "entry/next_game.h"
 #include "exchange/data_actions.h"
 #include "exchange/team_matcher.h"
 #include "exchange_test_support.h"
 #include "support/temp_folder.h"
 
 #include <map>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@ class ScheduleImportTest : public tv::test::DataFolderTest {
 protected:
     ActionResult import(const QString& path, bool answer = true)
     {
-        return importScheduleFile(store(), path, [&](const QString& question, bool replaces) {
+        return importScheduleFile(store(), bookmark(), path, [&](const QString& question, bool replaces) {
             m_questions.push_back({question, replaces});
             return answer;
         });
@@ -67,6 +69,97 @@ TEST_F(ScheduleImportTest, WeeksThatHoldGamesAreNamedInTheQuestionAndKeptWhenItI
     EXPECT_EQ(store().week(1)->away(1), QStringLiteral("Jacksonville Jaguars"));
     EXPECT_EQ(store().week(20)->away(1), QStringLiteral("Chicago Bears"));
 }
+
+// What a schedule file does to week 1 of 1997, whose first three games are posted: the games
+// it lists there, as indexes into the week's games of the 1997 file.
+struct OverPostedCase {
+    const char* name;
+    std::vector<int> week1;
+    QStringList problems; // none: imported, with `question` asked
+    const char* question;
+};
+
+void PrintTo(const OverPostedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OverPostedTest : public ScheduleImportTest, public ::testing::WithParamInterface<OverPostedCase> {
+protected:
+    OverPostedTest()
+    {
+        bookmark().write({1, 1});
+        EXPECT_EQ(import(test::season1997Path()).status, ActionResult::Status::Done);
+        m_questions.clear();
+        const std::vector<test::Game1997> games = test::season1997();
+        test::keyIn(store(), bookmark(), {games.begin(), games.begin() + 3});
+    }
+};
+
+TEST_P(OverPostedTest, KeepsEveryPostedGameInItsSlotOrIsRefusedNamingThem)
+{
+    const std::vector<test::Game1997> games = test::season1997();
+    QByteArray file = "week,away,home\n";
+    for (const int index : GetParam().week1)
+        file += "1," + games[static_cast<std::size_t>(index)].away.toUtf8() + ',' +
+                games[static_cast<std::size_t>(index)].home.toUtf8() + '\n';
+    ASSERT_TRUE(test::writeFile(path(QStringLiteral("week1.csv")), file));
+    const QByteArray before = snapshotFiles();
+    const data::WeekRow weekBefore = *store().week(1);
+
+    const ActionResult result = import(path(QStringLiteral("week1.csv")));
+    if (!GetParam().problems.isEmpty()) {
+        EXPECT_EQ(result.status, ActionResult::Status::Refused);
+        EXPECT_EQ(result.problems, GetParam().problems);
+        EXPECT_TRUE(m_questions.empty());
+        EXPECT_EQ(snapshotFiles(), before);
+        return;
+    }
+    ASSERT_EQ(result.status, ActionResult::Status::Done) << result.problems.join('\n').toStdString();
+    ASSERT_EQ(m_questions.size(), 1u);
+    EXPECT_EQ(m_questions[0].first.toStdString(), GetParam().question);
+    const data::WeekRow weekAfter = *store().week(1);
+    for (int game = 1; game <= 3; ++game) {
+        EXPECT_EQ(weekAfter.away(game), weekBefore.away(game));
+        EXPECT_EQ(weekAfter.home(game), weekBefore.home(game));
+    }
+    // Every posted game in a slot, so the progress can never count more posted than scheduled.
+    const std::vector<data::ScoreRow> scores = store().allScores();
+    EXPECT_EQ(entry::postedSlots(store().weeks(), scores).size(), scores.size());
+    EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{1, 4}));
+    EXPECT_EQ(store().recordedBookmark()->bookmark, (data::Bookmark{1, 4}));
+}
+
+QString posted(const char* game, const char* where)
+{
+    return QStringLiteral("Week 1, game %1 has been posted, and the file %2. A posted game keeps its slot: take it "
+                          "back first (Correct a Posted Game) to move or remove it.")
+        .arg(QLatin1String(game), QLatin1String(where));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OverPostedTest,
+    ::testing::Values(OverPostedCase{"PostedGamesSwapped",
+                                     {1, 0, 2, 3},
+                                     {posted("1 (Jacksonville Jaguars at Baltimore Ravens)", "moves it to game 2"),
+                                      posted("2 (Minnesota Vikings at Buffalo Bills)", "moves it to game 1")},
+                                     ""},
+                      OverPostedCase{
+                          "APostedGameLeftOut",
+                          {0, 1},
+                          {posted("3 (Washington Redskins at Carolina Panthers)", "leaves it out of week 1")},
+                          ""},
+                      OverPostedCase{"APostedGameMovedOnByAnother",
+                                     {0, 1, 3, 2},
+                                     {posted("3 (Washington Redskins at Carolina Panthers)", "moves it to game 4")},
+                                     ""},
+                      OverPostedCase{"TheGamesAfterThePostedOnesChanged",
+                                     {0, 1, 2, 5, 4},
+                                     {},
+                                     "Import the schedule of week 1: 5 games?\n\nWeek 1 already holds games, 3 of "
+                                     "them posted. They will be replaced (the posted games keep their slots); the "
+                                     "other weeks stay as they are."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct MatchCase {
     const char* name;

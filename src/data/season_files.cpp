@@ -1,0 +1,262 @@
+#include "data/season_files.h"
+
+#include "data/bookmark_file.h"
+#include "data/connection.h"
+#include "data/file_replacement.h"
+#include "data/foreign_objects.h"
+#include "data/journal_check.h"
+#include "data/schema.h"
+#include "data/season_files_creation.h"
+#include "data/season_store.h"
+#include "data/storage_access.h"
+#include "data/store_checks.h"
+#include "data/super_journals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <SQLiteCpp/Transaction.h>
+
+#include <functional>
+
+namespace tv::data {
+namespace {
+
+enum class Access {
+    ReadWrite,
+    ReadOnly,
+    // Read-only, with every journal beside the files left unread and unplayed.
+    Frozen,
+};
+
+std::string location(const QString& path, Access access)
+{
+    if (access == Access::ReadWrite)
+        return path.toStdString();
+    QUrl url = QUrl::fromLocalFile(QDir::cleanPath(QDir(path).absolutePath()));
+    url.setQuery(access == Access::Frozen ? QStringLiteral("immutable=1") : QStringLiteral("mode=ro"));
+    return url.toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::unique_ptr<SQLite::Database> connect(const QString& seasonPath, const QString& historyPath, Access access)
+{
+    const int flags = access == Access::ReadWrite ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY | SQLite::OPEN_URI;
+    // Each file's schema is read here first; one that cannot be read is named.
+    const auto named = [](const char* file, const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const SQLite::Exception& e) {
+            throw StoreError(QStringLiteral("%1 is damaged (%2)")
+                                 .arg(QLatin1String(file), QString::fromUtf8(e.what()))
+                                 .toStdString());
+        }
+    };
+    std::unique_ptr<SQLite::Database> db;
+    named(SeasonStore::kSeasonFile, [&] {
+        db = openConnection(location(seasonPath, access), flags);
+        db->setBusyTimeout(2000);
+        db->execAndGet("SELECT count(*) FROM main.sqlite_master");
+    });
+    named(SeasonStore::kHistoryFile, [&] {
+        SQLite::Statement attach(*db, std::string("ATTACH DATABASE ? AS ") + kHistorySchema);
+        attach.bind(1, location(historyPath, access));
+        attach.exec();
+        db->execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master");
+    });
+    return db;
+}
+
+void useRollbackJournals(SQLite::Database& db)
+{
+    for (const char* schema : {"main", kHistorySchema}) {
+        const std::string prefix = std::string("PRAGMA ") + schema + ".";
+        if (db.execAndGet(prefix + "journal_mode = DELETE").getString() != "delete")
+            throw StoreError("The data files could not be set up for safe saving.");
+        db.exec(prefix + "synchronous = FULL");
+    }
+}
+
+QString foreignJournalReason(const QString& file)
+{
+    return QStringLiteral("%1-journal does not belong to %1 (it was written for another state of the file, for "
+                          "example before an older copy was put back), and playing it back would damage %1, so it "
+                          "has not been used; once you are sure %1 is the copy you want, move %1-journal out of the "
+                          "folder")
+        .arg(file);
+}
+
+// One look at the files: what it found, and the connection opened as the findings allow
+// (none when they cannot be used).
+struct Look {
+    FilesInspection found;
+    std::unique_ptr<SQLite::Database> db;
+};
+
+// Storage that refuses writes and a journal that must not be played back decide how the files
+// are opened; damage found once they are open turns the connection read-only.
+Look look(const QString& folder, JournalUse use)
+{
+    Look look;
+    FilesInspection& found = look.found;
+    const QDir dir(folder);
+    const QString seasonPath = dir.filePath(QLatin1String(SeasonStore::kSeasonFile));
+    const QString historyPath = dir.filePath(QLatin1String(SeasonStore::kHistoryFile));
+    Access access = Access::ReadOnly;
+    if (use == JournalUse::PlayBack) {
+        found.storage =
+            readOnlyStorage(folder, {QLatin1String(SeasonStore::kSeasonFile), QLatin1String(SeasonStore::kHistoryFile),
+                                     QLatin1String(BookmarkFile::kFileName)});
+        access = found.storage.isEmpty() ? Access::ReadWrite : Access::ReadOnly;
+    }
+    for (const auto& [path, file] :
+         {std::pair{seasonPath, SeasonStore::kSeasonFile}, std::pair{historyPath, SeasonStore::kHistoryFile}}) {
+        if (!QFileInfo(path).isFile()) {
+            found.unusable =
+                QStringLiteral("%1 holds no %2").arg(QDir::toNativeSeparators(folder), QLatin1String(file));
+            return look;
+        }
+        const JournalFinding journal = inspectJournal(path);
+        if (use == JournalUse::Refuse && journal != JournalFinding::None) {
+            found.unusable = QStringLiteral("%1 has a journal beside it, left by a save that did not finish")
+                                 .arg(QLatin1String(file));
+            return look;
+        }
+        if (journal == JournalFinding::Foreign) {
+            found.faults << foreignJournalReason(QLatin1String(file));
+            access = Access::Frozen;
+        }
+    }
+    try {
+        look.db = connect(seasonPath, historyPath, access);
+        // An object the program does not make is never given a save to run in. Files too
+        // damaged to be read through are named by the checks of damage.
+        QStringList damage;
+        try {
+            if (schemaProblem(*look.db).isEmpty()) {
+                if (const auto foreign = foreignObject(*look.db))
+                    damage << *foreign;
+            }
+        } catch (const std::exception&) {
+        }
+        damage << damageFound(*look.db);
+        if (!damage.isEmpty() && access == Access::ReadWrite) {
+            look.db.reset(); // nothing is prepared on it yet
+            look.db = connect(seasonPath, historyPath, Access::ReadOnly);
+        }
+        found.faults << damage;
+        // Files too damaged even to be looked at are refused, naming the damage.
+        try {
+            found.unusable = schemaProblem(*look.db);
+        } catch (const std::exception& e) {
+            found.unusable = damage.isEmpty() ? QString::fromUtf8(e.what()) : damage.join(QStringLiteral("; "));
+        }
+    } catch (const std::exception& e) {
+        found.unusable = QString::fromUtf8(e.what());
+    }
+    if (!found.unusable.isEmpty())
+        look.db.reset();
+    return look;
+}
+
+} // namespace
+
+SeasonFiles::SeasonFiles(QString folder) : m_folder(std::move(folder))
+{
+    open();
+}
+
+SeasonFiles::~SeasonFiles() = default;
+
+FilesInspection SeasonFiles::inspect(const QString& folder, JournalUse use)
+{
+    return look(folder, use).found;
+}
+
+void SeasonFiles::open()
+{
+    finishReplacement(m_folder);
+    const QDir dir(m_folder);
+    SeasonFilesCreation(m_folder).completeInterrupted();
+    const bool haveSeason = QFileInfo::exists(dir.filePath(QLatin1String(SeasonStore::kSeasonFile)));
+    const bool haveHistory = QFileInfo::exists(dir.filePath(QLatin1String(SeasonStore::kHistoryFile)));
+    if (haveSeason != haveHistory) {
+        throw StoreError(QStringLiteral("%1 is in %2, but %3 is missing. The two files belong together; "
+                                        "nothing has been changed. Put the missing file back beside the other.")
+                             .arg(haveSeason ? SeasonStore::kSeasonFile : SeasonStore::kHistoryFile,
+                                  QDir::toNativeSeparators(m_folder),
+                                  haveSeason ? SeasonStore::kHistoryFile : SeasonStore::kSeasonFile)
+                             .toStdString());
+    }
+    if (!haveSeason)
+        SeasonFilesCreation(m_folder).create();
+
+    QString problem;
+    try {
+        openInspected();
+    } catch (const std::exception& e) {
+        problem = QString::fromUtf8(e.what());
+    }
+    if (!problem.isEmpty()) {
+        m_db.reset();
+        throw StoreError(QStringLiteral("The data files in %1 cannot be used: %2. They have been left as they are; "
+                                        "put back a copy of them, or move them out of the folder to start afresh.")
+                             .arg(QDir::toNativeSeparators(m_folder), problem)
+                             .toStdString());
+    }
+}
+
+// Everything that keeps the files from being written is found before anything is written.
+void SeasonFiles::openInspected()
+{
+    Look opened = look(m_folder, JournalUse::PlayBack);
+    if (!opened.found.unusable.isEmpty())
+        throw StoreError(opened.found.unusable.toStdString());
+    m_db = std::move(opened.db);
+    const QStringList reasons = opened.found.storage + opened.found.faults;
+    m_storageRefusal.clear();
+    m_writeRefusal.clear();
+    if (!reasons.isEmpty()) {
+        m_writeRefusal = QStringLiteral("The data files in %1 are open read-only: %2.\n\nYou can look at everything, "
+                                        "but nothing can be saved, and the files are left as they are.")
+                             .arg(QDir::toNativeSeparators(m_folder), reasons.join(QStringLiteral("; ")));
+    }
+    if (!opened.found.storage.isEmpty())
+        m_storageRefusal = m_writeRefusal;
+    if (!reasons.isEmpty())
+        return;
+    useRollbackJournals(*m_db);
+    prepareAddedTables();
+    removeOrphanedSuperJournals(m_folder);
+}
+
+void SeasonFiles::prepareAddedTables()
+{
+    // Deferred: an opening that finds everything in place writes nothing.
+    SQLite::Transaction transaction(*m_db);
+    createAddedTables(*m_db);
+    if (!readRecordedBookmark(*m_db)) {
+        const BookmarkReading file = BookmarkFile(QDir(m_folder).filePath(BookmarkFile::kFileName)).read();
+        if (file.status == BookmarkStatus::Read)
+            writeRecordedBookmark(*m_db, file.bookmark, BookmarkChange::Edited);
+    }
+    transaction.commit();
+}
+
+void SeasonFiles::replace(const QString& source)
+{
+    QString error;
+    if (!stageReplacement(m_folder, source, &error))
+        throw StoreError(QStringLiteral("%1 Nothing has been changed.").arg(error).toStdString());
+    m_db.reset();
+    const bool committed = commitReplacement(m_folder, &error);
+    // The opening finishes renames that failed where it can; what the folder then holds
+    // decides whether the new set is in place, not what a failed call reported.
+    open();
+    if (!committed && (replacementPending(m_folder) || error.startsWith(kReplacementNotStarted)))
+        throw StoreError(error.toStdString());
+}
+
+} // namespace tv::data

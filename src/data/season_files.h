@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace SQLite {
+class Database;
+}
+
+namespace tv::data {
+
+// How a look at the files treats a rollback journal beside one of them.
+enum class JournalUse {
+    PlayBack, // the season's own folder: the journal of a save that was cut off is played back
+    Refuse,   // a copy to be put in place: a journal beside a file means the copy is unfinished
+};
+
+// What one look at the tv.db and Teamhist.db of a folder found, each reason worded for the user.
+struct FilesInspection {
+    // Why the files cannot be used at all: missing, not databases, or without the tables the
+    // program needs. Empty when they can be read.
+    QString unusable;
+    // Why the storage refuses writes: the folder or a file read-only (only with JournalUse::PlayBack).
+    QStringList storage;
+    // Why the files must not be written though they can be read: a journal that belongs to
+    // another state of a file, damage, figures out of range or not adding up.
+    QStringList faults;
+
+    bool sound() const { return unusable.isEmpty() && faults.isEmpty(); }
+};
+
+// The life of a season's files: creates them in a fresh folder, inspects and opens them, holds
+// the connection (tv.db with Teamhist.db attached) and replaces them by another set. One
+// inspection serves the opening and the look at a backup, so each check is made and worded once.
+class SeasonFiles {
+public:
+    // Opens the two files in `folder`, creating both with the initial contents when neither
+    // exists. Refuses (StoreError), touching nothing, when only one exists or they cannot be used.
+    explicit SeasonFiles(QString folder);
+    ~SeasonFiles();
+    SeasonFiles(const SeasonFiles&) = delete;
+    SeasonFiles& operator=(const SeasonFiles&) = delete;
+
+    // Looks at the files in `folder` without changing them, opening them read-only.
+    static FilesInspection inspect(const QString& folder, JournalUse use);
+
+    const QString& folder() const { return m_folder; }
+    SQLite::Database& db() const { return *m_db; }
+    // Empty when the files may be written; otherwise why not, worded for the user.
+    const QString& writeRefusal() const { return m_writeRefusal; }
+    // Empty when the storage takes writes, whatever the files hold: a set put in their place
+    // can then be written. Otherwise why not.
+    const QString& storageRefusal() const { return m_storageRefusal; }
+
+    // Closes the files, puts the set staged from `source` in their place (data/file_replacement.h)
+    // and opens them again. Throws StoreError, the files unchanged and open, when the set could
+    // not be staged. Every statement on db() must be finalised first.
+    void replace(const QString& source);
+
+private:
+    void open();
+    void openInspected();
+    // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
+    void prepareAddedTables();
+
+    QString m_folder;
+    std::unique_ptr<SQLite::Database> m_db;
+    QString m_writeRefusal;
+    QString m_storageRefusal;
+};
+
+} // namespace tv::data

@@ -1,0 +1,112 @@
+#include "data/season_files.h"
+#include "data/season_store.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/Database.h>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace tv::data {
+namespace {
+
+void overwrite(const QString& path, qint64 at, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(at);
+    file.write(bytes);
+}
+
+void runOn(const QString& path, const char* sql)
+{
+    SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+    db.exec(sql);
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const QString& folder)> apply;
+    const char* found;  // how both the opening and the look at a backup name it
+    bool opensReadOnly; // the opening goes on read-only rather than refusing
+};
+
+void PrintTo(const Damage& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class OneInspection : public ::testing::TestWithParam<Damage> {};
+
+// The opening and the look at a backup run the same checks, so they name a fault alike.
+TEST_P(OneInspection, TheOpeningAndTheLookAtABackupNameTheFaultAlike)
+{
+    QTemporaryDir dir;
+    {
+        const SeasonFiles created(dir.path());
+    }
+    GetParam().apply(dir.path());
+
+    const FilesInspection backup = SeasonFiles::inspect(dir.path(), JournalUse::Refuse);
+    const QString backupSays = backup.unusable.isEmpty() ? backup.faults.join("; ") : backup.unusable;
+    EXPECT_EQ(backupSays.toStdString(), GetParam().found);
+
+    QString openingSays;
+    try {
+        const SeasonFiles opened(dir.path());
+        openingSays = opened.writeRefusal();
+        EXPECT_TRUE(GetParam().opensReadOnly);
+    } catch (const StoreError& e) {
+        openingSays = QString::fromUtf8(e.what());
+        EXPECT_FALSE(GetParam().opensReadOnly);
+    }
+    EXPECT_NE(openingSays.indexOf(QString::fromUtf8(GetParam().found)), -1) << openingSays.toStdString();
+}
+
+const QString kSeason = SeasonStore::kSeasonFile;
+
+const Damage kDamages[] = {
+    {"NotADatabase", [](const QString& folder) { overwrite(QDir(folder).filePath(kSeason), 0, QByteArray(100, 'x')); },
+     "tv.db is damaged (file is not a database)", false},
+    {"HistoryNotADatabase",
+     [](const QString& folder) {
+         overwrite(QDir(folder).filePath(SeasonStore::kHistoryFile), 0, QByteArray(100, 'x'));
+     },
+     "Teamhist.db is damaged (file is not a database)", false},
+    {"MissingTable", [](const QString& folder) { runOn(QDir(folder).filePath(kSeason), "DROP TABLE TeamURL"); },
+     "tv.db has no table TeamURL", false},
+    {"TextInANumberColumn",
+     [](const QString& folder) {
+         runOn(QDir(folder).filePath(kSeason),
+               "UPDATE TeamInformation SET Wins = 'x' WHERE TeamName = 'Buffalo Bills'");
+     },
+     "in tv.db, the Wins of Buffalo Bills in TeamInformation holds 'x', which is not a whole number from 0 to "
+     "1000000000000",
+     true},
+    {"SeasonNotAddingUp",
+     [](const QString& folder) {
+         runOn(QDir(folder).filePath(kSeason), "UPDATE TeamInformation SET Wins = 2 WHERE TeamName = 'Buffalo Bills'");
+     },
+     "the season does not add up: the Wins, Losses and Ties of Buffalo Bills come to 2, but the scores log holds 0 "
+     "of its games",
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Damages, OneInspection, ::testing::ValuesIn(kDamages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SeasonFiles, AFolderWithoutTheFilesHoldsNoSeasonAndTheLookCreatesNothing)
+{
+    QTemporaryDir dir;
+    const FilesInspection found = SeasonFiles::inspect(dir.path(), JournalUse::Refuse);
+    EXPECT_EQ(found.unusable, QStringLiteral("%1 holds no tv.db").arg(QDir::toNativeSeparators(dir.path())));
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+} // namespace
+} // namespace tv::data
