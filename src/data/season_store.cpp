@@ -15,6 +15,8 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <sqlite3.h>
+
 namespace tv::data {
 namespace {
 
@@ -130,6 +132,26 @@ SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 
 SeasonStore::SeasonStore(const QString& folder) : m_files(std::make_unique<SeasonFiles>(folder))
 {
+    listenForCommits();
+}
+
+void SeasonStore::setCommitListener(std::function<void()> listener)
+{
+    m_commitListener = std::move(listener);
+}
+
+void SeasonStore::listenForCommits()
+{
+    // SQLite calls this for every commit that wrote, statements outside a transaction included.
+    sqlite3_commit_hook(
+        db().getHandle(),
+        [](void* listener) {
+            const auto& notify = *static_cast<const std::function<void()>*>(listener);
+            if (notify)
+                notify();
+            return 0;
+        },
+        &m_commitListener);
 }
 
 SeasonStore::~SeasonStore() = default;

@@ -71,6 +71,11 @@ public:
     // exception none of it. A call inside `work` joins the outer transaction.
     void inTransaction(const std::function<void()>& work);
 
+    // `listener` is called as each write of this store commits, and after a restore has put
+    // other files in place: whatever shows the season reads it again. It runs inside the commit,
+    // so it must not use the store or throw; it is for asking a read later. One at a time.
+    void setCommitListener(std::function<void()> listener);
+
     // Teams, in stored order.
     QStringList teamNames() const;
     std::vector<TeamRow> teams() const;
@@ -156,11 +161,14 @@ private:
     // Throws StoreError with writeRefusal() when the files are open read-only.
     void requireWritable() const;
     SQLite::Database& db() const;
+    // On every connection the files get: each commit calls m_commitListener.
+    void listenForCommits();
 
     std::unique_ptr<SeasonFiles> m_files;
     // Declared after m_files: the statements are finalised before the database closes.
     mutable std::unordered_map<std::string, CachedStatement> m_statements;
     int m_transactionDepth = 0;
+    std::function<void()> m_commitListener;
 };
 
 } // namespace tv::data

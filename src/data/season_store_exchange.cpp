@@ -87,7 +87,19 @@ void SeasonStore::replaceFiles(const QString& source)
 {
     requireWritable();
     m_statements.clear();
-    m_files->replace(source);
+    // The files may have changed even when the replacement reports a failure.
+    const auto reconnected = [this] {
+        listenForCommits();
+        if (m_commitListener)
+            m_commitListener();
+    };
+    try {
+        m_files->replace(source);
+    } catch (...) {
+        reconnected();
+        throw;
+    }
+    reconnected();
 }
 
 } // namespace tv::data

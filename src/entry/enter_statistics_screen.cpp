@@ -194,6 +194,7 @@ bool EnterStatisticsScreen::open()
         setWindowTitle(m_session->caption());
         if (const auto box = m_session->filled())
             fill(*box);
+        m_shownTexts = entries().texts;
     }
     showMessages(step);
     if (step.close)
@@ -213,6 +214,7 @@ void EnterStatisticsScreen::save()
     if (step.posted) {
         showGame();
         clearEntries();
+        m_shownTexts = entries().texts;
     } else if (step.moved) {
         showGame();
     }
@@ -225,6 +227,11 @@ void EnterStatisticsScreen::save()
     } else if (step.posted) {
         box(0)->setFocus(Qt::OtherFocusReason);
     }
+}
+
+bool EnterStatisticsScreen::holdsUnsavedEntries() const
+{
+    return entries().texts != m_shownTexts;
 }
 
 void EnterStatisticsScreen::showMessages(const EntryStep& step)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
 
     // The opening steps; false when the screen closed itself (it is then never shown).
     bool open();
+    // Whether the boxes hold figures typed since the game was shown and not saved.
+    bool holdsUnsavedEntries() const;
 
 Q_SIGNALS:
     void closeRequested();
@@ -70,7 +73,8 @@ private:
     TeamFrame* m_home = nullptr;
     QButtonGroup* m_spread = nullptr;
     QPushButton* m_save = nullptr;
-    std::vector<QWidget*> m_entryOrder; // the thirty boxes, the three options, then Save
+    std::vector<QWidget*> m_entryOrder;          // the thirty boxes, the three options, then Save
+    std::array<QString, kBoxCount> m_shownTexts; // the boxes as the game was shown: empty, or a correction's figures
 };
 
 } // namespace tv::entry

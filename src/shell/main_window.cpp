@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "common/elided_label.h"
 #include "common/messenger.h"
 #include "common/placement.h"
 #include "common/text_style.h"
@@ -38,6 +39,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <utility>
+
 namespace tv::shell {
 
 MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
@@ -58,6 +61,7 @@ MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookm
     const QSize designed = ui::twipsSize(9360, 6444);
     ui::placeCentred(this, {designed.width(), designed.height() + statusBar()->sizeHint().height()});
     refreshStatus();
+    m_store.setCommitListener([this] { refreshStatusSoon(); });
 }
 
 QAction* MainWindow::command(const char* objectName, const QString& caption)
@@ -90,7 +94,7 @@ void MainWindow::buildMenus()
     dataCommands->addTo(file, reset);
     QAction* exit = item(file, "exit", QStringLiteral("&Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(exit, &QAction::triggered, this, &MainWindow::exitRequested);
+    connect(exit, &QAction::triggered, this, &MainWindow::exitProgram);
     new ExitShortcut(this, exit);
 
     QMenu* main = submenu(nullptr, "Menu", QStringLiteral("&Menu"));
@@ -229,6 +233,7 @@ void MainWindow::buildToolbar()
 
 MainWindow::~MainWindow()
 {
+    m_store.setCommitListener({});
     // While this window is still whole: a frame child's end calls back into it, and no
     // separate window may outlive the store and services it was handed.
     for (const auto& entry : m_open)
@@ -237,7 +242,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildStatusBar()
 {
-    m_statusNext = new QLabel(this);
+    m_statusNext = new ui::ElidedLabel(this);
     m_statusNext->setObjectName(QStringLiteral("StatusNext"));
     m_statusProgress = new QLabel(this);
     m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
@@ -246,7 +251,7 @@ void MainWindow::buildStatusBar()
     m_statusReadOnly->setObjectName(QStringLiteral("StatusReadOnly"));
     ui::setBold(m_statusReadOnly);
     ui::setTextColour(m_statusReadOnly, QColor(192, 0, 0));
-    for (QLabel* label : {m_statusNext, m_statusProgress, m_statusReadOnly})
+    for (QLabel* label : {static_cast<QLabel*>(m_statusNext), m_statusProgress, m_statusReadOnly})
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
     statusBar()->addPermanentWidget(m_statusReadOnly);
@@ -275,11 +280,37 @@ void MainWindow::refreshStatus()
     } catch (const std::exception& e) {
         status.next = QStringLiteral("Next: not known, the season cannot be read: %1").arg(QString::fromUtf8(e.what()));
     }
-    m_statusNext->setText(status.next);
+    m_statusNext->setWholeText(status.next);
     m_statusProgress->setText(status.progress);
     const QString refusal = m_store.writeRefusal();
     m_statusReadOnly->setToolTip(refusal);
     m_statusReadOnly->setVisible(!refusal.isEmpty());
+}
+
+void MainWindow::refreshStatusSoon()
+{
+    if (std::exchange(m_statusRefreshAsked, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_statusRefreshAsked = false;
+            refreshStatus();
+        },
+        Qt::QueuedConnection);
+}
+
+void MainWindow::exitProgram()
+{
+    const auto* entry = qobject_cast<entry::EnterStatisticsScreen*>(openScreen(Screen::EnterStatistics));
+    if (entry && entry->holdsUnsavedEntries()) {
+        const ui::Message question{ui::kMessageTitle,
+                                   QStringLiteral("The figures typed for this game are not saved. Exit anyway?"),
+                                   ui::MessageIcon::Warning, ui::MessageButtons::YesNo};
+        if (m_messenger.show(question, this) != ui::MessageAnswer::Yes)
+            return;
+    }
+    Q_EMIT exitRequested();
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

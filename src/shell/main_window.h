@@ -24,6 +24,7 @@ class SeasonStore;
 } // namespace tv::data
 namespace tv::ui {
 class Desktop;
+class ElidedLabel;
 class Messenger;
 } // namespace tv::ui
 
@@ -72,6 +73,10 @@ private:
     void buildStatusBar();
     // The next game to enter and the season's progress, read afresh.
     void refreshStatus();
+    // Once the action that committed has ended (and written GTL.tv after its commit).
+    void refreshStatusSoon();
+    // "&Exit": asks first only when Enter Statistics holds figures typed and not saved.
+    void exitProgram();
     void reconcileBookmark();
     QAction* command(const char* objectName, const QString& caption);
     void setMainCommandsEnabled(bool enabled);
@@ -94,7 +99,8 @@ private:
     QMdiArea* m_mdi = nullptr;
     QToolBar* m_toolbar = nullptr;
     QAction* m_mainMenu = nullptr;
-    QLabel* m_statusNext = nullptr;
+    ui::ElidedLabel* m_statusNext = nullptr;
+    bool m_statusRefreshAsked = false;
     QLabel* m_statusProgress = nullptr;
     QLabel* m_statusReadOnly = nullptr;
     std::map<Screen, QPointer<QWidget>> m_open;

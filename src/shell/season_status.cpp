@@ -6,7 +6,8 @@
 namespace tv::shell {
 namespace {
 
-const QString kWhereToSchedule = QStringLiteral("Maintainance, Schedule Entry");
+// The two commands that schedule games, as their menus name them.
+const QString kWhereToSchedule = QStringLiteral("File > Import Schedule\u2026, or Maintainance > Input Schedule");
 
 int gamesOfWeek(const data::WeekRow& week)
 {

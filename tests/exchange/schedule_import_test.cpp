@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{
                           "AmbiguousNickname", "Rams", "",
                           "\"Rams\" could be any of St. Louis Rams, Los Angeles Rams; write the team's full name."},
-                      MatchCase{"CityAlone", "New York", "", "no team of the league is called \"New York\"."},
+                      MatchCase{"CityAlone", "New York", "New York Jets", ""},
                       MatchCase{"Empty", " ", "", "no team is named: the field is empty."}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -199,6 +199,43 @@ TEST_F(MainWindowTest, CtrlXEndsTheProgramEvenFromATextBoxInsideTheFrame)
     EXPECT_EQ(box->text(), "typed") << "Ctrl+X must not cut the text";
 }
 
+// Figures typed into Enter Statistics and not saved are not lost to Ctrl+X without a question.
+TEST_F(MainWindowTest, CtrlXAsksFirstOnlyWhileEnterStatisticsHoldsUnsavedFigures)
+{
+    scheduleWeek(1, {{"Chicago Bears", "Dallas Cowboys"}, {"New York Jets", "New England Patriots"}});
+    ASSERT_TRUE(bookmark().write({1, 1}));
+    QSignalSpy exits(&window, &MainWindow::exitRequested);
+    action("EnterStats")->trigger();
+    auto* form = window.openScreen(MainWindow::Screen::EnterStatistics);
+    ASSERT_NE(form, nullptr);
+    auto* score = find<QLineEdit>(form, "ScoreA");
+
+    QTest::keyClick(score, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(exits.count(), 1) << "nothing typed: ends at once";
+    EXPECT_TRUE(messenger.messages().empty());
+
+    QTest::keyClicks(score, "21");
+    messenger.answerNext(ui::MessageAnswer::No);
+    QTest::keyClick(score, Qt::Key_X, Qt::ControlModifier);
+    const ui::Message question{"Tallyvane", "The figures typed for this game are not saved. Exit anyway?",
+                               ui::MessageIcon::Warning, ui::MessageButtons::YesNo};
+    EXPECT_EQ(messenger.messages(), std::vector<ui::Message>{question});
+    EXPECT_EQ(exits.count(), 1) << "No keeps the program and the figures";
+    EXPECT_EQ(score->text(), "21");
+
+    messenger.answerNext(ui::MessageAnswer::Yes);
+    action("exit")->trigger();
+    EXPECT_EQ(messenger.messages().size(), 2u);
+    EXPECT_EQ(exits.count(), 2);
+
+    // Typed back to what the game was shown with: nothing to lose.
+    score->clear();
+    messenger.clear();
+    QTest::keyClick(score, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(messenger.messages().empty());
+    EXPECT_EQ(exits.count(), 3);
+}
+
 TEST_F(MainWindowTest, ClosingTheFrameLeavesSeparateWindowsOpen)
 {
     action("Schedule")->trigger();

@@ -45,7 +45,12 @@ void PrintTo(const StatusCase& c, std::ostream* os)
 const std::vector<int> kFullSeason(16, 15);
 
 const StatusCase kStatusCases[] = {
-    {"EmptySchedule", {}, data::Bookmark{1, 1}, 0, "No schedule yet: Maintainance, Schedule Entry", ""},
+    {"EmptySchedule",
+     {},
+     data::Bookmark{1, 1},
+     0,
+     "No schedule yet: File > Import Schedule\u2026, or Maintainance > Input Schedule",
+     ""},
     {"FreshSeason", kFullSeason, data::Bookmark{1, 1}, 0,
      "Next: week 1, game 1 \u2014 Arizona Cardinals at Atlanta Falcons", "0 of 240 scheduled games posted"},
     {"MidWeek", kFullSeason, data::Bookmark{3, 5}, 34, "Next: week 3, game 5 \u2014 Buffalo Bills at Miami Dolphins",
@@ -70,7 +75,7 @@ const StatusCase kStatusCases[] = {
      {15, 15, 0, 15},
      data::Bookmark{3, 1},
      30,
-     "Next: week 3, game 1 is not scheduled: Maintainance, Schedule Entry",
+     "Next: week 3, game 1 is not scheduled: File > Import Schedule\u2026, or Maintainance > Input Schedule",
      "30 of 45 scheduled games posted"},
     {"OneGameScheduled",
      {1},
@@ -147,13 +152,20 @@ TEST_F(StatusBarFolderTest, MarksFilesOpenReadOnly)
     EXPECT_EQ(mark->text(), "Read-only");
     EXPECT_EQ(mark->toolTip(), store().writeRefusal());
     EXPECT_FALSE(mark->toolTip().isEmpty());
+
+    // However narrow the window, the mark lies beside the next game's text, never over it.
+    window.show();
+    window.resize(300, window.height());
+    QCoreApplication::processEvents();
+    EXPECT_LE(find<QLabel>(&window, "StatusNext")->geometry().right(), mark->geometry().left());
 }
 
 using test::MainWindowTest;
 
 TEST_F(MainWindowTest, StatusBarIsReadAgainWhenAScreenCloses)
 {
-    ASSERT_EQ(find<QLabel>(&window, "StatusNext")->text(), "No schedule yet: Maintainance, Schedule Entry");
+    ASSERT_EQ(find<QLabel>(&window, "StatusNext")->text(),
+              "No schedule yet: File > Import Schedule\u2026, or Maintainance > Input Schedule");
     action("Schedule")->trigger();
     ASSERT_TRUE(bookmark().write({1, 1}));
     scheduleWeek(1, {{"Buffalo Bills", "Miami Dolphins"}});
