@@ -1,7 +1,7 @@
 // The season outlook from the midpoint of a season: 20,000 simulated seasons. Goal: under
 // 100 ms on one core, for the 1997 league's real season and for a 32-team league of eight
 // divisions playing 256 games.
-#include "data/initial_contents.h"
+#include "common/league_layout.h"
 #include "outlook/season_outlook.h"
 
 #include <QFile>
@@ -16,7 +16,7 @@ namespace {
 tv::outlook::OutlookSeason season1997()
 {
     tv::outlook::OutlookSeason season;
-    for (const tv::data::InitialTeam& team : tv::data::initialTeams())
+    for (const tv::common::LayoutTeam& team : tv::common::leagueLayout(tv::common::League::Y1997).teams)
         season.teams.push_back({team.name, team.division});
     season.format = *tv::outlook::playoffFormat(QStringLiteral("1997"));
     QFile file(QStringLiteral(TV_SEASON_CSV));

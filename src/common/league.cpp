@@ -1,5 +1,7 @@
 #include "common/league.h"
 
+#include "common/league_layout.h"
+
 namespace tv::common {
 
 const std::array<QString, kDivisionCount> kDivisionNames = {
@@ -9,11 +11,7 @@ const std::array<QString, kDivisionCount> kDivisionNames = {
 
 std::optional<int> divisionIndex(const QString& name)
 {
-    for (int i = 0; i < kDivisionCount; ++i) {
-        if (kDivisionNames[static_cast<std::size_t>(i)] == name)
-            return i;
-    }
-    return std::nullopt;
+    return leagueLayout(League::Y1997).divisionIndex(name);
 }
 
 std::optional<Surface> surfaceFromText(const QString& text)

@@ -7,7 +7,8 @@
 
 namespace tv::common {
 
-// The six divisions, in the order their record columns stand in a team's row.
+// The 1997 layout's six divisions, in the order their record columns stand in a team's row.
+// Rules take a season's divisions from its layout (common/league_layout.h).
 inline constexpr int kDivisionCount = 6;
 extern const std::array<QString, kDivisionCount> kDivisionNames;
 

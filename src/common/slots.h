@@ -2,8 +2,9 @@
 
 namespace tv::common {
 
-// A week holds up to fifteen games; game g sits at slot ordinals 2g-1 (away) and 2g (home)
-// of its schedule row, ordinal 0 being the week number.
+// A week of the 1997 layout holds up to fifteen games (a season's own layout says how many its
+// weeks hold); game g sits at slot ordinals 2g-1 (away) and 2g (home) of its schedule row,
+// ordinal 0 being the week number.
 inline constexpr int kGamesPerWeek = 15;
 inline constexpr int kSlotsPerWeek = 2 * kGamesPerWeek;
 

@@ -37,18 +37,22 @@ std::vector<SchemaObject> objectsOf(SQLite::Database& db, const char* schema)
     return objects;
 }
 
-// What the creation makes in tv.db, by name: made once in memory by the same code.
-const std::map<std::string, SchemaObject>& seasonObjects()
+using ObjectsByName = std::map<std::string, SchemaObject>;
+
+// What the creation makes in the tv.db of `league`, by name: made once in memory by the same code.
+const ObjectsByName& seasonObjects(common::League league)
 {
-    static const std::map<std::string, SchemaObject> objects = [] {
+    const auto make = [](common::League of) {
         SQLite::Database made(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        createSeasonSchema(made);
-        std::map<std::string, SchemaObject> byName;
+        createSeasonSchema(made, of);
+        ObjectsByName byName;
         for (SchemaObject& object : objectsOf(made, "main"))
             byName.emplace(object.name, std::move(object));
         return byName;
-    }();
-    return objects;
+    };
+    static const ObjectsByName y1997 = make(common::League::Y1997);
+    static const ObjectsByName current = make(common::League::Current);
+    return league == common::League::Current ? current : y1997;
 }
 
 // A team's history table and the index SQLite makes for its key.
@@ -77,7 +81,7 @@ QString named(const SchemaObject& object, const char* file, bool ownName)
 
 std::optional<QString> foreignObject(SQLite::Database& db)
 {
-    const std::map<std::string, SchemaObject>& own = seasonObjects();
+    const ObjectsByName& own = seasonObjects(recordedLeague(db).value_or(common::League::Y1997));
     bool haveTeams = false;
     for (const SchemaObject& object : objectsOf(db, "main")) {
         const auto found = own.find(object.name);

@@ -2,22 +2,15 @@
 
 #include <QString>
 
-#include <vector>
+namespace tv::common {
+struct LayoutTeam;
+}
 
 namespace tv::data {
 
-struct InitialTeam {
-    QString name;
-    QString division;
-    QString fieldType;
-    double latitude;
-    double longitude;
-};
-
-// The data a fresh installation starts with.
-const std::vector<InitialTeam>& initialTeams();
-QString initialWeatherUrl(const InitialTeam& team);
+// The addresses a new season starts with; its teams, surfaces and week rows are the
+// layout's (common/league_layout.h).
+QString initialWeatherUrl(const common::LayoutTeam& team);
 QString initialLineUrl();
-inline constexpr int kInitialWeekCount = 24;
 
 } // namespace tv::data

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/league.h"
+#include "common/league_layout.h"
 #include "common/slots.h"
 
 #include <QString>
@@ -33,6 +34,7 @@ struct TeamRow {
     QString name{};
     QString division{};
     QString fieldType{};
+    common::League league = common::League::Y1997; // the layout the row's columns are of
 
     // This season: cleared by the new-season reset.
     WinLossTie season{};
@@ -69,7 +71,12 @@ struct TeamRow {
     SpreadRecord spreadAllSeasons{};
     WinLossTie grass{};
     WinLossTie turf{};
-    std::array<WinLossTie, common::kDivisionCount> vsDivision{}; // in common::kDivisionNames order
+    // In the order of the layout's divisions; the layout's count of them is used.
+    std::array<WinLossTie, common::kMaxDivisionCount> vsDivision{};
+
+    // The record against the division of that text in the row's layout; none for another text.
+    WinLossTie* versus(const QString& division);
+    const WinLossTie* versus(const QString& division) const;
 
     bool operator==(const TeamRow&) const = default;
 };
@@ -77,11 +84,12 @@ struct TeamRow {
 // One row of a team's head-to-head history table.
 using HistoryRow = WinLossTie;
 
-// One row of Schedule: a week. Slots are kept by ordinal (1 to 30).
+// One row of Schedule: a week. Slots are kept by ordinal (1 to twice the layout's games).
 struct WeekRow {
-    int position = 0;                                 // 1 for the first row in stored order
-    int week = 0;                                     // the row's Week
-    std::array<QString, common::kSlotsPerWeek> names; // index 0 is ordinal 1
+    int position = 0;                                    // 1 for the first row in stored order
+    int week = 0;                                        // the row's Week
+    int games = common::kGamesPerWeek;                   // the layout's games per week
+    std::array<QString, common::kMaxSlotsPerWeek> names; // index 0 is ordinal 1
 
     const QString& slot(int ordinal) const { return names.at(static_cast<std::size_t>(ordinal - 1)); }
     const QString& away(int game) const { return slot(common::awayOrdinal(game)); }
@@ -117,7 +125,7 @@ struct TeamUrl {
     QString url;
 };
 
-// One slot of a schedule row to write: its ordinal (1 to 30) and the team or "No Game".
+// One slot of a schedule row to write: its ordinal (1 to twice the games per week) and the team or "No Game".
 struct WeekSlot {
     int ordinal = 0;
     QString team;

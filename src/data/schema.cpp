@@ -1,6 +1,6 @@
 #include "data/schema.h"
 
-#include "common/league.h"
+#include "common/league_layout.h"
 #include "common/slots.h"
 #include "data/initial_contents.h"
 #include "data/season_store.h"
@@ -46,6 +46,9 @@ std::string text(const QString& value)
     return value.toStdString();
 }
 
+// The league of a season other than the 1997 one: one row.
+constexpr const char* kLeagueTable = "CREATE TABLE LeagueLayout (Layout TEXT NOT NULL)";
+
 } // namespace
 
 QString slotColumnName(int ordinal)
@@ -59,28 +62,28 @@ QString slotColumnName(int ordinal)
 
 namespace {
 
-std::string scheduleColumnsDdl()
+std::string scheduleColumnsDdl(const common::LeagueLayout& layout)
 {
     std::string ddl = "Week INTEGER NOT NULL";
-    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
+    for (int ordinal = 1; ordinal <= layout.slotsPerWeek(); ++ordinal)
         ddl += ", " + text(slotColumnName(ordinal)) + " TEXT NOT NULL DEFAULT 'No Game'";
     return ddl;
 }
 
-std::string teamInformationDdl()
+std::string teamInformationDdl(common::League league)
 {
     std::string ddl = "CREATE TABLE TeamInformation (TeamName TEXT NOT NULL, Division TEXT NOT NULL, "
                       "FieldType TEXT NOT NULL";
-    for (const TeamColumn& column : teamColumns())
+    for (const TeamColumn& column : teamColumns(league))
         ddl += std::string(", ") + column.name + (column.integer ? " INTEGER" : " REAL") + " NOT NULL DEFAULT 0";
     return ddl + ")";
 }
 
-void createTables(SQLite::Database& db)
+void createTables(SQLite::Database& db, const common::LeagueLayout& layout)
 {
-    db.exec(teamInformationDdl());
+    db.exec(teamInformationDdl(layout.league));
     db.exec("CREATE UNIQUE INDEX TeamName ON TeamInformation (TeamName)");
-    db.exec("CREATE TABLE Schedule (" + scheduleColumnsDdl() + ")");
+    db.exec("CREATE TABLE Schedule (" + scheduleColumnsDdl(layout) + ")");
     db.exec("CREATE TABLE scores (Week INTEGER NOT NULL, Teamaway TEXT NOT NULL, awayscore INTEGER NOT NULL, "
             "Teamhome TEXT NOT NULL, homescore INTEGER NOT NULL)");
     db.exec("CREATE TABLE TeamURL (TeamName TEXT NOT NULL PRIMARY KEY, URL TEXT NOT NULL DEFAULT '')");
@@ -95,11 +98,11 @@ std::string historyTableDdl(const std::string& table)
            "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)";
 }
 
-void fillTables(SQLite::Database& db)
+void fillTables(SQLite::Database& db, const common::LeagueLayout& layout)
 {
     SQLite::Statement team(db, "INSERT INTO TeamInformation (TeamName, Division, FieldType) VALUES (?, ?, ?)");
     SQLite::Statement url(db, "INSERT INTO TeamURL (TeamName, URL) VALUES (?, ?)");
-    for (const InitialTeam& t : initialTeams()) {
+    for (const common::LayoutTeam& t : layout.teams) {
         team.bind(1, text(t.name));
         team.bind(2, text(t.division));
         team.bind(3, text(t.fieldType));
@@ -111,7 +114,7 @@ void fillTables(SQLite::Database& db)
         url.reset();
     }
     SQLite::Statement week(db, "INSERT INTO Schedule (Week) VALUES (?)");
-    for (int n = 1; n <= kInitialWeekCount; ++n) {
+    for (int n = 1; n <= layout.weekCount; ++n) {
         week.bind(1, n);
         week.exec();
         week.reset();
@@ -121,13 +124,13 @@ void fillTables(SQLite::Database& db)
     line.exec();
 }
 
-void createHistory(SQLite::Database& db)
+void createHistory(SQLite::Database& db, const common::LeagueLayout& layout)
 {
-    for (const InitialTeam& t : initialTeams()) {
+    for (const common::LayoutTeam& t : layout.teams) {
         const std::string table = historyTable(t.name);
         db.exec(historyTableDdl(table));
         SQLite::Statement row(db, "INSERT INTO " + table + " (Opponent) VALUES (?)");
-        for (const InitialTeam& opponent : initialTeams()) {
+        for (const common::LayoutTeam& opponent : layout.teams) {
             if (opponent.name == t.name)
                 continue;
             row.bind(1, text(opponent.name));
@@ -171,29 +174,51 @@ std::string historyTable(const QString& team)
     return std::string(kHistorySchema) + "." + quoteIdentifier(team);
 }
 
-const std::string& teamColumnList()
+const std::string& teamColumnList(common::League league)
 {
-    static const std::string list = [] {
+    const auto list = [](common::League of) {
         std::string columns = "TeamName, Division, FieldType";
-        for (const TeamColumn& column : teamColumns())
+        for (const TeamColumn& column : teamColumns(of))
             columns += std::string(", ") + column.name;
         return columns;
-    }();
-    return list;
+    };
+    static const std::string y1997 = list(common::League::Y1997);
+    static const std::string current = list(common::League::Current);
+    return league == common::League::Current ? current : y1997;
 }
 
-void createInitialContents(SQLite::Database& db)
+void createInitialContents(SQLite::Database& db, common::League league)
 {
-    createTables(db);
-    fillTables(db);
-    createHistory(db);
+    const common::LeagueLayout& layout = common::leagueLayout(league);
+    createTables(db, layout);
+    fillTables(db, layout);
+    createHistory(db, layout);
     createAddedTables(db);
+    // The 1997 league is what a file without the record is: its files stay as they always were.
+    if (league != common::League::Y1997) {
+        db.exec(kLeagueTable);
+        SQLite::Statement record(db, "INSERT INTO LeagueLayout (Layout) VALUES (?)");
+        record.bind(1, text(layout.key));
+        record.exec();
+    }
 }
 
-void createSeasonSchema(SQLite::Database& db)
+std::optional<common::League> recordedLeague(SQLite::Database& db)
 {
-    createTables(db);
+    if (!db.tableExists("LeagueLayout"))
+        return common::League::Y1997;
+    SQLite::Statement query(db, "SELECT Layout FROM LeagueLayout ORDER BY rowid LIMIT 1");
+    if (!query.executeStep() || !query.getColumn(0).isText())
+        return std::nullopt;
+    return common::leagueFromKey(QString::fromStdString(query.getColumn(0).getString()));
+}
+
+void createSeasonSchema(SQLite::Database& db, common::League league)
+{
+    createTables(db, common::leagueLayout(league));
     createAddedTables(db);
+    if (league != common::League::Y1997)
+        db.exec(kLeagueTable);
 }
 
 std::string storedHistoryTableDdl(const QString& team)
@@ -209,6 +234,10 @@ void createAddedTables(SQLite::Database& db)
 
 QString schemaProblem(SQLite::Database& db)
 {
+    const auto league = recordedLeague(db);
+    if (!league)
+        return QStringLiteral("its table LeagueLayout names no league Tallyvane knows");
+    const common::LeagueLayout& layout = common::leagueLayout(*league);
     std::vector<std::pair<const char*, std::vector<QString>>> required = {
         {"TeamInformation", {"teamname", "division", "fieldtype"}},
         {"Schedule", {"week"}},
@@ -216,9 +245,9 @@ QString schemaProblem(SQLite::Database& db)
         {"TeamURL", {"teamname", "url"}},
         {"Lineurl", {"lineurl"}},
     };
-    for (const TeamColumn& column : teamColumns())
+    for (const TeamColumn& column : teamColumns(*league))
         required[0].second.push_back(lower(column.name));
-    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
+    for (int ordinal = 1; ordinal <= layout.slotsPerWeek(); ++ordinal)
         required[1].second.push_back(slotColumnName(ordinal).toLower());
 
     for (const auto& [table, columns] : required) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/league_layout.h"
 #include "data/recorded_bookmark.h"
 
 #include <QString>
@@ -20,18 +21,24 @@ std::string quoteIdentifier(const QString& name);
 // The history table of `team`, qualified with its schema.
 std::string historyTable(const QString& team);
 
-// Column name of Schedule slot ordinal 1 to 30: "Away", "Home", "Away1", "Home1", ... "Home14".
+// Column name of Schedule slot ordinal 1, 2, 3 ...: "Away", "Home", "Away1", "Home1", ... "Home14"
+// (1997) or "Home15" (current).
 QString slotColumnName(int ordinal);
 
-// The columns of TeamInformation in table order, comma-separated.
-const std::string& teamColumnList();
+// The columns of a layout's TeamInformation in table order, comma-separated.
+const std::string& teamColumnList(common::League league);
 
-// Creates every table and index of both files and fills them with the initial contents.
-void createInitialContents(SQLite::Database& db);
+// Creates every table and index of both files and fills them with the initial contents of
+// the layout; a layout other than 1997 is recorded in the table LeagueLayout.
+void createInitialContents(SQLite::Database& db, common::League league);
 
-// Creates every table and index of the season file, without rows: the objects the program
-// makes there, which are the only ones a season file may hold.
-void createSeasonSchema(SQLite::Database& db);
+// The layout the files follow: 1997 without a LeagueLayout table; none when the table
+// names no layout.
+std::optional<common::League> recordedLeague(SQLite::Database& db);
+
+// Creates every table and index of the season file of `league`, without rows: the objects the
+// program makes there, which are the only ones a season file of that league may hold.
+void createSeasonSchema(SQLite::Database& db, common::League league);
 // The statement of `team`'s history table as SQLite keeps it in the history file's schema.
 std::string storedHistoryTableDdl(const QString& team);
 

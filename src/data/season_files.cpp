@@ -163,7 +163,7 @@ Look look(const QString& folder, JournalUse use)
 
 } // namespace
 
-SeasonFiles::SeasonFiles(QString folder) : m_folder(std::move(folder))
+SeasonFiles::SeasonFiles(QString folder, common::League newSeason) : m_folder(std::move(folder)), m_newSeason(newSeason)
 {
     open();
 }
@@ -191,7 +191,7 @@ void SeasonFiles::open()
                              .toStdString());
     }
     if (!haveSeason)
-        SeasonFilesCreation(m_folder).create();
+        SeasonFilesCreation(m_folder, m_newSeason).create();
 
     QString problem;
     try {
@@ -215,6 +215,7 @@ void SeasonFiles::openInspected()
     if (!opened.found.unusable.isEmpty())
         throw StoreError(opened.found.unusable.toStdString());
     m_db = std::move(opened.db);
+    m_league = recordedLeague(*m_db).value_or(common::League::Y1997);
     const QStringList reasons = opened.found.storage + opened.found.faults;
     m_storageRefusal.clear();
     m_writeRefusal.clear();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/league_layout.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +38,10 @@ struct FilesInspection {
 // inspection serves the opening and the look at a backup, so each check is made and worded once.
 class SeasonFiles {
 public:
-    // Opens the two files in `folder`, creating both with the initial contents when neither
-    // exists. Refuses (StoreError), touching nothing, when only one exists or they cannot be used.
-    explicit SeasonFiles(QString folder);
+    // Opens the two files in `folder`, creating both with the initial contents of `newSeason`'s
+    // layout when neither exists. Refuses (StoreError), touching nothing, when only one exists or
+    // they cannot be used.
+    explicit SeasonFiles(QString folder, common::League newSeason = common::League::Y1997);
     ~SeasonFiles();
     SeasonFiles(const SeasonFiles&) = delete;
     SeasonFiles& operator=(const SeasonFiles&) = delete;
@@ -48,6 +51,8 @@ public:
 
     const QString& folder() const { return m_folder; }
     SQLite::Database& db() const { return *m_db; }
+    // The layout the open files record (1997 when they record none).
+    common::League league() const { return m_league; }
     // Empty when the files may be written; otherwise why not, worded for the user.
     const QString& writeRefusal() const { return m_writeRefusal; }
     // Empty when the storage takes writes, whatever the files hold: a set put in their place
@@ -66,6 +71,8 @@ private:
     void prepareAddedTables();
 
     QString m_folder;
+    common::League m_newSeason;
+    common::League m_league = common::League::Y1997;
     std::unique_ptr<SQLite::Database> m_db;
     QString m_writeRefusal;
     QString m_storageRefusal;

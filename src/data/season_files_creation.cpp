@@ -99,7 +99,7 @@ void SeasonFilesCreation::build() const
     for (const char* schema : {"main", kHistorySchema})
         db.exec(std::string("PRAGMA ") + schema + ".synchronous = FULL");
     SQLite::Transaction transaction(db);
-    createInitialContents(db);
+    createInitialContents(db, m_league);
     createAddedTables(db);
     writeRecordedBookmark(db, {1, 1}, BookmarkChange::Created);
     transaction.commit();

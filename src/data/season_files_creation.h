@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/league_layout.h"
+
 #include <QString>
 
 namespace tv::data {
@@ -11,7 +13,10 @@ namespace tv::data {
 // temporary tv.db, which the next start renames into place.
 class SeasonFilesCreation {
 public:
-    explicit SeasonFilesCreation(QString folder) : m_folder(std::move(folder)) {}
+    explicit SeasonFilesCreation(QString folder, common::League league = common::League::Y1997)
+        : m_folder(std::move(folder)), m_league(league)
+    {
+    }
 
     // Finishes or clears what a stopped creation left; call before looking at the files.
     void completeInterrupted() const;
@@ -26,6 +31,7 @@ private:
     void writeBookmarkFile() const;
 
     QString m_folder;
+    common::League m_league;
 };
 
 } // namespace tv::data

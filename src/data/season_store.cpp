@@ -20,23 +20,10 @@
 namespace tv::data {
 namespace {
 
-// The standings queries, one per division, kept to the letter: Perc and then PointsFor rank
-// the teams, and nothing else breaks a tie.
-constexpr const char* kStandingsQueries[] = {
-    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
-    "'AFC East' order by Perc desc,PointsFor desc",
-    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
-    "'AFC Central' order by Perc desc,PointsFor desc",
-    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
-    "'AFC West' order by Perc desc,PointsFor desc",
-    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
-    "'NFC East' order by Perc desc,PointsFor desc",
-    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
-    "'NFC Central' order by Perc desc,PointsFor desc",
-    "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from TeamInformation where Division = "
-    "'NFC West' order by Perc desc,PointsFor desc",
-};
-static_assert(std::size(kStandingsQueries) == common::kDivisionCount);
+// The standings query of the Parts with its division bound: Perc and then PointsFor rank the
+// teams, and nothing else breaks a tie.
+constexpr const char* kStandingsQuery = "Select TeamName,Wins,Losses,Ties,Perc,PointsFor,PointsAgainst from "
+                                        "TeamInformation where Division = ? order by Perc desc,PointsFor desc";
 
 // The weekly scores query, its week bound rather than appended.
 constexpr const char* kScoresOfWeekQuery =
@@ -56,39 +43,35 @@ QString text(const SQLite::Column& column)
     return QString::fromStdString(column.getString());
 }
 
-// The statements over every TeamInformation column, spelt out once from the column table.
-const std::string& teamsQuery()
+// The statements over every TeamInformation column, spelt out from the column table.
+std::string teamsQuery(common::League league)
 {
-    static const std::string sql = "SELECT " + teamColumnList() + " FROM TeamInformation ORDER BY rowid";
-    return sql;
+    return "SELECT " + teamColumnList(league) + " FROM TeamInformation ORDER BY rowid";
 }
 
-const std::string& teamQuery()
+std::string teamQuery(common::League league)
 {
-    static const std::string sql = "SELECT " + teamColumnList() + " FROM TeamInformation WHERE TeamName = ?";
-    return sql;
+    return "SELECT " + teamColumnList(league) + " FROM TeamInformation WHERE TeamName = ?";
 }
 
-const std::string& teamUpdate()
+std::string teamUpdate(common::League league)
 {
-    static const std::string sql = [] {
-        std::string update = "UPDATE TeamInformation SET ";
-        for (const TeamColumn& column : teamColumns())
-            update += std::string(column.name) + " = ?, ";
-        update.resize(update.size() - 2);
-        return update + " WHERE TeamName = ?";
-    }();
-    return sql;
+    std::string update = "UPDATE TeamInformation SET ";
+    for (const TeamColumn& column : teamColumns(league))
+        update += std::string(column.name) + " = ?, ";
+    update.resize(update.size() - 2);
+    return update + " WHERE TeamName = ?";
 }
 
-TeamRow readTeam(SQLite::Statement& query)
+TeamRow readTeam(SQLite::Statement& query, common::League league)
 {
     TeamRow row;
     row.name = text(query.getColumn(0));
     row.division = text(query.getColumn(1));
     row.fieldType = text(query.getColumn(2));
+    row.league = league;
     int index = 3;
-    for (const TeamColumn& column : teamColumns()) {
+    for (const TeamColumn& column : teamColumns(league)) {
         const SQLite::Column value = query.getColumn(index++);
         if (column.integer)
             column.integer(row) = value.getInt64();
@@ -98,12 +81,14 @@ TeamRow readTeam(SQLite::Statement& query)
     return countable(std::move(row));
 }
 
-WeekRow readWeek(SQLite::Statement& query, int position)
+WeekRow readWeek(SQLite::Statement& query, int position, const common::LeagueLayout& layout)
 {
     WeekRow row;
     row.position = position;
     row.week = query.getColumn(0).getInt();
-    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
+    row.games = layout.gamesPerWeek;
+    row.names.fill(common::kNoGame); // the room beyond the layout's games holds none
+    for (int ordinal = 1; ordinal <= layout.slotsPerWeek(); ++ordinal)
         row.names[static_cast<std::size_t>(ordinal - 1)] = text(query.getColumn(ordinal));
     return row;
 }
@@ -130,7 +115,8 @@ SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
     return Query(*cached.statement, cached.onLoan);
 }
 
-SeasonStore::SeasonStore(const QString& folder) : m_files(std::make_unique<SeasonFiles>(folder))
+SeasonStore::SeasonStore(const QString& folder, common::League newSeason)
+    : m_files(std::make_unique<SeasonFiles>(folder, newSeason))
 {
     listenForCommits();
 }
@@ -159,6 +145,11 @@ SeasonStore::~SeasonStore() = default;
 QString SeasonStore::folder() const
 {
     return m_files->folder();
+}
+
+const common::LeagueLayout& SeasonStore::layout() const
+{
+    return common::leagueLayout(m_files->league());
 }
 
 QString SeasonStore::writeRefusal() const
@@ -208,28 +199,28 @@ QStringList SeasonStore::teamNames() const
 std::vector<TeamRow> SeasonStore::teams() const
 {
     std::vector<TeamRow> rows;
-    Query query = prepare(teamsQuery());
+    Query query = prepare(teamsQuery(m_files->league()));
     while (query->executeStep())
-        rows.push_back(readTeam(*query));
+        rows.push_back(readTeam(*query, m_files->league()));
     return rows;
 }
 
 std::optional<TeamRow> SeasonStore::team(const QString& name) const
 {
-    Query query = prepare(teamQuery());
+    Query query = prepare(teamQuery(m_files->league()));
     query->bind(1, utf8(name));
     if (!query->executeStep())
         return std::nullopt;
-    return readTeam(*query);
+    return readTeam(*query, m_files->league());
 }
 
 void SeasonStore::saveTeam(const TeamRow& row)
 {
     requireWritable();
-    Query update = prepare(teamUpdate());
+    Query update = prepare(teamUpdate(m_files->league()));
     TeamRow values = row;
     int index = 1;
-    for (const TeamColumn& column : teamColumns()) {
+    for (const TeamColumn& column : teamColumns(m_files->league())) {
         if (column.integer)
             update->bind(index++, static_cast<int64_t>(column.integer(values)));
         else
@@ -244,7 +235,7 @@ void SeasonStore::zeroSeasonColumns()
 {
     requireWritable();
     std::string sql = "UPDATE TeamInformation SET ";
-    for (const TeamColumn& column : teamColumns()) {
+    for (const TeamColumn& column : teamColumns(m_files->league())) {
         if (column.group == ColumnGroup::Season)
             sql += std::string(column.name) + " = 0, ";
     }
@@ -307,7 +298,7 @@ std::optional<WeekRow> SeasonStore::week(int position) const
     query->bind(1, position - 1);
     if (!query->executeStep())
         return std::nullopt;
-    return readWeek(*query, position);
+    return readWeek(*query, position, layout());
 }
 
 std::vector<WeekRow> SeasonStore::weeks() const
@@ -315,7 +306,7 @@ std::vector<WeekRow> SeasonStore::weeks() const
     std::vector<WeekRow> rows;
     Query query = prepare(kWeeksQuery);
     while (query->executeStep())
-        rows.push_back(readWeek(*query, static_cast<int>(rows.size()) + 1));
+        rows.push_back(readWeek(*query, static_cast<int>(rows.size()) + 1, layout()));
     return rows;
 }
 
@@ -326,7 +317,7 @@ void SeasonStore::saveWeekSlots(int position, const std::vector<WeekSlot>& slots
         return;
     std::string sql = "UPDATE Schedule SET ";
     for (const WeekSlot& slot : slots) {
-        if (slot.ordinal < 1 || slot.ordinal > common::kSlotsPerWeek)
+        if (slot.ordinal < 1 || slot.ordinal > layout().slotsPerWeek())
             throw StoreError(QStringLiteral("Schedule has no slot %1.").arg(slot.ordinal).toStdString());
         sql += utf8(slotColumnName(slot.ordinal)) + " = ?, ";
     }
@@ -345,7 +336,7 @@ void SeasonStore::clearSchedule()
 {
     requireWritable();
     std::string sql = "UPDATE Schedule SET ";
-    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal)
+    for (int ordinal = 1; ordinal <= layout().slotsPerWeek(); ++ordinal)
         sql += utf8(slotColumnName(ordinal)) + " = 'No Game', ";
     sql.resize(sql.size() - 2);
     db().exec(sql);
@@ -386,10 +377,10 @@ void SeasonStore::deleteAllScores()
 
 std::vector<StandingRow> SeasonStore::standings(const QString& division) const
 {
-    const auto index = common::divisionIndex(division);
-    if (!index)
+    if (!layout().divisionIndex(division))
         throw StoreError(QStringLiteral("There is no division %1.").arg(division).toStdString());
-    Query query = prepare(kStandingsQueries[*index]);
+    Query query = prepare(kStandingsQuery);
+    query->bind(1, utf8(division));
     std::vector<StandingRow> rows;
     while (query->executeStep()) {
         rows.push_back(

@@ -54,14 +54,17 @@ public:
     static constexpr const char* kSeasonFile = "tv.db";
     static constexpr const char* kHistoryFile = "Teamhist.db";
 
-    // Opens the two files in `folder`, creating both with the initial contents when neither
-    // exists. Refuses, touching nothing, when only one exists or either is not ours.
-    explicit SeasonStore(const QString& folder);
+    // Opens the two files in `folder`, creating both with the initial contents of `newSeason`'s
+    // layout when neither exists. Refuses, touching nothing, when only one exists or either is
+    // not ours.
+    explicit SeasonStore(const QString& folder, common::League newSeason = common::League::Y1997);
     ~SeasonStore();
     SeasonStore(const SeasonStore&) = delete;
     SeasonStore& operator=(const SeasonStore&) = delete;
 
     QString folder() const;
+    // The league layout the open files follow (recorded in them; 1997 when they record none).
+    const common::LeagueLayout& layout() const;
 
     // Empty when the files may be written; otherwise why not, worded for the user. Screens and
     // commands ask before writing; every writing method of the store refuses with this text.
@@ -129,7 +132,7 @@ public:
     void deleteGame(std::int64_t scoresRow);
     void deleteAllStoredGames();
 
-    // One division's standings, best first; `division` is one of common::kDivisionNames.
+    // One division's standings, best first; `division` is one of the layout's divisions.
     std::vector<StandingRow> standings(const QString& division) const;
 
     // Season data in and out (season_store_exchange.cpp).

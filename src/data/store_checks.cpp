@@ -96,7 +96,8 @@ struct Season {
 
 void readTeams(SQLite::Database& db, NumberChecks& numbers, Season& season)
 {
-    SQLite::Statement teams(db, "SELECT " + teamColumnList() + " FROM TeamInformation ORDER BY rowid");
+    const common::League league = recordedLeague(db).value_or(common::League::Y1997);
+    SQLite::Statement teams(db, "SELECT " + teamColumnList(league) + " FROM TeamInformation ORDER BY rowid");
     while (teams.executeStep()) {
         const std::string name = teams.getColumn(0).getString();
         season.place.emplace(name, season.count());
@@ -104,7 +105,7 @@ void readTeams(SQLite::Database& db, NumberChecks& numbers, Season& season)
         const QString& team = season.names.back();
         std::int64_t record = 0;
         int index = 3;
-        for (const TeamColumn& column : teamColumns()) {
+        for (const TeamColumn& column : teamColumns(league)) {
             const std::string_view columnName = column.name;
             const bool counted = columnName == "Wins" || columnName == "Losses" || columnName == "Ties";
             const NumberRule rule = columnName == "Perc" ? NumberRule{false, 0, 1}
@@ -282,7 +283,7 @@ QStringList damageFound(SQLite::Database& db)
 std::optional<QString> figureBeyondRange(const TeamRow& row)
 {
     TeamRow values = row;
-    for (const TeamColumn& column : teamColumns()) {
+    for (const TeamColumn& column : teamColumns(row.league)) {
         const bool beyond = column.integer ? std::llabs(column.integer(values)) > kLargestFigure
                                            : !(std::fabs(column.real(values)) <= static_cast<double>(kLargestFigure));
         if (beyond)

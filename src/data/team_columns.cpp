@@ -1,5 +1,12 @@
 #include "data/team_columns.h"
 
+#include "common/league_layout.h"
+
+#include <array>
+#include <deque>
+#include <string>
+#include <utility>
+
 namespace tv::data {
 namespace {
 
@@ -14,7 +21,7 @@ namespace {
         column, ColumnGroup::group, nullptr, [](TeamRow& r) -> double& { return r.member; }                            \
     }
 
-std::vector<TeamColumn> makeColumns()
+std::vector<TeamColumn> commonColumns()
 {
     return {
         TV_INT("Wins", Season, season.wins),
@@ -63,36 +70,50 @@ std::vector<TeamColumn> makeColumns()
         TV_INT("TurfWin", AllSeasons, turf.wins),
         TV_INT("TurfLoss", AllSeasons, turf.losses),
         TV_INT("TurfTie", AllSeasons, turf.ties),
-        TV_INT("AFCeastWin", AllSeasons, vsDivision[0].wins),
-        TV_INT("AFCeastLoss", AllSeasons, vsDivision[0].losses),
-        TV_INT("AFCeastTie", AllSeasons, vsDivision[0].ties),
-        TV_INT("AFCcentralWin", AllSeasons, vsDivision[1].wins),
-        TV_INT("AFCcentralLoss", AllSeasons, vsDivision[1].losses),
-        TV_INT("AFCcentralTie", AllSeasons, vsDivision[1].ties),
-        TV_INT("AFCwestWin", AllSeasons, vsDivision[2].wins),
-        TV_INT("AFCwestLoss", AllSeasons, vsDivision[2].losses),
-        TV_INT("AFCwestTie", AllSeasons, vsDivision[2].ties),
-        TV_INT("NFCeastWin", AllSeasons, vsDivision[3].wins),
-        TV_INT("NFCeastLoss", AllSeasons, vsDivision[3].losses),
-        TV_INT("NFCeastTie", AllSeasons, vsDivision[3].ties),
-        TV_INT("NFCcentralWin", AllSeasons, vsDivision[4].wins),
-        TV_INT("NFCcentralLoss", AllSeasons, vsDivision[4].losses),
-        TV_INT("NFCcentralTie", AllSeasons, vsDivision[4].ties),
-        TV_INT("NFCwestWin", AllSeasons, vsDivision[5].wins),
-        TV_INT("NFCwestLoss", AllSeasons, vsDivision[5].losses),
-        TV_INT("NFCwestTie", AllSeasons, vsDivision[5].ties),
     };
 }
 
 #undef TV_INT
 #undef TV_REAL
 
+using Field = std::int64_t& (*)(TeamRow&);
+
+template <std::size_t I> std::array<Field, 3> versusFields()
+{
+    return {[](TeamRow& r) -> std::int64_t& { return r.vsDivision[I].wins; },
+            [](TeamRow& r) -> std::int64_t& { return r.vsDivision[I].losses; },
+            [](TeamRow& r) -> std::int64_t& { return r.vsDivision[I].ties; }};
+}
+
+template <std::size_t... I> std::array<std::array<Field, 3>, sizeof...(I)> allVersusFields(std::index_sequence<I...>)
+{
+    return {versusFields<I>()...};
+}
+
+// The record against each division, after the others, one stem per division of the layout.
+std::vector<TeamColumn> makeColumns(const common::LeagueLayout& layout, std::deque<std::string>& names)
+{
+    static const auto versus = allVersusFields(std::make_index_sequence<common::kMaxDivisionCount>());
+    std::vector<TeamColumn> columns = commonColumns();
+    for (std::size_t d = 0; d < layout.divisionColumns.size(); ++d) {
+        const char* suffixes[] = {"Win", "Loss", "Tie"};
+        for (std::size_t k = 0; k < 3; ++k) {
+            names.push_back(layout.divisionColumns[d].toStdString() + suffixes[k]);
+            columns.push_back({names.back().c_str(), ColumnGroup::AllSeasons, versus[d][k], nullptr});
+        }
+    }
+    return columns;
+}
+
 } // namespace
 
-const std::vector<TeamColumn>& teamColumns()
+const std::vector<TeamColumn>& teamColumns(common::League league)
 {
-    static const std::vector<TeamColumn> columns = makeColumns();
-    return columns;
+    // The names live beside the lists for the whole run; a deque never moves them.
+    static std::deque<std::string> names;
+    static const std::vector<TeamColumn> y1997 = makeColumns(common::leagueLayout(common::League::Y1997), names);
+    static const std::vector<TeamColumn> current = makeColumns(common::leagueLayout(common::League::Current), names);
+    return league == common::League::Current ? current : y1997;
 }
 
 } // namespace tv::data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/league_layout.h"
 #include "data/records.h"
 
 #include <cstdint>
@@ -18,8 +19,9 @@ struct TeamColumn {
     double& (*real)(TeamRow&) = nullptr;
 };
 
-// The numeric columns in the table's column order, after TeamName, Division and FieldType.
-// The one list that the schema, reads, writes and the reset use.
-const std::vector<TeamColumn>& teamColumns();
+// The numeric columns of a layout's TeamInformation in the table's column order, after
+// TeamName, Division and FieldType: the same in every layout but the records against each
+// division. The one list that the schema, reads, writes and the reset use.
+const std::vector<TeamColumn>& teamColumns(common::League league = common::League::Y1997);
 
 } // namespace tv::data

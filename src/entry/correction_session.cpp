@@ -85,7 +85,7 @@ EntryStep LateEntrySession::open()
     step.close = true;
     try {
         const auto row = m_store.week(m_weekPosition);
-        if (!row || m_game < 1 || m_game > common::kGamesPerWeek || common::isNoGame(row->away(m_game))) {
+        if (!row || m_game < 1 || m_game > row->games || common::isNoGame(row->away(m_game))) {
             step.messages.push_back(ui::warning(QStringLiteral("The schedule holds no such game any more.")));
             return step;
         }

@@ -42,12 +42,13 @@ std::optional<ui::Message> EntrySession::bookmarkProblem(const data::BookmarkRea
                                .arg(file));
     }
     const data::Bookmark& bookmark = reading.bookmark;
-    if (bookmark.game < 1 || bookmark.game > common::kGamesPerWeek) {
+    const int games = m_store.layout().gamesPerWeek;
+    if (bookmark.game < 1 || bookmark.game > games) {
         return ui::warning(QStringLiteral("The entry bookmark names game %1 of week %2, but a week has games 1 to %3 "
                                           "only.")
                                .arg(bookmark.game)
                                .arg(bookmark.week)
-                               .arg(common::kGamesPerWeek));
+                               .arg(games));
     }
     return std::nullopt;
 }

@@ -9,7 +9,7 @@ GameAdvance advanceAfter(const data::WeekRow& row, int game,
                          const std::function<std::optional<data::WeekRow>(int position)>& weekAt)
 {
     GameAdvance advance;
-    if (game >= common::kGamesPerWeek) {
+    if (game >= row.games) {
         const auto next = weekAt(row.position + 1);
         if (!next) {
             advance.after = GameAdvance::After::ScheduleOver;

@@ -17,7 +17,7 @@ PostedSlots postedSlots(const std::vector<data::WeekRow>& weeks, const std::vect
         ++unplaced[{score.week, score.away, score.home}];
     PostedSlots slots;
     for (const data::WeekRow& row : weeks) {
-        for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(row.away(game)); ++game) {
+        for (int game = 1; game <= row.games && !common::isNoGame(row.away(game)); ++game) {
             const auto score = unplaced.find({row.week, row.away(game), row.home(game)});
             if (score == unplaced.end() || score->second == 0)
                 continue;
@@ -35,7 +35,7 @@ std::vector<std::pair<int, int>> unpostedBefore(const std::vector<data::WeekRow>
     for (const data::WeekRow& row : weeks) {
         if (row.position > next.week)
             break;
-        for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(row.away(game)); ++game) {
+        for (int game = 1; game <= row.games && !common::isNoGame(row.away(game)); ++game) {
             if (row.position == next.week && game >= next.game)
                 break;
             if (!posted.count({row.position, game}))

@@ -93,8 +93,8 @@ void addSplits(data::TeamRow& row, Result result, const QString& surface, const 
 {
     if (const auto played = common::surfaceFromText(surface))
         count(*played == common::Surface::Grass ? row.grass : row.turf, result, by);
-    if (const auto division = common::divisionIndex(opponentDivision))
-        count(row.vsDivision[static_cast<std::size_t>(*division)], result, by);
+    if (data::WinLossTie* versus = row.versus(opponentDivision))
+        count(*versus, result, by);
 }
 
 // Figures are checked at opening to leave room for any game, and the store hands out none

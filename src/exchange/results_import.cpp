@@ -171,7 +171,7 @@ std::optional<int> scheduledGame(const FileGame& game, const std::vector<data::W
                                  FileProblems& problems)
 {
     const data::WeekRow& row = weeks[static_cast<std::size_t>(game.week - 1)];
-    for (int g = 1; g <= common::kGamesPerWeek; ++g) {
+    for (int g = 1; g <= row.games; ++g) {
         if (common::isNoGame(row.away(g)))
             break;
         if (row.away(g) == game.away && row.home(g) == game.home)
@@ -186,9 +186,9 @@ std::optional<int> scheduledGame(const FileGame& game, const std::vector<data::W
 QString gameName(const std::vector<data::WeekRow>& weeks, const data::Bookmark& at)
 {
     QString name = QStringLiteral("week %1, game %2").arg(at.week).arg(at.game);
-    if (at.week >= 1 && at.week <= static_cast<int>(weeks.size()) && at.game >= 1 && at.game <= common::kGamesPerWeek) {
+    if (at.week >= 1 && at.week <= static_cast<int>(weeks.size()) && at.game >= 1) {
         const data::WeekRow& row = weeks[static_cast<std::size_t>(at.week - 1)];
-        if (!common::isNoGame(row.away(at.game)))
+        if (at.game <= row.games && !common::isNoGame(row.away(at.game)))
             name += QStringLiteral(" (%1 at %2)").arg(row.away(at.game), row.home(at.game));
     }
     return name;

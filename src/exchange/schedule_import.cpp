@@ -66,6 +66,7 @@ std::variant<SchedulePlan, FileProblems> planScheduleImport(const CsvFile& file,
         return problems;
     const TeamMatcher teams(store.teamNames());
     const int weekCount = store.weekCount();
+    const int gamesPerWeek = store.layout().gamesPerWeek;
 
     SchedulePlan plan;
     std::map<std::pair<int, QString>, int> playing; // (week, team) -> line of its first game
@@ -74,10 +75,9 @@ std::variant<SchedulePlan, FileProblems> planScheduleImport(const CsvFile& file,
         if (!game)
             continue;
         auto& week = plan.weeks[game->week];
-        if (static_cast<int>(week.size()) == common::kGamesPerWeek) {
-            problems.push_back(
-                {record.line, columns->week + 1,
-                 QStringLiteral("week %1 has more than %2 games.").arg(game->week).arg(common::kGamesPerWeek)});
+        if (static_cast<int>(week.size()) == gamesPerWeek) {
+            problems.push_back({record.line, columns->week + 1,
+                                QStringLiteral("week %1 has more than %2 games.").arg(game->week).arg(gamesPerWeek)});
             continue;
         }
         bool twice = false;
@@ -118,7 +118,7 @@ void importSchedule(data::SeasonStore& store, const SchedulePlan& plan)
     store.inTransaction([&] {
         for (const auto& [week, weekGames] : plan.weeks) {
             std::vector<data::WeekSlot> slots;
-            for (int game = 1; game <= common::kGamesPerWeek; ++game) {
+            for (int game = 1; game <= store.layout().gamesPerWeek; ++game) {
                 const bool scheduled = game <= static_cast<int>(weekGames.size());
                 const auto& pairing = scheduled ? weekGames[static_cast<std::size_t>(game - 1)]
                                                 : std::pair{common::kNoGame, common::kNoGame};

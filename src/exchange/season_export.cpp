@@ -53,7 +53,7 @@ CsvOut scheduleGames(const data::SeasonStore& store)
     CsvOut file{QString::fromLatin1(kScheduleTable) + QStringLiteral(".csv"), {}};
     file.add({QStringLiteral("week"), QStringLiteral("game"), QStringLiteral("away"), QStringLiteral("home")});
     for (const data::WeekRow& row : store.weeks()) {
-        for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(row.away(game)); ++game)
+        for (int game = 1; game <= row.games && !common::isNoGame(row.away(game)); ++game)
             file.add({QString::number(row.week), QString::number(game), row.away(game), row.home(game)});
     }
     return file;

@@ -14,7 +14,7 @@ bool GameSlots::empty() const
 QString GameNavigation::slot(int ordinal) const
 {
     // The counter keeps the column inside the week; off its ends there is no game.
-    if (ordinal < 1 || ordinal > common::kSlotsPerWeek)
+    if (ordinal < 1 || ordinal > 2 * m_week.games)
         return common::kNoGame;
     return m_week.slot(ordinal);
 }

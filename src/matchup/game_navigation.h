@@ -35,8 +35,8 @@ public:
     int currentColumn() const { return m_column; }
     int week() const { return m_week.week; }
 
-    // The arrows let the user step between games 1 and 15 only.
-    bool nextEnabled() const { return m_counter < common::kGamesPerWeek; }
+    // The arrows let the user step between the games of the layout's week only.
+    bool nextEnabled() const { return m_counter < m_week.games; }
     bool previousEnabled() const { return m_counter > 1; }
 
 private:

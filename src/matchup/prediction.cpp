@@ -75,10 +75,10 @@ std::optional<TripleText> versusTexts(const std::optional<data::TeamRow>& team,
 {
     if (!team || !opponent)
         return TripleText{};
-    const auto division = common::divisionIndex(opponent->division);
-    if (!division)
+    const data::WinLossTie* versus = team->versus(opponent->division);
+    if (!versus)
         return std::nullopt;
-    return tripleText(team->vsDivision[static_cast<std::size_t>(*division)]);
+    return tripleText(*versus);
 }
 
 PredictionInputs predictionInputs(const data::TeamRow& team)

@@ -12,7 +12,7 @@ const QString kWhereToSchedule = QStringLiteral("File > Import Schedule\u2026, o
 int gamesOfWeek(const data::WeekRow& week)
 {
     int games = 0;
-    while (games < common::kGamesPerWeek && !common::isNoGame(week.away(games + 1)))
+    while (games < week.games && !common::isNoGame(week.away(games + 1)))
         ++games;
     return games;
 }

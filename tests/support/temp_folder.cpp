@@ -16,8 +16,8 @@ QByteArray readFile(const QString& path)
     return file.readAll();
 }
 
-DataFolderTest::DataFolderTest()
-    : m_store(std::make_unique<data::SeasonStore>(m_dir.path())),
+DataFolderTest::DataFolderTest(common::League league)
+    : m_store(std::make_unique<data::SeasonStore>(m_dir.path(), league)),
       m_bookmark(m_dir.filePath(data::BookmarkFile::kFileName))
 {
 }

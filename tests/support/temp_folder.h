@@ -13,10 +13,10 @@
 
 namespace tv::test {
 
-// A fresh data folder per test, with the store opened on new initial contents.
+// A fresh data folder per test, with the store opened on new initial contents of a layout.
 class DataFolderTest : public ::testing::Test {
 protected:
-    DataFolderTest();
+    explicit DataFolderTest(common::League league = common::League::Y1997);
 
     QString path(const QString& fileName) const { return m_dir.filePath(fileName); }
     QString folder() const { return m_dir.path(); }

@@ -79,7 +79,7 @@ std::vector<ReportSection> scheduleSections(const data::SeasonStore& store)
             {},
             {centre("Game", 8), left("Away", 34), right("", 8), centre("", 6), left("Home", 34), right("", 10)},
             {}};
-        for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(week.away(game)); ++game) {
+        for (int game = 1; game <= week.games && !common::isNoGame(week.away(game)); ++game) {
             const auto score = takeScore(scores, week.week, week.away(game), week.home(game));
             table.rows.push_back({whole(game), week.away(game), score ? whole(score->awayScore) : QString(),
                                   QStringLiteral("at"), week.home(game), score ? whole(score->homeScore) : QString()});
@@ -127,10 +127,9 @@ ReportSection teamSection(const TeamRow& team, bool first)
     ReportTable allSeasons = recordTable(QStringLiteral("All seasons"));
     allSeasons.rows.push_back(recordRow(QStringLiteral("On grass"), team.grass));
     allSeasons.rows.push_back(recordRow(QStringLiteral("On turf"), team.turf));
-    for (int d = 0; d < common::kDivisionCount; ++d) {
-        allSeasons.rows.push_back(recordRow(QStringLiteral("Versus %1").arg(common::kDivisionNames[d]),
-                                            team.vsDivision[static_cast<std::size_t>(d)]));
-    }
+    const common::LeagueLayout& layout = common::leagueLayout(team.league);
+    for (std::size_t d = 0; d < layout.divisions.size(); ++d)
+        allSeasons.rows.push_back(recordRow(QStringLiteral("Versus %1").arg(layout.divisions[d]), team.vsDivision[d]));
 
     ReportTable points = figureTable(QStringLiteral("Points this season"));
     points.rows = {{QStringLiteral("Games played"), whole(team.gamesPlayed)},
@@ -161,9 +160,10 @@ std::vector<ReportSection> teamSections(const data::SeasonStore& store)
 {
     std::vector<TeamRow> teams = store.teams();
     // Division order; a team of no known division comes last rather than not at all.
-    std::stable_sort(teams.begin(), teams.end(), [](const TeamRow& a, const TeamRow& b) {
-        return common::divisionIndex(a.division).value_or(common::kDivisionCount) <
-               common::divisionIndex(b.division).value_or(common::kDivisionCount);
+    const common::LeagueLayout& layout = store.layout();
+    std::stable_sort(teams.begin(), teams.end(), [&layout](const TeamRow& a, const TeamRow& b) {
+        return layout.divisionIndex(a.division).value_or(layout.divisionCount()) <
+               layout.divisionIndex(b.division).value_or(layout.divisionCount());
     });
     std::vector<ReportSection> sections;
     sections.reserve(teams.size());

@@ -39,7 +39,7 @@ std::vector<ReportSection> weekForecastSections(const data::SeasonStore& store, 
                        {QStringLiteral("Margin"), Align::Left, 28},
                        {QStringLiteral("Chance"), Align::Right, 9}},
                       {}};
-    for (int game = 1; game <= common::kGamesPerWeek && !common::isNoGame(week->away(game)); ++game) {
+    for (int game = 1; game <= week->games && !common::isNoGame(week->away(game)); ++game) {
         const QString& away = week->away(game);
         const QString& home = week->home(game);
         const auto [awayPredicted, homePredicted] = matchup::predictedTexts(store.team(away), store.team(home));
