@@ -45,8 +45,14 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     const QCommandLineOption userDataDir(
         QStringLiteral("user-data-dir"),
         QStringLiteral("Keep the season in the user's own data folder, %1.").arg(userDataFolder()));
+    const QCommandLineOption league(
+        QStringLiteral("league"),
+        QStringLiteral("Create the season in a folder that holds none for <league>: 1997 (thirty teams in six "
+                       "divisions, the default) or current (today's 32 teams in eight divisions)."),
+        QStringLiteral("league"));
     parser.addOption(dataDir);
     parser.addOption(userDataDir);
+    parser.addOption(league);
     addDataCommandOptions(parser);
     // Qt's own window options (-style, -platform ...) are left for the QApplication to take.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -93,6 +99,15 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         parsed.output = QStringLiteral("%1: unexpected argument '%2'.\nTry '%1 --help'.")
                             .arg(kProgram, parser.positionalArguments().first());
         return parsed;
+    }
+    if (parser.isSet(league)) {
+        parsed.options.league = common::leagueFromKey(parser.value(league));
+        if (!parsed.options.league) {
+            parsed.exitStatus = 1;
+            parsed.output =
+                QStringLiteral("%1: --league takes 1997 or current, not '%2'.").arg(kProgram, parser.value(league));
+            return parsed;
+        }
     }
     QString mistake;
     parsed.options.dataCommand = dataCommandOf(parser, mistake);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/league_layout.h"
 #include "exchange/data_commands.h"
 
 #include <QString>
@@ -15,6 +16,9 @@ struct CommandLine {
     QString dataFolder;
     // One of the data commands, run without a window instead of the program's screens.
     std::optional<exchange::DataCommand> dataCommand;
+    // The league a season created in a folder that holds none follows (--league); a folder
+    // that holds a season of another league is refused.
+    std::optional<common::League> league;
 };
 
 struct ParsedCommandLine {

@@ -77,7 +77,7 @@ std::optional<exchange::DataCommand> dataCommandOf(const QCommandLineParser& par
     return asked.front();
 }
 
-int runDataCommand(const QString& folder, const exchange::DataCommand& command)
+int runDataCommand(const QString& folder, const exchange::DataCommand& command, std::optional<common::League> league)
 {
     // The program's window on the same folder would not see the files change under it.
     const data::FolderLock lock(folder);
@@ -85,10 +85,10 @@ int runDataCommand(const QString& folder, const exchange::DataCommand& command)
         print(stderr, lock.refusal());
         return exchange::kRefusedExitCode;
     }
-    shell::SeasonData season = shell::openSeasonData(folder);
+    shell::SeasonData season = shell::openSeasonData(folder, league);
     if (!season.store) {
         print(stderr, season.error);
-        return exchange::kRefusedExitCode;
+        return season.otherLeague ? 1 : exchange::kRefusedExitCode;
     }
     const data::BookmarkFile bookmark(QDir(folder).filePath(QLatin1String(data::BookmarkFile::kFileName)));
     const exchange::CommandOutcome outcome = exchange::runDataCommand(*season.store, bookmark, command);

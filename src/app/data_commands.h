@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/league_layout.h"
 #include "exchange/data_commands.h"
 
 #include <QString>
@@ -20,7 +21,8 @@ std::optional<exchange::DataCommand> dataCommandOf(const QCommandLineParser& par
 
 // Runs the command on the season in `folder` with no window, so that it works without a
 // display: one line on standard output when done, every problem on standard error otherwise.
-// Gives the exit status.
-int runDataCommand(const QString& folder, const exchange::DataCommand& command);
+// Gives the exit status. A season created for it follows `league` (1997 when none is given).
+int runDataCommand(const QString& folder, const exchange::DataCommand& command,
+                   std::optional<common::League> league = std::nullopt);
 
 } // namespace tv::app

@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -50,6 +51,7 @@ std::unique_ptr<tv::data::FolderLock> holdDataFolder(const QString& folder, tv::
 int main(int argc, char** argv)
 {
     QString folder;
+    std::optional<tv::common::League> league;
     {
         QCoreApplication core(argc, argv);
         setIdentity();
@@ -64,8 +66,9 @@ int main(int argc, char** argv)
             return 1;
         }
         folder = QDir(folder).absolutePath();
+        league = parsed.options.league;
         if (parsed.options.dataCommand)
-            return tv::app::runDataCommand(folder, *parsed.options.dataCommand);
+            return tv::app::runDataCommand(folder, *parsed.options.dataCommand, parsed.options.league);
     }
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);
@@ -78,7 +81,11 @@ int main(int argc, char** argv)
     const auto folderLock = holdDataFolder(folder, messenger);
     if (!folderLock)
         return 1;
-    tv::shell::SeasonData data = tv::shell::openSeasonData(folder);
+    tv::shell::SeasonData data = tv::shell::openSeasonData(folder, league);
+    if (data.otherLeague) {
+        print(stderr, data.error);
+        return 1;
+    }
     if (!data.store) {
         messenger.show({QStringLiteral("Tallyvane 2.0"), data.error, tv::ui::MessageIcon::Critical});
         return 1;

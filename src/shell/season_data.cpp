@@ -8,13 +8,22 @@
 
 namespace tv::shell {
 
-SeasonData openSeasonData(const QString& folder)
+SeasonData openSeasonData(const QString& folder, std::optional<common::League> league)
 {
     SeasonData opened;
     try {
-        opened.store = std::make_unique<data::SeasonStore>(folder);
+        opened.store = std::make_unique<data::SeasonStore>(folder, league.value_or(common::League::Y1997));
     } catch (const std::exception& e) {
         opened.error = QString::fromUtf8(e.what());
+        return opened;
+    }
+    if (league && opened.store->layout().league != *league) {
+        const common::LeagueLayout& asked = common::leagueLayout(*league);
+        opened.error = QStringLiteral("%1 holds a season of %2, not of %3; --league %4 creates a season only in a "
+                                      "folder that holds none.")
+                           .arg(QDir::toNativeSeparators(folder), opened.store->layout().title, asked.title, asked.key);
+        opened.store.reset();
+        opened.otherLeague = true;
         return opened;
     }
     const data::BookmarkFile bookmark(QDir(folder).filePath(data::BookmarkFile::kFileName));

@@ -1,8 +1,12 @@
+#include "common/league_layout.h"
 #include "exchange/data_actions.h"
 #include "exchange/team_matcher.h"
 #include "exchange_test_support.h"
 #include "support/temp_folder.h"
 
+#include <QTemporaryDir>
+
+#include <map>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -85,35 +89,96 @@ INSTANTIATE_TEST_SUITE_P(
                  "name."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using AllNames1997 = tv::test::DataFolderTest;
+class NamesCurrent : public tv::test::DataFolderTest, public ::testing::WithParamInterface<NameCase> {
+protected:
+    NamesCurrent() : DataFolderTest(common::League::Current) {}
+};
 
-// Every team of the season by its own name, its nickname (the last word of its name in this
-// league) and its usual abbreviation, each meaning that team alone.
-TEST_F(AllNames1997, EveryTeamIsKnownByItsNameNicknameAndAbbreviation)
+TEST_P(NamesCurrent, MeanTheClubsTeamOfTheSeason)
 {
-    const std::vector<std::pair<const char*, const char*>> abbreviations = {
-        {"ARI", "Arizona Cardinals"},    {"ATL", "Atlanta Falcons"},     {"BAL", "Baltimore Ravens"},
-        {"BUF", "Buffalo Bills"},        {"CAR", "Carolina Panthers"},   {"CHI", "Chicago Bears"},
-        {"CIN", "Cincinnati Bengals"},   {"DAL", "Dallas Cowboys"},      {"DEN", "Denver Broncos"},
-        {"DET", "Detroit Lions"},        {"GB", "Green Bay Packers"},    {"IND", "Indianapolis Colts"},
-        {"JAX", "Jacksonville Jaguars"}, {"KC", "Kansas City Chiefs"},   {"MIA", "Miami Dolphins"},
-        {"MIN", "Minnesota Vikings"},    {"NE", "New England Patriots"}, {"NO", "New Orleans Saints"},
-        {"NYG", "New York Giants"},      {"NYJ", "New York Jets"},       {"OAK", "Oakland Raiders"},
-        {"PHI", "Philadelphia Eagles"},  {"PIT", "Pittsburgh Steelers"}, {"SD", "San Diego Chargers"},
-        {"SF", "San Francisco 49ers"},   {"SEA", "Seattle Seahawks"},    {"STL", "St. Louis Rams"},
-        {"TB", "Tampa Bay Buccaneers"},  {"TEN", "Tennessee Oilers"},    {"WAS", "Washington Redskins"},
+    expectMeaning(TeamMatcher(store().teamNames()), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NamesCurrent,
+    ::testing::Values(
+        NameCase{"FullName", "Las Vegas Raiders", "Las Vegas Raiders", ""},
+        NameCase{"Nickname", "Commanders", "Washington Commanders", ""},
+        NameCase{"Place", "Cleveland", "Cleveland Browns", ""}, NameCase{"Lv", "LV", "Las Vegas Raiders", ""},
+        NameCase{"Lvr", "LVR", "Las Vegas Raiders", ""}, NameCase{"Lar", "LAR", "Los Angeles Rams", ""},
+        NameCase{"Lac", "LAC", "Los Angeles Chargers", ""},
+        NameCase{"PlaceAndNickname", "LA Rams", "Los Angeles Rams", ""},
+        NameCase{"Jac", "JAC", "Jacksonville Jaguars", ""}, NameCase{"Wsh", "WSH", "Washington Commanders", ""},
+        NameCase{"OaklandRaiders", "Oakland Raiders", "Las Vegas Raiders", ""},
+        NameCase{"Oak", "OAK", "Las Vegas Raiders", ""},
+        NameCase{"LosAngelesRaiders", "Los Angeles Raiders", "Las Vegas Raiders", ""},
+        NameCase{"SanDiegoChargers", "San Diego Chargers", "Los Angeles Chargers", ""},
+        NameCase{"Sd", "SD", "Los Angeles Chargers", ""},
+        NameCase{"StLouisRams", "St. Louis Rams", "Los Angeles Rams", ""},
+        NameCase{"Redskins", "Washington Redskins", "Washington Commanders", ""},
+        NameCase{"RedskinsNickname", "Redskins", "Washington Commanders", ""},
+        NameCase{"FootballTeam", "Washington Football Team", "Washington Commanders", ""},
+        NameCase{"Wft", "WFT", "Washington Commanders", ""},
+        NameCase{"TennesseeOilers", "Tennessee Oilers", "Tennessee Titans", ""},
+        NameCase{"HoustonOilers", "Houston Oilers", "Tennessee Titans", ""},
+        NameCase{"OilersNickname", "Oilers", "Tennessee Titans", ""},
+        NameCase{"HoustonIsTheTexans", "Houston", "Houston Texans", ""},
+        NameCase{"HouIsTheTexans", "HOU", "Houston Texans", ""},
+        NameCase{"BaltimoreIsTheRavens", "Baltimore", "Baltimore Ravens", ""},
+        NameCase{"BaltimoreColts", "Baltimore Colts", "Indianapolis Colts", ""},
+        NameCase{"Unknown", "Jetz", "", "no team of the league is called \"Jetz\"."},
+        NameCase{"LosAngeles", "LA", "",
+                 "\"LA\" could be any of Los Angeles Chargers, Los Angeles Rams; write the team's full name."},
+        NameCase{"NewYork", "New York", "",
+                 "\"New York\" could be any of New York Giants, New York Jets; write the team's full name."},
+        NameCase{"StLouisOfTwoClubs", "St. Louis", "",
+                 "\"St. Louis\" could be any of Arizona Cardinals, Los Angeles Rams; write the team's full name."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The usual abbreviation of every club of either league.
+const std::map<QString, const char*>& usualAbbreviations()
+{
+    static const std::map<QString, const char*> abbreviations = {
+        {"Arizona Cardinals", "ARI"},   {"Atlanta Falcons", "ATL"},    {"Baltimore Ravens", "BAL"},
+        {"Buffalo Bills", "BUF"},       {"Carolina Panthers", "CAR"},  {"Chicago Bears", "CHI"},
+        {"Cincinnati Bengals", "CIN"},  {"Cleveland Browns", "CLE"},   {"Dallas Cowboys", "DAL"},
+        {"Denver Broncos", "DEN"},      {"Detroit Lions", "DET"},      {"Green Bay Packers", "GB"},
+        {"Houston Texans", "HOU"},      {"Indianapolis Colts", "IND"}, {"Jacksonville Jaguars", "JAX"},
+        {"Kansas City Chiefs", "KC"},   {"Las Vegas Raiders", "LV"},   {"Los Angeles Chargers", "LAC"},
+        {"Los Angeles Rams", "LAR"},    {"Miami Dolphins", "MIA"},     {"Minnesota Vikings", "MIN"},
+        {"New England Patriots", "NE"}, {"New Orleans Saints", "NO"},  {"New York Giants", "NYG"},
+        {"New York Jets", "NYJ"},       {"Oakland Raiders", "OAK"},    {"Philadelphia Eagles", "PHI"},
+        {"Pittsburgh Steelers", "PIT"}, {"San Diego Chargers", "SD"},  {"San Francisco 49ers", "SF"},
+        {"Seattle Seahawks", "SEA"},    {"St. Louis Rams", "STL"},     {"Tampa Bay Buccaneers", "TB"},
+        {"Tennessee Oilers", "TEN"},    {"Tennessee Titans", "TEN"},   {"Washington Commanders", "WAS"},
+        {"Washington Redskins", "WAS"},
     };
-    const QStringList teams = store().teamNames();
-    ASSERT_EQ(teams.size(), static_cast<qsizetype>(abbreviations.size()));
-    const TeamMatcher matcher(teams);
-    for (const auto& [abbreviation, team] : abbreviations) {
-        const QString name = QString::fromUtf8(team);
-        ASSERT_TRUE(teams.contains(name)) << team;
-        const QString nickname = name.mid(name.lastIndexOf(QLatin1Char(' ')) + 1);
-        for (const QString& text : {name, nickname, QString::fromUtf8(abbreviation)})
-            expectMeaning(matcher, {team, text.toUtf8().constData(), team, ""});
+    return abbreviations;
+}
+
+class AllNames : public ::testing::TestWithParam<common::League> {};
+
+// Every team of the season by its own name, its nickname and its usual abbreviation, each
+// meaning that team alone.
+TEST_P(AllNames, EveryTeamIsKnownByItsNameNicknameAndAbbreviation)
+{
+    QTemporaryDir folder;
+    const data::SeasonStore store(folder.path(), GetParam());
+    const TeamMatcher matcher(store.teamNames());
+    ASSERT_EQ(store.teamNames().size(), store.layout().teamCount());
+    for (const common::LayoutTeam& team : store.layout().teams) {
+        const auto abbreviation = usualAbbreviations().find(team.name);
+        ASSERT_NE(abbreviation, usualAbbreviations().end()) << team.name.toStdString();
+        const std::string name = team.name.toStdString();
+        for (const QString& text : {team.name, team.nickname, QString::fromUtf8(abbreviation->second)})
+            expectMeaning(matcher, {name.c_str(), text.toUtf8().constData(), name.c_str(), ""});
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Leagues, AllNames, ::testing::Values(common::League::Y1997, common::League::Current),
+                         [](const auto& info) {
+                             return info.param == common::League::Current ? "Current" : "League1997";
+                         });
 
 using NamesInFiles = tv::test::DataFolderTest;
 

@@ -1,0 +1,62 @@
+#include "program_process.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/Database.h>
+
+#include <gtest/gtest.h>
+
+namespace tv::test {
+namespace {
+
+int teamsIn(const QString& folder)
+{
+    SQLite::Database db(QDir(folder).filePath("tv.db").toStdString(), SQLite::OPEN_READONLY);
+    return db.execAndGet("SELECT count(*) FROM TeamInformation").getInt();
+}
+
+class LeagueOption : public ::testing::Test {
+protected:
+    ProgramRun run(const QStringList& arguments)
+    {
+        return runProgram(QStringList{"--data-dir", season()} + arguments, environmentWithoutDisplay(), m_dir.path());
+    }
+    QString season() const { return m_dir.filePath("season"); }
+    QString exported() const { return m_dir.filePath("export"); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(LeagueOption, CreatesASeasonOfTheCurrentLeagueAndKeepsItForLaterRuns)
+{
+    ASSERT_EQ(run({"--league", "current", "--export-csv", exported()}).exitStatus, 0);
+    EXPECT_EQ(teamsIn(season()), 32);
+    // Asking again for the league the folder holds, or for none, uses it as it is.
+    EXPECT_EQ(run({"--league", "current", "--export-csv", exported()}).exitStatus, 0);
+    EXPECT_EQ(run({"--export-csv", exported()}).exitStatus, 0);
+    EXPECT_EQ(teamsIn(season()), 32);
+}
+
+TEST_F(LeagueOption, RefusesAFolderOfTheOtherLeagueInOneLineAndChangesNothing)
+{
+    ASSERT_EQ(run({"--export-csv", exported()}).exitStatus, 0);
+    const ProgramRun refused = run({"--league", "current", "--export-csv", exported()});
+    EXPECT_EQ(refused.exitStatus, 1);
+    EXPECT_EQ(refused.err, QDir::toNativeSeparators(season()) +
+                               " holds a season of the 1997 league, not of the current league; --league current "
+                               "creates a season only in a folder that holds none.\n");
+    EXPECT_EQ(teamsIn(season()), 30);
+}
+
+TEST_F(LeagueOption, NamesTheLeaguesItKnows)
+{
+    const ProgramRun wrong = run({"--league", "2002"});
+    EXPECT_EQ(wrong.exitStatus, 1);
+    EXPECT_EQ(wrong.err, "tallyvane: --league takes 1997 or current, not '2002'.\n");
+    EXPECT_FALSE(QDir(season()).exists("tv.db"));
+}
+
+} // namespace
+} // namespace tv::test
