@@ -1,5 +1,5 @@
 # The two commands a new user needs: `make run` and `make test`.
-.PHONY: deps deps-test configure configure-tests build run test sanitize bench install package format format-check tidy clean
+.PHONY: deps deps-package deps-test configure configure-tests build run test sanitize bench install package format format-check tidy clean
 
 JOBS ?= $(shell nproc)
 # Where `make install` puts the program: /usr/local for root, the user's own ~/.local otherwise.
@@ -8,6 +8,9 @@ PREFIX ?= $(if $(filter 0,$(shell id -u)),/usr/local,$(HOME)/.local)
 # What building and running need; the tests, packaging and layout tools come with deps-test.
 deps:
 	scripts/install-deps
+
+deps-package:
+	scripts/install-deps --package
 
 deps-test:
 	scripts/install-deps --test
@@ -49,13 +52,13 @@ bench: configure-tests
 	@set -e; for b in build/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	  echo "== $$b"; QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b; done
 
-# The program, its menu entry, icons, metainfo and man page.
+# The program, stripped as the package has it, its menu entry, icons, metainfo and man page.
 install: configure
 	cmake --build --preset default -j $(JOBS) --target tallyvane tv_documents
-	cmake --install build --prefix "$(PREFIX)"
+	cmake --install build --prefix "$(PREFIX)" --strip
 
 # The Debian package build/tallyvane_<version>_<arch>.deb, for `apt install ./build/tallyvane_...deb`.
-package: deps-test configure
+package: deps-package configure
 	cmake --build --preset default -j $(JOBS) --target tallyvane tv_documents
 	cd build && cpack
 

@@ -6,6 +6,7 @@
 #include "forecast/season_forecast.h"
 #include "matchup/matchup_figures.h"
 #include "matchup/matchup_screen.h"
+#include "plain_twin.h"
 #include "season_totals.h"
 
 #include <QApplication>
@@ -59,11 +60,12 @@ struct Season {
         for (int t = 0; t < teams.size(); ++t)
             carried.push_back({teams[t], static_cast<double>(t % 9) - 4});
         store.storeCarriedRatings(carried);
+        const int count = static_cast<int>(teams.size());
         store.inTransaction([&] {
             for (int week = 1; week < kWeek; ++week) {
                 for (int game = 0; game < tv::common::kGamesPerWeek; ++game) {
-                    const int away = (game + week) % teams.size();
-                    const int home = (teams.size() - 1 - game + week) % teams.size();
+                    const int away = (game + week) % count;
+                    const int home = (count - 1 - game + week) % count;
                     store.appendScore({week, teams[away], (away * 3 + week) % 35, teams[home], (home * 5 + week) % 38});
                 }
             }
@@ -173,6 +175,13 @@ void BM_OpenScreen(benchmark::State& state)
     reportFrameShare(state, seconds);
 }
 BENCHMARK(BM_OpenScreen)->Unit(benchmark::kMicrosecond);
+
+// The opening beside the same widgets plain, alternately (goal: at most 1.25 times).
+void BM_OpenScreenBesidePlain(benchmark::State& state)
+{
+    tv::bench::openingBesidePlain(state, [] { return std::unique_ptr<QWidget>(g_season->openScreen()); });
+}
+BENCHMARK(BM_OpenScreenBesidePlain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

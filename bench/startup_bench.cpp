@@ -1,20 +1,29 @@
-// Start-up to the main window shown, beside a bare Qt main window in the same program (so the
-// same Qt modules are loaded for both): time in-process, and peak memory of a whole process.
+// Start-up to the main window's first paint, beside a bare Qt main window with a menu bar, a
+// tool bar and a status bar in the same program (so the same Qt modules are loaded for both):
+// the wall time of a whole process and its peak memory. Runs on the platform Qt is given
+// (offscreen unless a display is set): `xvfb-run -a bench_startup` measures under X.
 #include "common/desktop.h"
 #include "common/messenger.h"
 #include "data/bookmark_file.h"
+#include "data/folder_lock.h"
 #include "data/season_store.h"
 #include "shell/main_window.h"
 #include "shell/season_data.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QWindow>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -30,24 +39,54 @@ namespace {
 QString g_dataFolder;
 const char* g_self = nullptr;
 
+// Ends the process as soon as the window's first paint is done: the window paints while it
+// handles its first expose, and a zero timer runs after that.
+class EndAfterFirstPaint final : public QObject {
+public:
+    explicit EndAfterFirstPaint(QWidget& window)
+    {
+        window.winId();
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QTimer::singleShot(0, [] { std::_Exit(0); });
+        return false;
+    }
+};
+
 void showBareWindow()
 {
     QMainWindow window;
-    window.resize(624, 430);
+    for (const char* title : {"&File", "&Menu", "M&aintainance", "&Print", "&Help"})
+        window.menuBar()->addMenu(QString::fromLatin1(title))->addAction(QStringLiteral("Item"));
+    QToolBar* tools = window.addToolBar(QStringLiteral("Tools"));
+    for (const char* text : {"One", "Two", "Three", "Four", "Five"})
+        tools->addAction(QString::fromLatin1(text));
+    window.statusBar()->addWidget(new QLabel(QStringLiteral("Ready")), 1);
+    window.resize(624, 450);
+    EndAfterFirstPaint end(window);
     window.show();
-    static_cast<void>(QTest::qWaitForWindowExposed(&window));
+    QApplication::exec();
 }
 
+// As the program starts: the folder lock, the files opened, the window shown.
 void showMainWindow()
 {
     tv::ui::MessageBoxMessenger messenger;
     tv::ui::SystemDesktop desktop;
-    tv::shell::SeasonData data = tv::shell::openSeasonData(g_dataFolder);
+    const tv::data::FolderLock lock(g_dataFolder);
+    tv::shell::SeasonData data = tv::shell::openSeasonFiles(g_dataFolder);
     const tv::data::BookmarkFile bookmark(QDir(g_dataFolder).filePath(tv::data::BookmarkFile::kFileName));
     QSettings settings(QDir(g_dataFolder).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
     tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop, settings);
+    QObject::connect(&window, &tv::shell::MainWindow::firstPainted, &window, [&] { tv::shell::completeOpening(data); });
+    EndAfterFirstPaint end(window);
     window.show();
-    static_cast<void>(QTest::qWaitForWindowExposed(&window));
+    QApplication::exec();
 }
 
 struct ChildRun {
@@ -74,8 +113,9 @@ ChildRun runChild(const char* mode)
 
 // Each iteration starts a bare Qt main window and then Tallyvane as fresh processes, so both
 // pay for loading the same libraries and starting Qt; the time is Tallyvane's.
-void BM_StartupToMainWindowShown(benchmark::State& state)
+void BM_StartupToFirstPaint(benchmark::State& state)
 {
+    state.SetLabel(QGuiApplication::platformName().toStdString());
     double bareSeconds = 0;
     double ourSeconds = 0;
     long barePeak = 0;
@@ -99,13 +139,13 @@ void BM_StartupToMainWindowShown(benchmark::State& state)
     state.counters["peak_kib"] = static_cast<double>(ourPeak);
     state.counters["memory_ratio_to_bare"] = static_cast<double>(ourPeak) / static_cast<double>(barePeak);
 }
-BENCHMARK(BM_StartupToMainWindowShown)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstPaint)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_self = argv[0];
     QTemporaryDir data;

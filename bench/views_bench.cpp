@@ -4,6 +4,7 @@
 // grids' own construction in Qt.
 #include "common/messenger.h"
 #include "data/season_store.h"
+#include "plain_twin.h"
 #include "views/standings_screen.h"
 #include "views/weekly_scores_screen.h"
 
@@ -83,6 +84,17 @@ void BM_OpenStandings(benchmark::State& state)
     });
 }
 BENCHMARK(BM_OpenStandings)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same opening beside its widgets plain, alternately (goal: at most 1.25 times).
+void BM_OpenStandingsBesidePlain(benchmark::State& state)
+{
+    CountingMessenger messenger;
+    tv::bench::openingBesidePlain(state,
+                                  [&] { return std::make_unique<tv::views::StandingsScreen>(*g_store, messenger); });
+    if (messenger.shown > 0)
+        state.SkipWithError("a message was shown");
+}
+BENCHMARK(BM_OpenStandingsBesidePlain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_OpenSixEmptyTableWidgets(benchmark::State& state)
 {

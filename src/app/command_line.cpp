@@ -14,7 +14,7 @@ namespace {
 
 const QString kDescription =
     QStringLiteral("Follows one season of professional American football: the schedule, every game's box score, "
-                   "standings, scores, matchups with a predicted score, and six reports.\n"
+                   "standings, scores, matchups with a predicted score, and seven reports.\n"
                    "\n"
                    "The season lives in one data folder: the season database tv.db, the head-to-head history "
                    "Teamhist.db and the bookmark GTL.tv. Started plainly, the program uses the folder it is "

@@ -51,7 +51,9 @@ void addDataCommandOptions(QCommandLineParser& parser)
                           QString::fromLatin1(command.valueName)});
     }
     parser.addOption(
-        {kBlankAsZero, QStringLiteral("With --import-results: count blank figures as 0 (never a score).")});
+        {kBlankAsZero,
+         QStringLiteral("With --import-results: count blank figures, and figure columns the file lacks, as 0 (never a "
+                        "score).")});
     parser.addOption({kYes, QStringLiteral("Go ahead where the menu command would ask: a restore, or an import "
                                            "over weeks that hold games.")});
 }

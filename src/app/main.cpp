@@ -81,7 +81,9 @@ int main(int argc, char** argv)
     const auto folderLock = holdDataFolder(folder, messenger);
     if (!folderLock)
         return 1;
-    tv::shell::SeasonData data = tv::shell::openSeasonData(folder, league);
+    // Whether the files can be used at all is known before the window shows; what their
+    // contents hold is checked once it has been painted, before anything can be written.
+    tv::shell::SeasonData data = tv::shell::openSeasonFiles(folder, league);
     if (data.otherLeague) {
         print(stderr, data.error);
         return 1;
@@ -90,16 +92,19 @@ int main(int argc, char** argv)
         messenger.show({QStringLiteral("Tallyvane 2.0"), data.error, tv::ui::MessageIcon::Critical});
         return 1;
     }
-    if (!data.error.isEmpty())
-        messenger.show(tv::ui::warning(data.error));
-    if (!data.note.isEmpty())
-        messenger.show(tv::ui::information(data.note));
 
     const tv::data::BookmarkFile bookmark(QDir(folder).filePath(tv::data::BookmarkFile::kFileName));
     QSettings settings(QString::fromLatin1(tv::shell::kOrganisation),
                        QString::fromLatin1(tv::shell::kApplicationTitle));
     tv::shell::MainWindow window(*data.store, bookmark, messenger, desktop, settings);
     QObject::connect(&window, &tv::shell::MainWindow::exitRequested, app.get(), [] { QCoreApplication::exit(0); });
+    QObject::connect(&window, &tv::shell::MainWindow::firstPainted, &window, [&] {
+        tv::shell::completeOpening(data);
+        if (!data.error.isEmpty())
+            messenger.show(tv::ui::warning(data.error), &window);
+        if (!data.note.isEmpty())
+            messenger.show(tv::ui::information(data.note), &window);
+    });
     window.show();
     return QApplication::exec();
 }

@@ -39,6 +39,9 @@ constexpr const char* kAddedTables[] = {
     "Covered TEXT NOT NULL CHECK (Covered IN ('away', 'home', 'push')), FieldType TEXT NOT NULL, "
     "AwayDivision TEXT NOT NULL, HomeDivision TEXT NOT NULL, AwayMovBefore REAL NOT NULL, "
     "HomeMovBefore REAL NOT NULL)",
+    // A correction replays the games of its two teams only.
+    "CREATE INDEX IF NOT EXISTS GameBoxAway ON GameBox (Teamaway)",
+    "CREATE INDEX IF NOT EXISTS GameBoxHome ON GameBox (Teamhome)",
 };
 
 std::string text(const QString& value)
@@ -230,6 +233,15 @@ void createAddedTables(SQLite::Database& db)
 {
     for (const char* statement : kAddedTables)
         db.exec(statement);
+}
+
+bool hasAddedTables(SQLite::Database& db)
+{
+    const int present = db.execAndGet("SELECT count(*) FROM main.sqlite_master WHERE name IN ('EntryBookmark', "
+                                      "'RatingCarry', 'GameBox', 'GameBoxAway', 'GameBoxHome')")
+                            .getInt();
+    static_assert(std::size(kAddedTables) == 5);
+    return present == 5 && db.execAndGet("SELECT count(*) FROM EntryBookmark").getInt() > 0;
 }
 
 QString schemaProblem(SQLite::Database& db)

@@ -45,6 +45,9 @@ std::string storedHistoryTableDdl(const QString& team);
 // Creates the tables added since the first release when a file lacks them; runs at creation
 // and at every opening, inside the caller's transaction. Never alters an existing table.
 void createAddedTables(SQLite::Database& db);
+// Whether `db` has every added table and its recorded bookmark, so that an opening has
+// nothing to add.
+bool hasAddedTables(SQLite::Database& db);
 
 // The recorded entry bookmark of `db` (in EntryBookmark); the store's methods of the same
 // names use these, and so does the first start, before there is a store.

@@ -21,6 +21,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <functional>
+#include <utility>
 
 namespace tv::data {
 namespace {
@@ -96,8 +97,9 @@ struct Look {
 };
 
 // Storage that refuses writes and a journal that must not be played back decide how the files
-// are opened; damage found once they are open turns the connection read-only.
-Look look(const QString& folder, JournalUse use)
+// are opened; damage found once they are open turns the connection read-only. The opening
+// leaves the checks of the contents to SeasonFiles::completeChecks().
+Look look(const QString& folder, JournalUse use, bool checkContents)
 {
     Look look;
     FilesInspection& found = look.found;
@@ -131,8 +133,9 @@ Look look(const QString& folder, JournalUse use)
     }
     try {
         look.db = connect(seasonPath, historyPath, access);
-        // An object the program does not make is never given a save to run in. Files too
-        // damaged to be read through are named by the checks of damage.
+        // An object the program does not make is never given a save to run in: looked for at
+        // every opening (one read of each schema). Files too damaged to be read through are
+        // named by the checks of damage.
         QStringList damage;
         try {
             if (schemaProblem(*look.db).isEmpty()) {
@@ -141,7 +144,8 @@ Look look(const QString& folder, JournalUse use)
             }
         } catch (const std::exception&) {
         }
-        damage << damageFound(*look.db);
+        if (checkContents)
+            damage << damageFound(*look.db);
         if (!damage.isEmpty() && access == Access::ReadWrite) {
             look.db.reset(); // nothing is prepared on it yet
             look.db = connect(seasonPath, historyPath, Access::ReadOnly);
@@ -172,7 +176,7 @@ SeasonFiles::~SeasonFiles() = default;
 
 FilesInspection SeasonFiles::inspect(const QString& folder, JournalUse use)
 {
-    return look(folder, use).found;
+    return look(folder, use, true).found;
 }
 
 void SeasonFiles::open()
@@ -208,32 +212,64 @@ void SeasonFiles::open()
     }
 }
 
-// Everything that keeps the files from being written is found before anything is written.
+// Everything that keeps the files from being written is found before anything is written: at
+// the opening, or by the checks that follow it.
 void SeasonFiles::openInspected()
 {
-    Look opened = look(m_folder, JournalUse::PlayBack);
+    Look opened = look(m_folder, JournalUse::PlayBack, false);
     if (!opened.found.unusable.isEmpty())
         throw StoreError(opened.found.unusable.toStdString());
     m_db = std::move(opened.db);
     m_league = recordedLeague(*m_db).value_or(common::League::Y1997);
-    const QStringList reasons = opened.found.storage + opened.found.faults;
-    m_storageRefusal.clear();
+    refuseWritesFor(opened.found.storage + opened.found.faults);
+    m_storageRefusal = opened.found.storage.isEmpty() ? QString() : m_writeRefusal;
+    m_checksPending = true;
+    // Files from before a table was added get it at once, the checks first: reads need it.
+    if (m_reasons.isEmpty() && !hasAddedTables(*m_db))
+        completeChecks();
+}
+
+// Damage turns the connection read-only where it stands, so that the statements already
+// prepared on it stay valid.
+void SeasonFiles::completeChecks() const
+{
+    if (!std::exchange(m_checksPending, false))
+        return;
+    QStringList damage = damageFound(*m_db);
+    if (damage.isEmpty() && m_reasons.isEmpty()) {
+        try {
+            useRollbackJournals(*m_db);
+            prepareAddedTables();
+        } catch (const std::exception& e) {
+            damage << QString::fromUtf8(e.what());
+        }
+    }
+    if (!damage.isEmpty()) {
+        m_db->exec("PRAGMA query_only = 1");
+        refuseWritesFor(m_reasons + damage);
+    } else if (m_reasons.isEmpty()) {
+        removeOrphanedSuperJournals(m_folder);
+    }
+}
+
+const QString& SeasonFiles::writeRefusal() const
+{
+    completeChecks();
+    return m_writeRefusal;
+}
+
+void SeasonFiles::refuseWritesFor(const QStringList& reasons) const
+{
+    m_reasons = reasons;
     m_writeRefusal.clear();
     if (!reasons.isEmpty()) {
         m_writeRefusal = QStringLiteral("The data files in %1 are open read-only: %2.\n\nYou can look at everything, "
                                         "but nothing can be saved, and the files are left as they are.")
                              .arg(QDir::toNativeSeparators(m_folder), reasons.join(QStringLiteral("; ")));
     }
-    if (!opened.found.storage.isEmpty())
-        m_storageRefusal = m_writeRefusal;
-    if (!reasons.isEmpty())
-        return;
-    useRollbackJournals(*m_db);
-    prepareAddedTables();
-    removeOrphanedSuperJournals(m_folder);
 }
 
-void SeasonFiles::prepareAddedTables()
+void SeasonFiles::prepareAddedTables() const
 {
     // Deferred: an opening that finds everything in place writes nothing.
     SQLite::Transaction transaction(*m_db);

@@ -53,8 +53,13 @@ public:
     SQLite::Database& db() const { return *m_db; }
     // The layout the open files record (1997 when they record none).
     common::League league() const { return m_league; }
-    // Empty when the files may be written; otherwise why not, worded for the user.
-    const QString& writeRefusal() const { return m_writeRefusal; }
+    // Empty when the files may be written; otherwise why not, worded for the user. Waits for
+    // the checks of the files' contents.
+    const QString& writeRefusal() const;
+    // The checks of the files' contents (data/store_checks.h), left out of the opening so that
+    // the program can show its window first. They run once, at the first call of this or of
+    // writeRefusal(), which every write asks first; damage they find turns the files read-only.
+    void completeChecks() const;
     // Empty when the storage takes writes, whatever the files hold: a set put in their place
     // can then be written. Otherwise why not.
     const QString& storageRefusal() const { return m_storageRefusal; }
@@ -68,13 +73,17 @@ private:
     void open();
     void openInspected();
     // The added tables, and the bookmark recorded from GTL.tv when a file has none yet.
-    void prepareAddedTables();
+    void prepareAddedTables() const;
+    void refuseWritesFor(const QStringList& reasons) const;
 
     QString m_folder;
     common::League m_newSeason;
     common::League m_league = common::League::Y1997;
     std::unique_ptr<SQLite::Database> m_db;
-    QString m_writeRefusal;
+    // Decided by the checks, whenever they run.
+    mutable bool m_checksPending = false;
+    mutable QStringList m_reasons;
+    mutable QString m_writeRefusal;
     QString m_storageRefusal;
 };
 

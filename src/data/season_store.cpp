@@ -157,6 +157,11 @@ QString SeasonStore::writeRefusal() const
     return m_files->writeRefusal();
 }
 
+void SeasonStore::completeOpeningChecks() const
+{
+    m_files->completeChecks();
+}
+
 SQLite::Database& SeasonStore::db() const
 {
     return m_files->db();
@@ -367,6 +372,13 @@ std::vector<ScoreRow> SeasonStore::allScores() const
 {
     Query query = prepare(kAllScoresQuery);
     return readScores(*query);
+}
+
+int SeasonStore::scoreCount() const
+{
+    Query query = prepare("SELECT count(*) FROM scores");
+    query->executeStep();
+    return query->getColumn(0).getInt();
 }
 
 void SeasonStore::deleteAllScores()

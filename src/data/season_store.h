@@ -69,6 +69,9 @@ public:
     // Empty when the files may be written; otherwise why not, worded for the user. Screens and
     // commands ask before writing; every writing method of the store refuses with this text.
     QString writeRefusal() const;
+    // The checks of the files' contents, which the opening leaves until the first write or
+    // writeRefusal() (data/season_files.h); run now.
+    void completeOpeningChecks() const;
 
     // Runs `work` as one transaction over both files: all of it is committed, or on any
     // exception none of it. A call inside `work` joins the outer transaction.
@@ -103,6 +106,7 @@ public:
     std::int64_t appendScore(const ScoreRow& score);
     std::vector<ScoreRow> scoresOfWeek(int week) const;
     std::vector<ScoreRow> allScores() const;
+    int scoreCount() const;
     void deleteAllScores();
     // Whether the scores log holds the game of `away` at `home` in `week`.
     bool hasScore(int week, const QString& away, const QString& home) const;

@@ -144,7 +144,7 @@ void readScores(SQLite::Database& db, NumberChecks& numbers, Season& season)
     while (scores.executeStep()) {
         for (const auto& [index, column, rule] :
              {std::tuple{1, "Week", kWeek}, std::tuple{3, "awayscore", kFigure}, std::tuple{5, "homescore", kFigure}}) {
-            numbers.check(scores.getColumn(index), rule, [&] {
+            numbers.check(scores.getColumn(index), rule, [&, column = column] {
                 return QStringLiteral("in %1, the %2 of row %3 in scores")
                     .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(column), text(scores.getColumn(0)));
             });
@@ -189,7 +189,7 @@ void readHistory(SQLite::Database& db, NumberChecks& numbers, Season& season)
         std::int64_t games = 0;
         for (const auto& [index, column] : {std::pair{2, "Wins"}, std::pair{3, "Losses"}, std::pair{4, "Ties"}}) {
             const SQLite::Column value = rows.getColumn(index);
-            numbers.check(value, kCount, [&] {
+            numbers.check(value, kCount, [&, column = column] {
                 return QStringLiteral("in %1, the %2 against %3 in the history of %4")
                     .arg(QLatin1String(SeasonStore::kHistoryFile), QLatin1String(column),
                          QString::fromStdString(opponent), season.names[static_cast<std::size_t>(team)]);

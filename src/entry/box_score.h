@@ -58,6 +58,8 @@ struct BoxField {
 
 inline constexpr int kFieldsPerTeam = 15;
 inline constexpr int kBoxCount = 2 * kFieldsPerTeam;
+// The characters an entry box takes; a figure from a file is held to the same.
+inline constexpr int kBoxLength = 4;
 
 // The fields in entry order; box i of the thirty is field i % 15 of the away team (i < 15) or
 // of the home team.

@@ -15,6 +15,7 @@ std::vector<ListedGame> notPosted(const data::SeasonStore& store, const data::Bo
                                   const std::vector<data::PostedGame>& posted)
 {
     std::vector<data::ScoreRow> scores;
+    scores.reserve(posted.size());
     for (const data::PostedGame& game : posted)
         scores.push_back(game.score);
     const std::vector<data::WeekRow> weeks = store.weeks();

@@ -11,7 +11,6 @@
 namespace tv::entry {
 namespace {
 
-constexpr int kBoxLength = 4;
 const QColor kFocusedCaption(255, 0, 0);
 const QColor kCaption(0, 0, 0);
 

@@ -3,6 +3,7 @@
 #include "common/checked_files.h"
 
 #include <algorithm>
+#include <array>
 #include <csv.h>
 
 namespace tv::exchange {
@@ -90,9 +91,54 @@ struct Collector {
     }
 };
 
+// The separator the header row uses outside quotes: whichever of comma, semicolon and tab it
+// holds most often, a comma when it holds none (spreadsheets in many locales write the other two).
+char separatorOf(const QByteArray& bytes, qsizetype from)
+{
+    constexpr std::array<char, 3> kSeparators{',', ';', '\t'};
+    std::array<int, 3> counts{};
+    bool quoted = false;
+    while (from < bytes.size() && (bytes[from] == '\n' || bytes[from] == '\r'))
+        ++from; // blank lines before the header row
+    for (qsizetype at = from; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == '\n')
+            break;
+        for (std::size_t i = 0; i < kSeparators.size(); ++i) {
+            if (!quoted && c == kSeparators[i])
+                ++counts[i];
+        }
+    }
+    const auto most = std::max_element(counts.begin(), counts.end());
+    return kSeparators[static_cast<std::size_t>(most - counts.begin())];
+}
+
+// A heading that stands twice would leave one of its columns unread.
+std::optional<FileProblem> repeatedHeading(const CsvRecord& header)
+{
+    for (int i = 0; i < header.fields.size(); ++i) {
+        const QString name = header.fields[i].trimmed();
+        for (int earlier = 0; earlier < i && !name.isEmpty(); ++earlier) {
+            if (header.fields[earlier].trimmed().compare(name, Qt::CaseInsensitive) == 0) {
+                return FileProblem{header.line, i + 1,
+                                   QStringLiteral("the header row names the column \"%1\" twice (also column %2).")
+                                       .arg(name)
+                                       .arg(earlier + 1)};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 class Parser {
 public:
-    Parser() { csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI); }
+    explicit Parser(char separator)
+    {
+        csv_init(&m_parser, CSV_STRICT | CSV_STRICT_FINI);
+        csv_set_delim(&m_parser, static_cast<unsigned char>(separator));
+    }
     ~Parser() { csv_free(&m_parser); }
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
@@ -147,7 +193,7 @@ std::variant<CsvFile, FileProblem> parseCsv(const QByteArray& bytes)
     }
     const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
 
-    Parser parser;
+    Parser parser(separatorOf(bytes, bom));
     Collector collector;
     qsizetype at = bom;
     while (at < bytes.size()) {
@@ -172,6 +218,8 @@ std::variant<CsvFile, FileProblem> parseCsv(const QByteArray& bytes)
 
     if (collector.records.empty())
         return FileProblem{1, 0, QStringLiteral("the file is empty: it needs a header row naming its columns.")};
+    if (const auto problem = repeatedHeading(collector.records.front()))
+        return *problem;
     CsvFile file;
     file.header = collector.records.front().fields;
     file.records.assign(collector.records.begin() + 1, collector.records.end());

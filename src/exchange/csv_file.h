@@ -32,8 +32,9 @@ struct CsvFile {
 };
 
 // Reads RFC 4180 CSV (quoted fields may hold commas, quotes and line breaks; CRLF or LF line
-// ends; a leading byte-order mark is skipped). The whole file must be UTF-8 text, and must
-// hold at least a header row. Blank lines are passed over.
+// ends; a leading byte-order mark is skipped), its fields separated by the comma, semicolon or
+// tab its header row uses. The whole file must be UTF-8 text, and must hold at least a header
+// row, which names no column twice. Blank lines are passed over.
 std::variant<CsvFile, FileProblem> parseCsv(const QByteArray& bytes);
 
 // Reads the file at `path` and parses it; a file that cannot be read is a problem too.

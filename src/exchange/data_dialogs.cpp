@@ -3,17 +3,25 @@
 #include "exchange/results_import_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace tv::exchange {
 
 QString SystemDataDialogs::csvFile(QWidget* parent, const QString& title)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), QStringLiteral("CSV files (*.csv);;All files (*)"));
+    QString file =
+        QFileDialog::getOpenFileName(parent, title, m_lastFolder, QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (!file.isEmpty())
+        m_lastFolder = QFileInfo(file).absolutePath();
+    return file;
 }
 
 QString SystemDataDialogs::folder(QWidget* parent, const QString& title)
 {
-    return QFileDialog::getExistingDirectory(parent, title);
+    QString folder = QFileDialog::getExistingDirectory(parent, title, m_lastFolder);
+    if (!folder.isEmpty())
+        m_lastFolder = folder;
+    return folder;
 }
 
 std::optional<DataDialogs::ResultsAnswer> SystemDataDialogs::confirmResults(QWidget* parent, const QString& question)

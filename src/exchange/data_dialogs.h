@@ -23,12 +23,17 @@ public:
     virtual std::optional<ResultsAnswer> confirmResults(QWidget* parent, const QString& question) = 0;
 };
 
-// The platform's file dialogs and the results import's own confirmation.
+// The platform's file dialogs and the results import's own confirmation. Each file dialog
+// opens in the folder the last one was left in (the working folder at first), so that a
+// user working through files in one place is not sent back to the data folder every time.
 class SystemDataDialogs final : public DataDialogs {
 public:
     QString csvFile(QWidget* parent, const QString& title) override;
     QString folder(QWidget* parent, const QString& title) override;
     std::optional<ResultsAnswer> confirmResults(QWidget* parent, const QString& question) override;
+
+private:
+    QString m_lastFolder;
 };
 
 } // namespace tv::exchange

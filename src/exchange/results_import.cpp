@@ -6,6 +6,7 @@
 #include "entry/input_checks.h"
 #include "entry/next_game.h"
 #include "exchange/file_games.h"
+#include "exchange/invisible_characters.h"
 #include "exchange/team_matcher.h"
 
 #include <algorithm>
@@ -30,22 +31,40 @@ struct ResultsColumns {
     CoverColumns cover;
 };
 
-std::optional<ResultsColumns> findColumns(const CsvFile& file, FileProblems& problems)
+// The column of a box: its entry box's name, or for the scores the names score lists use.
+std::optional<int> boxColumn(const CsvFile& file, int box)
+{
+    if (const auto column = file.column(entry::boxName(box)))
+        return column;
+    if (entry::fieldOfBox(box) != 0)
+        return std::nullopt;
+    return file.column(entry::sideOfBox(box) == entry::Side::Away ? QStringLiteral("away_score")
+                                                                  : QStringLiteral("home_score"));
+}
+
+// A figure column that is missing counts as blank when blank figures count as 0, so a file of
+// scores alone imports; a score column never may be missing (-1 stands for a missing column).
+std::optional<ResultsColumns> findColumns(const CsvFile& file, ResultsOptions options, FileProblems& problems)
 {
     ResultsColumns columns;
     const auto game = findGameColumns(file, problems);
     bool complete = game.has_value();
     QStringList missing;
     for (int box = 0; box < entry::kBoxCount; ++box) {
-        const auto column = file.column(entry::boxName(box));
-        if (!column)
+        const auto column = boxColumn(file, box);
+        if (!column && entry::fieldOfBox(box) == 0)
+            missing << QStringLiteral("%1 (or %2)").arg(entry::boxName(box), box == 0 ? "away_score" : "home_score");
+        else if (!column && !options.blankAsZero)
             missing << entry::boxName(box);
         columns.boxes[static_cast<std::size_t>(box)] = column.value_or(-1);
     }
     if (!missing.isEmpty()) {
+        const QString blanks = options.blankAsZero ? QString()
+                                                   : QStringLiteral(" With blank figures counted as 0, a figure "
+                                                                    "column left out counts as blank.");
         problems.push_back({1, 0,
-                            QStringLiteral("the header row has no column for the figures %1.")
-                                .arg(missing.join(QStringLiteral(", ")))});
+                            QStringLiteral("the header row has no column for the figures %1.%2")
+                                .arg(missing.join(QStringLiteral(", ")), blanks)});
         complete = false;
     }
     columns.cover.covered = file.column(QStringLiteral("covered"));
@@ -78,7 +97,7 @@ std::optional<entry::Spread> coveredText(const QString& text)
 }
 
 // The favourite gives the line's points: it covers when it wins by more, pushes when by
-// exactly that many. Without a favourite (a pick'em) the winner covers.
+// exactly that many. Without a favourite (a pick'em, the line 0) the winner covers.
 entry::Spread coveredBy(const FileGame& game, const QString& favourite, double line, const entry::BoxScore& box)
 {
     const std::int64_t awayMargin = box.away.score - box.home.score;
@@ -115,19 +134,27 @@ std::optional<FileCover> readCover(const CsvRecord& record, const CoverColumns& 
         const auto team = teams.match(favourite);
         const QString* name = std::get_if<QString>(&team);
         if (!name || (*name != game.away && *name != game.home)) {
-            problems.push_back(
-                {record.line, *columns.favorite + 1,
-                 QStringLiteral("the favorite \"%1\" is neither %2 nor %3.").arg(favourite, game.away, game.home)});
+            problems.push_back({record.line, *columns.favorite + 1,
+                                QStringLiteral("the favorite \"%1\" is neither %2 nor %3%4.")
+                                    .arg(favourite, game.away, game.home, invisibleCharacterNote(favourite))});
             return std::nullopt;
         }
         cover.favourite = *name;
     }
     const QString spread = record.field(*columns.spread).trimmed();
     bool ok = true;
-    cover.line = spread.isEmpty() ? 0 : spread.toDouble(&ok);
+    // A decimal comma, as spreadsheets write it in many locales, where no point is used.
+    cover.line = spread.isEmpty() ? 0 : QString(spread).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
     if (!ok || !std::isfinite(cover.line)) {
         problems.push_back(
             {record.line, *columns.spread + 1, QStringLiteral("the spread \"%1\" is not a number.").arg(spread)});
+        return std::nullopt;
+    }
+    if (cover.favourite.isEmpty() && cover.line != 0) {
+        problems.push_back({record.line, *columns.favorite + 1,
+                            QStringLiteral("the spread is %1 but no favorite is named: name the team it favors, or "
+                                           "make the spread 0 for a game without a favorite.")
+                                .arg(spread)});
         return std::nullopt;
     }
     return cover;
@@ -138,7 +165,8 @@ entry::BoxEntries entriesOf(const CsvRecord& record, const ResultsColumns& colum
 {
     entry::BoxEntries entries;
     for (int box = 0; box < entry::kBoxCount; ++box) {
-        QString text = record.field(columns.boxes[static_cast<std::size_t>(box)]);
+        const int column = columns.boxes[static_cast<std::size_t>(box)];
+        QString text = column < 0 ? QString() : record.field(column);
         if (options.blankAsZero && entry::fieldOfBox(box) != 0 && text.trimmed().isEmpty())
             text = QStringLiteral("0");
         entries.texts[static_cast<std::size_t>(box)] = text;
@@ -150,6 +178,16 @@ entry::BoxEntries entriesOf(const CsvRecord& record, const ResultsColumns& colum
 std::optional<entry::BoxScore> checkFigures(const CsvRecord& record, const ResultsColumns& columns,
                                             const FileGame& game, entry::BoxEntries entries, FileProblems& problems)
 {
+    for (int box = 0; box < entry::kBoxCount; ++box) {
+        const QString text = entries.texts[static_cast<std::size_t>(box)].trimmed();
+        if (text.size() > entry::kBoxLength) {
+            problems.push_back({record.line, columns.boxes[static_cast<std::size_t>(box)] + 1,
+                                QStringLiteral("%1: \"%2\" is longer than the %3 characters its entry box takes.")
+                                    .arg(entry::boxName(box), text)
+                                    .arg(entry::kBoxLength)});
+            return std::nullopt;
+        }
+    }
     entries.spread = entry::Spread::Push; // who covered is read from its own columns
     const auto checked = entry::checkEntries(entries, game.away, game.home);
     if (const auto* box = std::get_if<entry::BoxScore>(&checked))
@@ -232,7 +270,7 @@ std::variant<ResultsPlan, FileProblems> planResultsImport(const CsvFile& file, c
                                                           const data::Bookmark& start, ResultsOptions options)
 {
     FileProblems problems;
-    const auto columns = findColumns(file, problems);
+    const auto columns = findColumns(file, options, problems);
     if (!columns)
         return problems;
     const TeamMatcher teams(store.teamNames());

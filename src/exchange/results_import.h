@@ -17,7 +17,8 @@ class SeasonStore;
 namespace tv::exchange {
 
 struct ResultsOptions {
-    bool blankAsZero = false; // blank figures count as 0; a blank score never does
+    // Blank figures, and figure columns the file lacks, count as 0; a score never does.
+    bool blankAsZero = false;
 };
 
 struct PlannedResult {
@@ -36,8 +37,9 @@ struct ResultsPlan {
 };
 
 // Reads a results file: week, away and home; the fifteen figures of each team under the
-// entry boxes' names (ScoreA ... PyardsA, ScoreB ... PyardsB); and who covered, as a column
-// `covered` (away, home or push) or worked out from `favorite` and `spread` and the score.
+// entry boxes' names (ScoreA ... PyardsA, ScoreB ... PyardsB; the scores also as away_score
+// and home_score); and who covered, as a column `covered` (away, home or push) or worked out
+// from `favorite` and `spread` and the score.
 // Every row must be a scheduled game not posted yet, once; games left out stay to be entered
 // later. Gives every problem found.
 std::variant<ResultsPlan, FileProblems> planResultsImport(const CsvFile& file, const data::SeasonStore& store,

@@ -22,8 +22,8 @@ ResultsImportDialog::ResultsImportDialog(const QString& question, QWidget* paren
     auto* text = new QLabel(question, this);
     text->setObjectName(QStringLiteral("Question"));
     text->setWordWrap(true);
-    m_blankAsZero =
-        new QCheckBox(QStringLiteral("Count &blank figures as 0 (a blank score is never taken as 0)"), this);
+    m_blankAsZero = new QCheckBox(
+        QStringLiteral("Count &blank figures, and figure columns the file lacks, as 0 (never a score)"), this);
     m_blankAsZero->setObjectName(QStringLiteral("BlankAsZero"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);

@@ -60,7 +60,7 @@ QString ownBackupFolder(const data::SeasonStore& store)
 
 QString backUpSeason(const data::SeasonStore& store, const QString& parent, const QString& label, const QDateTime& when)
 {
-    const QString folder = newFolder(parent, label, when);
+    QString folder = newFolder(parent, label, when);
     try {
         store.holdFilesStill([&] {
             for (const QString& name : data::seasonFileNames())
@@ -106,7 +106,7 @@ QString restoreSeason(data::SeasonStore& store, const QString& folder)
 {
     if (const QString problem = backupProblem(folder); !problem.isEmpty())
         fail(problem + QStringLiteral(" Nothing has been changed."));
-    const QString kept = backUpSeason(store, ownBackupFolder(store), QStringLiteral("before-restore"));
+    QString kept = backUpSeason(store, ownBackupFolder(store), QStringLiteral("before-restore"));
     try {
         store.replaceFiles(folder);
     } catch (const std::exception& e) {

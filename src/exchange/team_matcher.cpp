@@ -1,6 +1,7 @@
 #include "exchange/team_matcher.h"
 
 #include "exchange/club_names.h"
+#include "exchange/invisible_characters.h"
 
 #include <algorithm>
 
@@ -116,7 +117,8 @@ std::variant<QString, TeamMatcher::NoMatch> TeamMatcher::match(const QString& te
         return NoMatch{QStringLiteral("no team of the league is called \"%1\" (%2: not in this season's league).")
                            .arg(wanted, absent->join(QStringLiteral(", ")))};
     }
-    return NoMatch{QStringLiteral("no team of the league is called \"%1\".").arg(wanted)};
+    return NoMatch{
+        QStringLiteral("no team of the league is called \"%1\"%2.").arg(wanted, invisibleCharacterNote(wanted))};
 }
 
 } // namespace tv::exchange

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int kFirstWeek = 1;
 constexpr int kLastWeek = 24;
+constexpr int kGameRowTwips = 360;
 // A line edit keeps this many pixels free on each side of its text.
 constexpr int kLineEditMargin = 2;
 
@@ -47,11 +48,17 @@ ScheduleEntryScreen::ScheduleEntryScreen(data::SeasonStore& store, ui::Messenger
     m_teamNames = m_store.teamNames();
     m_weekCount = m_store.weekCount();
     buildControls();
-    ui::placeCentred(this, 4596, 6336);
+    // The 1997 window holds fifteen games; each further game adds its row.
+    ui::placeCentred(this, 4596, 6336 + kGameRowTwips * (m_store.layout().gamesPerWeek - common::kGamesPerWeek));
     ui::makeFixedDialog(this);
     fitNamesToBoxes();
     showWeek(1);
     m_boxes[0]->setFocus();
+}
+
+ScheduleEntryScreen::~ScheduleEntryScreen()
+{
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void ScheduleEntryScreen::buildControls()
@@ -113,8 +120,9 @@ void ScheduleEntryScreen::buildControls()
     games->addWidget(boldLabel(QStringLiteral("Home"), QStringLiteral("Label3"), this), 0, 2, Qt::AlignCenter);
     QStringList choices = m_teamNames;
     choices.prepend(common::kNoGame);
-    std::array<QWidget*, kScheduleBoxes> onScreen{};
-    for (int box = 0; box < kScheduleBoxes; ++box) {
+    const int boxes = m_store.layout().slotsPerWeek();
+    std::vector<QWidget*> onScreen(static_cast<std::size_t>(boxes));
+    for (int box = 0; box < boxes; ++box) {
         auto* combo = new QComboBox(this);
         combo->setObjectName(QStringLiteral("DBCombo1(%1)").arg(box));
         combo->setEditable(true);
@@ -128,13 +136,13 @@ void ScheduleEntryScreen::buildControls()
         for (QObject* part : {static_cast<QObject*>(combo), static_cast<QObject*>(combo->lineEdit()),
                               static_cast<QObject*>(combo->view()->viewport())})
             part->installEventFilter(this);
-        m_boxes[static_cast<std::size_t>(box)] = combo;
+        m_boxes.push_back(combo);
         const int game = scheduleBoxGame(box);
         const int column = scheduleBoxIsAway(box) ? 0 : 2;
         games->addWidget(combo, game, column);
         onScreen[static_cast<std::size_t>(2 * (game - 1) + column / 2)] = combo;
     }
-    for (int game = 1; game <= common::kGamesPerWeek; ++game) {
+    for (int game = 1; game <= m_store.layout().gamesPerWeek; ++game) {
         auto* vs = new QLabel(QStringLiteral("VS"), this);
         vs->setObjectName(QStringLiteral("Label4(%1)").arg(game - 1));
         vs->setAlignment(Qt::AlignCenter);
@@ -209,7 +217,7 @@ void ScheduleEntryScreen::showWeek(int position)
         return;
     m_position = position;
     m_weekBox->setText(QString::number(week->week));
-    for (int ordinal = 1; ordinal <= common::kSlotsPerWeek; ++ordinal) {
+    for (int ordinal = 1; ordinal <= static_cast<int>(m_boxes.size()); ++ordinal) {
         QComboBox* box = m_boxes[static_cast<std::size_t>(scheduleBoxOfOrdinal(ordinal))];
         const QString& slot = week->slot(ordinal);
         const int index = box->findText(slot, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -230,12 +238,12 @@ void ScheduleEntryScreen::applyWeekRule()
 bool ScheduleEntryScreen::storeWeek()
 {
     BoxTexts texts;
-    for (int box = 0; box < kScheduleBoxes; ++box)
-        texts[static_cast<std::size_t>(box)] = m_boxes[static_cast<std::size_t>(box)]->currentText();
+    for (QComboBox* box : m_boxes)
+        texts.push_back(box->currentText());
     fillBlanks(texts);
-    for (int box = 0; box < kScheduleBoxes; ++box) {
-        m_boxes[static_cast<std::size_t>(box)]->setEditText(texts[static_cast<std::size_t>(box)]);
-        showFromStart(m_boxes[static_cast<std::size_t>(box)]);
+    for (std::size_t box = 0; box < m_boxes.size(); ++box) {
+        m_boxes[box]->setEditText(texts[box]);
+        showFromStart(m_boxes[box]);
     }
 
     const CheckedWeek checked = checkWeek(texts, m_teamNames);

@@ -19,13 +19,15 @@ class Messenger;
 
 namespace tv::maintenance {
 
-// Schedule_input: keys in one week's fifteen pairings at a time and stores them in Schedule.
-// Holds the position of the week on screen; the slots themselves live only in the boxes until
-// stored, and edits not stored when the window closes are dropped.
+// Schedule_input: keys in one week's pairings at a time (as many as the season's layout has) and stores them in
+// Schedule. Holds the position of the week on screen; the slots themselves live only in the boxes until stored, and
+// edits not stored when the window closes are dropped.
 class ScheduleEntryScreen final : public QWidget {
     Q_OBJECT
 public:
     ScheduleEntryScreen(data::SeasonStore& store, ui::Messenger& messenger, QWidget* parent = nullptr);
+    // Stops hearing of focus changes before the boxes go: closing the window moves the focus.
+    ~ScheduleEntryScreen() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,7 +53,7 @@ private:
     QStringList m_teamNames;
     int m_position = 1;
     int m_weekCount = 0;
-    std::array<QComboBox*, kScheduleBoxes> m_boxes{};
+    std::vector<QComboBox*> m_boxes; // box i is DBCombo1(i)
     QLineEdit* m_weekBox = nullptr;
     QPushButton* m_previous = nullptr;
     QPushButton* m_next = nullptr;

@@ -13,18 +13,19 @@ int ordinalOfBox(int box)
 
 } // namespace
 
-const std::array<int, kScheduleBoxes>& scheduleBoxOrdinals()
+const std::array<int, kMostScheduleBoxes>& scheduleBoxOrdinals()
 {
     using common::awayOrdinal;
     using common::homeOrdinal;
     // clang-format off
-    static const std::array<int, kScheduleBoxes> ordinals = {
+    static const std::array<int, kMostScheduleBoxes> ordinals = {
         awayOrdinal(1),  homeOrdinal(1),  awayOrdinal(2),  homeOrdinal(2),  awayOrdinal(3),
         homeOrdinal(3),  awayOrdinal(4),  homeOrdinal(4),  homeOrdinal(5),  awayOrdinal(5),
         homeOrdinal(6),  awayOrdinal(6),  homeOrdinal(7),  awayOrdinal(7),  homeOrdinal(8),
         awayOrdinal(8),  homeOrdinal(9),  awayOrdinal(9),  homeOrdinal(10), awayOrdinal(10),
         homeOrdinal(11), awayOrdinal(11), homeOrdinal(12), awayOrdinal(12), homeOrdinal(13),
         awayOrdinal(13), awayOrdinal(14), homeOrdinal(14), awayOrdinal(15), homeOrdinal(15),
+        awayOrdinal(16), homeOrdinal(16),
     };
     // clang-format on
     return ordinals;
@@ -42,7 +43,7 @@ bool scheduleBoxIsAway(int box)
 
 int scheduleBoxOfOrdinal(int ordinal)
 {
-    for (int box = 0; box < kScheduleBoxes; ++box) {
+    for (int box = 0; box < kMostScheduleBoxes; ++box) {
         if (ordinalOfBox(box) == ordinal)
             return box;
     }
@@ -60,7 +61,7 @@ void fillBlanks(BoxTexts& boxes)
 CheckedWeek checkWeek(const BoxTexts& boxes, const QStringList& teamNames)
 {
     CheckedWeek checked;
-    for (int box = 0; box < kScheduleBoxes; ++box) {
+    for (int box = 0; box < static_cast<int>(boxes.size()); ++box) {
         const QString& typed = boxes[static_cast<std::size_t>(box)];
         QString value;
         if (typed.trimmed().compare(common::kNoGame, Qt::CaseInsensitive) == 0) {

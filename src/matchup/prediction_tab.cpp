@@ -8,6 +8,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <vector>
+
 namespace tv::matchup {
 namespace {
 
@@ -36,13 +39,6 @@ QFont outcomeFont(const QFont& base)
     return font;
 }
 
-QLabel* makeWrappedCaption(const QString& text, QWidget* parent)
-{
-    QLabel* caption = makeCaption(text, parent);
-    caption->setWordWrap(true);
-    return caption;
-}
-
 } // namespace
 
 void PredictionTab::build()
@@ -52,16 +48,25 @@ void PredictionTab::build()
     m_homeName = makeNameLabel(QStringLiteral("Label2(2)"), kHomeName, this);
     m_awayName->setAlignment(Qt::AlignCenter);
     m_homeName->setAlignment(Qt::AlignCenter);
+    auto* headingLead = new QWidget(this);
     layout->addWidget(makeHeadingRow(
-        {{nullptr, kStretch[0]}, {m_awayName, kStretch[1]}, {nullptr, kStretch[2]}, {m_homeName, kStretch[3]}}, this));
+        {{headingLead, kStretch[0]}, {m_awayName, kStretch[1]}, {nullptr, kStretch[2]}, {m_homeName, kStretch[3]}},
+        this));
 
     QFrame* frame = makeStack(QStringLiteral("Frame5"), this);
+    // The first column is as wide as the widest caption in every row, so that each caption
+    // stands on one line and the columns of all rows stay in line.
+    std::vector<QWidget*> leads{headingLead};
+    int leadWidth = 0;
     for (int i = 0; i < kRecordRowCount; ++i) {
         const auto index = static_cast<std::size_t>(i);
         m_awayRecords.emplace_back(kRecordPanels[index][0], frame);
         m_homeRecords.emplace_back(kRecordPanels[index][1], frame);
+        QLabel* caption = makeCaption(kRecordCaptions[index], frame);
+        leadWidth = std::max(leadWidth, caption->sizeHint().width());
+        leads.push_back(caption);
         makeFigureRow(i,
-                      {{makeWrappedCaption(kRecordCaptions[index], frame), kStretch[0]},
+                      {{caption, kStretch[0]},
                        {m_awayRecords.back().widget(), kStretch[1]},
                        {nullptr, kStretch[2]},
                        {m_homeRecords.back().widget(), kStretch[3]}},
@@ -84,6 +89,9 @@ void PredictionTab::build()
                    {m_awayDivision, kStretch[2]},
                    {m_homeVersus->widget(), kStretch[3]}},
                   frame);
+    leads.push_back(lead);
+    for (QWidget* first : leads)
+        first->setMinimumWidth(leadWidth);
     layout->addWidget(frame, 1);
     layout->addWidget(buildOutcome());
     layout->addWidget(m_forecast = new ForecastFrame(this));

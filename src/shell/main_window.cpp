@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include "common/elided_label.h"
+#include "common/lazy_icon.h"
 #include "common/messenger.h"
 #include "common/placement.h"
 #include "common/text_style.h"
@@ -29,7 +30,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -38,6 +38,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 #include <utility>
 
@@ -50,7 +51,7 @@ MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookm
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Tallyvane 2.0"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/tallyvane.png")));
+    setWindowIcon(ui::lazyIcon(QStringLiteral(":/icons/tallyvane.png")));
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MDIArea"));
     setCentralWidget(m_mdi);
@@ -214,7 +215,8 @@ void MainWindow::buildToolbar()
     m_toolbar->setFloatable(false);
     m_toolbar->toggleViewAction()->setEnabled(false);
     auto button = [this](const char* icon, const QString& text, const char* sameAs) {
-        QAction* action = m_toolbar->addAction(QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon))), text);
+        QAction* action =
+            m_toolbar->addAction(ui::lazyIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(icon))), text);
         action->setToolTip(text);
         // A button does what its menu command does, and is usable exactly when that is.
         QAction* menuCommand = findChild<QAction*>(QLatin1String(sameAs));
@@ -255,6 +257,7 @@ void MainWindow::buildStatusBar()
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
     statusBar()->addPermanentWidget(m_statusReadOnly);
+    m_statusReadOnly->hide();
     statusBar()->addPermanentWidget(m_statusProgress);
     statusBar()->setSizeGripEnabled(false);
 }
@@ -276,12 +279,15 @@ void MainWindow::refreshStatus()
 {
     SeasonStatus status;
     try {
-        status = seasonStatus(m_store.weeks(), m_bookmark.read(), static_cast<int>(m_store.allScores().size()));
+        status = seasonStatus(m_store.weeks(), m_bookmark.read(), m_store.scoreCount());
     } catch (const std::exception& e) {
         status.next = QStringLiteral("Next: not known, the season cannot be read: %1").arg(QString::fromUtf8(e.what()));
     }
     m_statusNext->setWholeText(status.next);
     m_statusProgress->setText(status.progress);
+    // Whether the files are read-only waits for the opening checks, which wait for the first paint.
+    if (!m_painted)
+        return;
     const QString refusal = m_store.writeRefusal();
     m_statusReadOnly->setToolTip(refusal);
     m_statusReadOnly->setVisible(!refusal.isEmpty());
@@ -313,8 +319,24 @@ void MainWindow::exitProgram()
     Q_EMIT exitRequested();
 }
 
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_painted && windowHandle())
+        windowHandle()->installEventFilter(this);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window paints itself while it handles its first expose; what follows waits for that.
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !m_painted && windowHandle()->isExposed()) {
+        m_painted = true;
+        windowHandle()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            Q_EMIT firstPainted();
+            refreshStatus();
+        });
+    }
     // A screen may have written the season; read it again once the screen has finished closing.
     if (event->type() == QEvent::Close)
         QTimer::singleShot(0, this, &MainWindow::refreshStatus);

@@ -60,11 +60,16 @@ public:
     QWidget* openScreen(Screen screen) const;
 
 Q_SIGNALS:
+    // Once, just after the window first reached the screen: the start's remaining work goes
+    // here, and the status bar is read again after it.
+    void firstPainted();
+
     // "&Exit": the program is to end at once, without any closing steps.
     void exitRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -104,6 +109,7 @@ private:
     QLabel* m_statusProgress = nullptr;
     QLabel* m_statusReadOnly = nullptr;
     std::map<Screen, QPointer<QWidget>> m_open;
+    bool m_painted = false;
 };
 
 } // namespace tv::shell

@@ -8,7 +8,7 @@
 
 namespace tv::shell {
 
-SeasonData openSeasonData(const QString& folder, std::optional<common::League> league)
+SeasonData openSeasonFiles(const QString& folder, std::optional<common::League> league)
 {
     SeasonData opened;
     try {
@@ -24,9 +24,13 @@ SeasonData openSeasonData(const QString& folder, std::optional<common::League> l
                            .arg(QDir::toNativeSeparators(folder), opened.store->layout().title, asked.title, asked.key);
         opened.store.reset();
         opened.otherLeague = true;
-        return opened;
     }
-    const data::BookmarkFile bookmark(QDir(folder).filePath(data::BookmarkFile::kFileName));
+    return opened;
+}
+
+void completeOpening(SeasonData& opened)
+{
+    const data::BookmarkFile bookmark(QDir(opened.store->folder()).filePath(data::BookmarkFile::kFileName));
     try {
         opened.note = data::reconcileBookmarkFile(*opened.store, bookmark);
     } catch (const std::exception& e) {
@@ -35,6 +39,13 @@ SeasonData openSeasonData(const QString& folder, std::optional<common::League> l
     }
     if (const QString refusal = opened.store->writeRefusal(); !refusal.isEmpty())
         opened.error = opened.error.isEmpty() ? refusal : opened.error + QStringLiteral("\n\n") + refusal;
+}
+
+SeasonData openSeasonData(const QString& folder, std::optional<common::League> league)
+{
+    SeasonData opened = openSeasonFiles(folder, league);
+    if (opened.store)
+        completeOpening(opened);
     return opened;
 }
 

@@ -26,4 +26,10 @@ struct SeasonData {
 // asked for. The bookmark file is brought in line with the one recorded in the data.
 SeasonData openSeasonData(const QString& folder, std::optional<common::League> league = std::nullopt);
 
+// The same in two steps, so that the main window can be shown between them: the files opened
+// (or refused), then, with a store, the checks of their contents and the bookmark brought in
+// line, which fill in `error` and `note`.
+SeasonData openSeasonFiles(const QString& folder, std::optional<common::League> league = std::nullopt);
+void completeOpening(SeasonData& opened);
+
 } // namespace tv::shell

@@ -1,5 +1,6 @@
 #include "views/standings_screen.h"
 
+#include "common/league_layout.h"
 #include "common/messenger.h"
 #include "common/placement.h"
 #include "data/season_store.h"
@@ -17,17 +18,28 @@
 namespace tv::views {
 namespace {
 
-// Grid n shows division n; the three NFC divisions come first. The two conferences' panels
-// share their places, East at the top (a little lower for the AFC), West at the bottom.
-struct PanelPlace {
-    const char* division;
-    double top;
-};
-constexpr PanelPlace kPanels[] = {
-    {"NFC East", 504}, {"NFC Central", 2232}, {"NFC West", 3960},
-    {"AFC East", 528}, {"AFC Central", 2256}, {"AFC West", 3960},
-};
-constexpr int kNfcGrids = 3;
+// Grid n shows division n: the NFC's divisions first, each conference's in the layout's order.
+// The 1997 layout keeps its places: East at the top (a little lower for the AFC), West at the
+// bottom. A layout of four divisions a conference stacks them one panel's step apart.
+constexpr double kPanelStep = 1728;
+constexpr double kPanelHeight = 1596;
+
+std::vector<PanelPlace> panelPlaces(const common::LeagueLayout& layout)
+{
+    if (layout.league == common::League::Y1997) {
+        return {{"NFC East", 504}, {"NFC Central", 2232}, {"NFC West", 3960},
+                {"AFC East", 528}, {"AFC Central", 2256}, {"AFC West", 3960}};
+    }
+    std::vector<PanelPlace> places;
+    for (const QString& conference : {QStringLiteral("NFC"), QStringLiteral("AFC")}) {
+        int stacked = 0;
+        for (const QString& division : layout.divisions) {
+            if (common::LeagueLayout::conference(division) == conference)
+                places.push_back({division, 504 + kPanelStep * stacked++});
+        }
+    }
+    return places;
+}
 
 constexpr double kTeamColumnTwips = 1900;
 
@@ -79,7 +91,12 @@ StandingsScreen::StandingsScreen(data::SeasonStore& store, ui::Messenger& messen
     palette.setColor(QPalette::Window, QColor(0, 64, 0));
     setPalette(palette);
     setAutoFillBackground(true);
-    ui::placeCentred(this, 7800, 5748);
+    const common::LeagueLayout& layout = store.layout();
+    m_places = panelPlaces(layout);
+    m_teamRows = layout.teamCount() / layout.divisionCount();
+    // Tall enough for the panels of one conference: the 1997 window has three of them.
+    const double stacked = static_cast<double>(m_places.size() / 2);
+    ui::placeCentred(this, 7800, 5748 + kPanelStep * (stacked - 3));
     ui::makeFixedDialog(this);
 
     buildControls(readTables(store, messenger));
@@ -105,7 +122,7 @@ void StandingsScreen::buildControls(const DivisionTables& tables)
     connect(m_nfcButton, &QPushButton::clicked, this, [this] { showConference(Conference::Nfc); });
     connect(m_afcButton, &QPushButton::clicked, this, [this] { showConference(Conference::Afc); });
 
-    for (std::size_t i = 0; i < m_panels.size(); ++i) {
+    for (std::size_t i = 0; i < m_places.size(); ++i) {
         const QString number = QString::number(i + 1);
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("Grid") + number);
@@ -114,31 +131,29 @@ void StandingsScreen::buildControls(const DivisionTables& tables)
         white.setColor(QPalette::Window, Qt::white);
         panel->setPalette(white);
         panel->setAutoFillBackground(true);
-        placeInTwips(panel, 168, kPanels[i].top, 7500, 1596);
+        placeInTwips(panel, 168, m_places[i].top, 7500, kPanelHeight);
         // A disabled panel keeps every mouse and key away from its grid.
         panel->setEnabled(false);
 
         auto* grid = new QTableWidget(panel);
         grid->setObjectName(QStringLiteral("MSFlexGrid") + number);
         styleGrid(grid);
-        setUpCellGrid(grid, kDivisionTableRows, kDivisionTableColumns,
+        setUpCellGrid(grid, 1 + m_teamRows, kDivisionTableColumns,
                       [&table = tables[i]](int row, int column) { return makeCell(table, row, column); });
         grid->setGeometry(panel->contentsRect());
         fillRowsToHeight(grid, grid->height());
         sizeColumns(grid, grid->width());
 
-        m_panels[i] = panel;
-        m_grids[i] = grid;
+        m_panels.push_back(panel);
     }
 }
 
 StandingsScreen::DivisionTables StandingsScreen::readTables(data::SeasonStore& store, ui::Messenger& messenger)
 {
-    DivisionTables tables;
-    tables.fill(divisionTable({}));
+    DivisionTables tables(m_places.size(), divisionTable({}));
     try {
         for (std::size_t i = 0; i < tables.size(); ++i)
-            tables[i] = divisionTable(store.standings(QString::fromLatin1(kPanels[i].division)));
+            tables[i] = divisionTable(store.standings(m_places[i].division));
     } catch (const std::exception& e) {
         messenger.show(ui::failure(QStringLiteral("The standings could not be read: %1"), e), this);
     }
@@ -149,7 +164,7 @@ void StandingsScreen::showConference(Conference conference)
 {
     const bool nfc = conference == Conference::Nfc;
     for (std::size_t i = 0; i < m_panels.size(); ++i)
-        m_panels[i]->setVisible((i < kNfcGrids) == nfc);
+        m_panels[i]->setVisible((i < m_places.size() / 2) == nfc);
     m_nfcButton->setEnabled(!nfc);
     m_afcButton->setEnabled(nfc);
     // The focus goes to the button that switches back.

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include <array>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -19,8 +19,14 @@ class Messenger;
 
 namespace tv::views {
 
-// The Standings window: the six division tables, read once when it opens and shown one
-// conference at a time. It only reads; a read that fails is reported and leaves the tables blank.
+// Where one division's panel stands in the Standings window, in twips from its top.
+struct PanelPlace {
+    QString division;
+    double top = 0;
+};
+
+// The Standings window: one table per division of the season's layout, read once when it opens
+// and shown one conference at a time. It only reads; a read that fails is reported and leaves the tables blank.
 class StandingsScreen final : public QWidget {
     Q_OBJECT
 
@@ -29,17 +35,18 @@ public:
 
 private:
     enum class Conference { Nfc, Afc };
-    using DivisionTables = std::array<DivisionTable, 6>; // in grid order, NFC first
+    using DivisionTables = std::vector<DivisionTable>; // in grid order, NFC first
 
-    // The six tables; blank ones, after a message, when the store cannot give them.
+    // The tables; blank ones, after a message, when the store cannot give them.
     DivisionTables readTables(data::SeasonStore& store, ui::Messenger& messenger);
     void buildControls(const DivisionTables& tables);
     void showConference(Conference conference);
 
     QPushButton* m_nfcButton = nullptr;
     QPushButton* m_afcButton = nullptr;
-    std::array<QLabel*, 6> m_panels{};
-    std::array<QTableWidget*, 6> m_grids{};
+    std::vector<PanelPlace> m_places;
+    int m_teamRows = 0; // teams in a division
+    std::vector<QLabel*> m_panels;
 };
 
 } // namespace tv::views

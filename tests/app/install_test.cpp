@@ -28,14 +28,15 @@ ToolRun runTool(const QString& program, const QStringList& arguments)
             QString::fromLocal8Bit(process.readAll())};
 }
 
-// One `cmake --install` of the build into a temporary prefix, shared by every check below.
+// One `cmake --install --strip` of the build into a temporary prefix, as `make install` runs
+// it, shared by every check below.
 class InstalledTree : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         s_prefix = std::make_unique<QTemporaryDir>();
         s_install = runTool(QStringLiteral(TV_CMAKE),
-                            {"--install", QStringLiteral(TV_BUILD_DIR), "--prefix", s_prefix->path()});
+                            {"--install", QStringLiteral(TV_BUILD_DIR), "--prefix", s_prefix->path(), "--strip"});
     }
     static void TearDownTestSuite() { s_prefix.reset(); }
 
@@ -55,6 +56,12 @@ TEST_F(InstalledTree, ProgramRunsFromThePrefix)
     const ToolRun version = runTool(installed("bin/tallyvane"), {"--version"});
     EXPECT_EQ(version.exitStatus, 0);
     EXPECT_EQ(version.output, "Tallyvane " TV_VERSION "\n");
+}
+
+TEST_F(InstalledTree, ProgramIsStrippedAsInThePackage)
+{
+    const ToolRun type = runTool("file", {"-b", installed("bin/tallyvane")});
+    EXPECT_TRUE(type.output.contains(", stripped")) << type.output.toStdString();
 }
 
 TEST_F(InstalledTree, DesktopEntryIsValidAndStartsOnTheUsersDataFolder)

@@ -60,11 +60,13 @@ TEST_P(OpeningChecks, FindWhatIsWrongAndLeaveTheFilesReadOnlyAndAsTheyWere)
         EXPECT_EQ(store().writeRefusal().toStdString(), "");
         return;
     }
+    // The checks wait until the first write or question about writing, and come before it.
+    EXPECT_EQ(store().teamNames().size(), 30);
+    EXPECT_THROW(store().setLineUrl("https://lines.example/"), StoreError);
     const std::string refusal = store().writeRefusal().toStdString();
     EXPECT_NE(refusal.find(c.found), std::string::npos) << refusal;
     EXPECT_NE(refusal.find("are open read-only"), std::string::npos) << refusal;
     EXPECT_EQ(store().teamNames().size(), 30); // looking still works
-    EXPECT_THROW(store().setLineUrl("https://lines.example/"), StoreError);
     EXPECT_THROW(store().inTransaction([] {}), StoreError);
     EXPECT_EQ(snapshotFiles(), before);
 }

@@ -81,6 +81,7 @@ TEST_F(SuperJournalTest, AnOpeningRemovesTheOrphans)
     for (const QString& superJournal : kSuperJournals)
         write(superJournal, "child journal names");
     reopenStore();
+    store().completeOpeningChecks(); // the removal is a write: it follows the checks
     EXPECT_EQ(QDir(folder()).entryList({"tv.db-mj*"}, QDir::Files), QStringList{});
 }
 

@@ -98,7 +98,7 @@ TEST_F(CorrectionCrashTest, KilledMidCorrectionLeavesFilesThatAgreeWithTheirStor
     int changed = 0;
     for (int round = 0; round < 20; ++round) {
         const QByteArray before = snapshotFiles();
-        const int delay = std::uniform_int_distribution<qint64>(0, 20 * correctionMicroseconds)(random);
+        const qint64 delay = std::uniform_int_distribution<qint64>(0, 20 * correctionMicroseconds)(random);
         QProcess corrector;
         corrector.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         corrector.start(QStringLiteral(TV_CRASH_CORRECTOR),

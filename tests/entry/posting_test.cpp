@@ -89,8 +89,11 @@ protected:
     }
 
     // A raw connection over both files, for breaking the data the way a damaged file would.
+    // Behind the open store's back, once its opening checks have passed: what the posting's own
+    // guards must catch.
     void alterFiles(const std::string& sql)
     {
+        store().completeOpeningChecks();
         SQLite::Database db(path(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
         db.exec("ATTACH DATABASE '" + path(data::SeasonStore::kHistoryFile).toStdString() + "' AS hist");
         db.exec(sql);

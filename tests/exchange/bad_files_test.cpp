@@ -24,6 +24,13 @@ QByteArray resultsOf(std::initializer_list<int> games, const char* column = null
     return out;
 }
 
+// The same rows without the header row.
+QByteArray rowsOf(std::initializer_list<int> games)
+{
+    const QByteArray file = resultsOf(games);
+    return file.mid(file.indexOf('\n') + 1);
+}
+
 QByteArray sixteenGames()
 {
     QByteArray out = "week,away,home\n";
@@ -44,6 +51,7 @@ struct BadFile {
     QByteArray (*file)();
     const char* problem; // the first problem reported
     bool blankAsZero = false;
+    bool onlyProblem = false; // no other problem follows it
 };
 
 void PrintTo(const BadFile& c, std::ostream* os)
@@ -87,6 +95,9 @@ TEST_P(BadFileTest, IsRefusedWithItsProblemAndNothingIsWritten)
     ASSERT_EQ(result.status, ActionResult::Status::Refused);
     ASSERT_FALSE(result.problems.isEmpty());
     EXPECT_EQ(result.problems.front().toStdString(), c.problem);
+    if (c.onlyProblem) {
+        EXPECT_EQ(result.problems.size(), 1) << result.problems.join('\n').toStdString();
+    }
     EXPECT_FALSE(asked);
     closeStore();
     EXPECT_EQ(snapshotFiles(), before);
@@ -147,7 +158,57 @@ INSTANTIATE_TEST_SUITE_P(
                 [] {
                     return resultsOf({0, 1}).replace("8/31/1997", "8/31/1997\xFF");
                 },
-                "line 2, column 12: the file is not UTF-8 text. Save it as CSV in the UTF-8 encoding and try again."}),
+                "line 2, column 12: the file is not UTF-8 text. Save it as CSV in the UTF-8 encoding and try again."},
+        BadFile{"SpreadWithoutFavorite", Kind::Results, Before::Scheduled,
+                [] { return resultsOf({0}, "favorite", ""); },
+                "line 2, column 7: the spread is -3 but no favorite is named: name the team it favors, or make the "
+                "spread 0 for a game without a favorite.",
+                false, true},
+        BadFile{"FigureLongerThanItsBox", Kind::Results, Before::Scheduled,
+                [] { return resultsOf({0}, "PassingA", "12345"); },
+                "line 2, column 13: PassingA: \"12345\" is longer than the 4 characters its entry box takes.", false,
+                true},
+        BadFile{"RepeatedColumn", Kind::Results, Before::Scheduled,
+                [] { return resultsOf({0}).replace("PuntsB", "puntsA"); },
+                "line 1, column 35: the header row names the column \"puntsA\" twice (also column 20).", false, true},
+        BadFile{"BadFigureInTheFirstRowGivesOneMessage", Kind::Results, Before::Scheduled,
+                [] {
+                    return resultsOf({0}, "RushesA", "3O") + rowsOf({1, 2});
+                },
+                "line 2, column 11: RushesA: Rushes-Yards for Jacksonville Jaguars must be a whole number.", false,
+                true},
+        BadFile{"UnknownTeamInTheFirstRowGivesOneMessage", Kind::Results, Before::Scheduled,
+                [] { return resultsOf({0}, "away", "Jacksonvile Jaguars") + rowsOf({1}); },
+                "line 2, column 3: no team of the league is called \"Jacksonvile Jaguars\".", false, true},
+        BadFile{"NoBreakSpaceInAName", Kind::Results, Before::Scheduled,
+                [] { return resultsOf({0}, "home", "Baltimore\xA0Ravens"); },
+                "line 2, column 4: no team of the league is called \"Baltimore\u00A0Ravens\": its character 10 is a "
+                "no-break space (U+00A0), not a plain space.",
+                false, true},
+        BadFile{"ZeroWidthSpaceInTheFavorite", Kind::Results, Before::Scheduled,
+                [] { return resultsOf({0}).replace(",Jacksonville Jaguars,-3", ",Jacksonville\u200B Jaguars,-3"); },
+                "line 2, column 7: the favorite \"Jacksonville\u200B Jaguars\" is neither Jacksonville Jaguars nor "
+                "Baltimore Ravens: its character 13 is an invisible character (U+200B).",
+                false, true},
+        BadFile{"NoScoresEvenWithBlankFiguresAsZero", Kind::Results, Before::Scheduled,
+                [] { return QByteArray("week,away,home,favorite,spread\n1,Jaguars,Ravens,Jaguars,-3\n"); },
+                "line 1: the header row has no column for the figures ScoreA (or away_score), ScoreB (or home_score).",
+                true, true},
+        BadFile{
+            "FiguresMissingWithoutBlankFiguresAsZero", Kind::Results, Before::Scheduled,
+            [] { return QByteArray("week,away,home,away_score,home_score,covered\n1,Jaguars,Ravens,28,27,away\n"); },
+            "line 1: the header row has no column for the figures FirstdownA, RushesA, YardsA, PassingA, "
+            "PuntreturnsA, KickoffReturnsA, CompletionsA, AttemptsA, InterceptionsA, SacksA, PuntsA, FumblesA, "
+            "PenaltiesA, PyardsA, FirstdownB, RushesB, YardsB, PassingB, PuntreturnsB, KickoffReturnsB, "
+            "CompletionsB, AttemptsB, InterceptionsB, SacksB, PuntsB, FumblesB, PenaltiesB, PyardsB. With blank "
+            "figures counted as 0, a figure column left out counts as blank.",
+            false, true},
+        BadFile{"SemicolonFileCountsColumnsBySemicolons", Kind::Results, Before::Scheduled,
+                [] {
+                    return QByteArray("week;away;home;away_score;home_score;favorite;spread\n"
+                                      "1;Jaguars;Ravens;28;27;Jaguars;-3,5,0\n");
+                },
+                "line 2, column 7: the spread \"-3,5,0\" is not a number.", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

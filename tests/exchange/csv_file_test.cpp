@@ -47,8 +47,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a", "b"},
                   {{2, {"one\ntwo", "2"}}, {4, {"3", "4"}}}},
         ParseCase{"BlankLinesPassedOver", "a\n\n1\r\n\r\n2\n", {"a"}, {{3, {"1"}}, {5, {"2"}}}},
-        ParseCase{
-            "ByteOrderMarkAndUtf8", "\xEF\xBB\xBFteam\nK\xC3\xB6ln\n", {"team"}, {{2, {QStringLiteral("Köln")}}}}),
+        ParseCase{"ByteOrderMarkAndUtf8", "\xEF\xBB\xBFteam\nK\xC3\xB6ln\n", {"team"}, {{2, {QStringLiteral("Köln")}}}},
+        ParseCase{"SemicolonsKeepTheirCommas", "a;b\n-2,5;\"x;y\"\n", {"a", "b"}, {{2, {"-2,5", "x;y"}}}},
+        ParseCase{"TabsAfterByteOrderMark",
+                  "\xEF\xBB\xBF"
+                  "a\tb\n1,5\t2\n",
+                  {"a", "b"},
+                  {{2, {"1,5", "2"}}}},
+        ParseCase{"SeparatorInsideAQuotedHeadingNotCounted", "\"a;b;c\",d\n1,2\n", {"a;b;c", "d"}, {{2, {"1", "2"}}}},
+        ParseCase{"EmptyHeadingsMayRepeat", "a,,\n1,,\n", {"a", "", ""}, {{2, {"1", "", ""}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvFieldTest, QuotesOnlyWhatNeedsIt)
@@ -100,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ProblemCase{"Latin1Byte", "a,b\n1,2\n\xE9t\xE9,4\n", {3, 1, "the file is not UTF-8 text"}},
                       ProblemCase{"TruncatedSequence", "a,b\n1,2\xC3", {2, 4, "the file is not UTF-8 text"}},
                       ProblemCase{"Overlong", "a,b\n\xC0\xAF", {2, 1, "the file is not UTF-8 text"}},
-                      ProblemCase{"NulByte", QByteArray("a,b\n1,\0", 7), {2, 3, "the file is not UTF-8 text"}}),
+                      ProblemCase{"NulByte", QByteArray("a,b\n1,\0", 7), {2, 3, "the file is not UTF-8 text"}},
+                      ProblemCase{"RepeatedHeading",
+                                  "\nweek;away;home; Away \n1;Jets;Bills;x\n",
+                                  {2, 4, "the header row names the column \"Away\" twice (also column 2)."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,12 +9,15 @@
 #include "support/widget_finder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 
@@ -161,6 +164,50 @@ TEST(ResultsImportDialogTest, BlankFiguresCountAsZeroOnlyWhenTicked)
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(dialog.blankAsZero(), tick);
     }
+}
+
+// Answers the next file dialog once it is open: notes the folder it opened in and picks `path`
+// (a file or a folder), or cancels for an empty path.
+void answerFileDialog(QString& openedIn, const QString& path)
+{
+    QTimer::singleShot(0, [&openedIn, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        openedIn = dialog->directory().absolutePath();
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept checks the choice
+    });
+}
+
+TEST(SystemDataDialogsTest, EachFileDialogOpensWhereTheLastOneWasLeft)
+{
+    QTemporaryDir top;
+    const QDir folder(top.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("schedules")) && folder.mkpath(QStringLiteral("backups")));
+    const QString schedule = folder.filePath(QStringLiteral("schedules/1997.csv"));
+    ASSERT_TRUE(test::writeFile(schedule, "week,away,home\n"));
+    const QString backups = folder.filePath(QStringLiteral("backups"));
+
+    SystemDataDialogs dialogs;
+    QString openedIn;
+    answerFileDialog(openedIn, schedule);
+    EXPECT_EQ(dialogs.csvFile(nullptr, QStringLiteral("Import")), schedule);
+    EXPECT_EQ(openedIn, QDir::currentPath());
+
+    answerFileDialog(openedIn, backups);
+    EXPECT_EQ(dialogs.folder(nullptr, QStringLiteral("Back Up")), backups);
+    EXPECT_EQ(openedIn, folder.filePath(QStringLiteral("schedules")));
+
+    answerFileDialog(openedIn, QString());
+    EXPECT_EQ(dialogs.csvFile(nullptr, QStringLiteral("Import")), QString());
+    EXPECT_EQ(openedIn, backups);
+    answerFileDialog(openedIn, QString());
+    dialogs.csvFile(nullptr, QStringLiteral("Import"));
+    EXPECT_EQ(openedIn, backups) << "a cancelled dialog moves nothing";
 }
 
 class ResetBackupTest : public tv::test::DataFolderTest {};

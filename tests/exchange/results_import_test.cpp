@@ -1,13 +1,17 @@
 #include "data/bookmark_file.h"
+#include "data/stored_game.h"
 #include "entry/correction_session.h"
 #include "entry/posted_games.h"
 #include "entry_test_support.h"
+#include "exchange/csv_file.h"
 #include "exchange/data_actions.h"
 #include "exchange_test_support.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <array>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +162,110 @@ TEST_F(ResultsImportTest, BlankFiguresCountAsZeroOnlyWhenAskedAndNeverForAScore)
     EXPECT_EQ(jaguars->firstDowns, 0);
     EXPECT_EQ(jaguars->spreadSeason.covered, 1);
 }
+
+// The 1997 file's lines split into fields, written again with `separator` and `lineEnd`; a
+// decimal comma in the spread where the separator leaves the comma free.
+QByteArray rewritten(const QByteArray& bytes, char separator, const QByteArray& lineEnd)
+{
+    const CsvFile file = std::get<CsvFile>(parseCsv(bytes));
+    const auto spread = file.column(QStringLiteral("spread"));
+    const auto line = [&](QStringList fields) {
+        if (separator != ',' && spread && *spread < fields.size())
+            fields[*spread].replace(QLatin1Char('.'), QLatin1Char(','));
+        return fields.join(QLatin1Char(separator)).toUtf8() + lineEnd;
+    };
+    QByteArray out = line(file.header);
+    for (const CsvRecord& record : file.records)
+        out += line(record.fields);
+    return out;
+}
+
+QByteArray file1997()
+{
+    return tv::test::readFile(test::season1997Path());
+}
+
+struct GoodFile {
+    const char* name;
+    QByteArray (*file)();
+    bool blankAsZero;
+    bool withFigures; // the box figures of results1997(); else every figure but the scores 0
+};
+
+void PrintTo(const GoodFile& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class GoodResultsFileTest : public ResultsImportTest, public ::testing::WithParamInterface<GoodFile> {};
+
+std::array<std::int64_t, data::kStoredFigureCount> figuresOf(const entry::BoxScore& box)
+{
+    std::array<std::int64_t, data::kStoredFigureCount> figures{};
+    for (int i = 0; i < entry::kBoxCount; ++i) {
+        const entry::TeamBox& team = box.of(entry::sideOfBox(i));
+        figures[static_cast<std::size_t>(i)] =
+            team.*entry::kBoxFields[static_cast<std::size_t>(entry::fieldOfBox(i))].figure;
+    }
+    return figures;
+}
+
+data::CoveredBy coveredOf(entry::Spread spread)
+{
+    switch (spread) {
+    case entry::Spread::AwayCovered:
+        return data::CoveredBy::Away;
+    case entry::Spread::HomeCovered:
+        return data::CoveredBy::Home;
+    case entry::Spread::Push:
+        break;
+    }
+    return data::CoveredBy::Push;
+}
+
+// Every game of the season is posted in order with its scores, who covered by the favourite
+// and line, and its figures.
+TEST_P(GoodResultsFileTest, PostsEveryGameAsTheFileHasIt)
+{
+    ASSERT_TRUE(test::writeFile(path(QStringLiteral("results.csv")), GetParam().file()));
+    const ActionResult result = importResults({GetParam().blankAsZero});
+    ASSERT_EQ(result.status, ActionResult::Status::Done) << result.problems.join('\n').toStdString();
+    EXPECT_EQ(result.report.toStdString(),
+              QStringLiteral("Posted 240 results, week 1, game 1 to week 17, game 15; the next game to "
+                             "enter is week 19, game 1.")
+                  .toStdString());
+
+    const std::vector<test::Game1997> games = test::season1997();
+    const std::vector<data::PostedGame> posted = store().postedGames();
+    ASSERT_EQ(posted.size(), games.size());
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        const test::Game1997& game = games[i];
+        ASSERT_TRUE(posted[i].entry) << i;
+        const data::StoredGame& stored = *posted[i].entry;
+        EXPECT_EQ(posted[i].score, (data::ScoreRow{game.week, game.away, game.awayScore, game.home, game.homeScore}))
+            << "line " << i + 2;
+        EXPECT_EQ(stored.covered, coveredOf(test::coveredBy(game))) << "line " << i + 2;
+        std::array<std::int64_t, data::kStoredFigureCount> expected{};
+        if (GetParam().withFigures) {
+            expected = figuresOf(test::boxOf(game, static_cast<int>(i)));
+        } else {
+            expected[0] = game.awayScore;
+            expected[data::kStoredFigureCount / 2] = game.homeScore;
+        }
+        EXPECT_EQ(stored.figures, expected) << "line " << i + 2;
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Files, GoodResultsFileTest,
+    ::testing::Values(
+        GoodFile{"The1997FileAsItStands",        file1997,                                                  true,  false},
+        GoodFile{"SemicolonsAndDecimalCommas",   [] { return rewritten(file1997(), ';', "\r\n"); },         true,  false},
+        GoodFile{"TabsAfterAByteOrderMark",      [] { return "\xEF\xBB\xBF" + rewritten(file1997(), '\t', "\n"); }, true, false},
+        GoodFile{"FiguresSeparatedBySemicolons", [] { return rewritten(test::results1997(), ';', "\n"); },   false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 } // namespace
 } // namespace tv::exchange

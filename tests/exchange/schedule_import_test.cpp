@@ -199,6 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                           "AmbiguousNickname", "Rams", "",
                           "\"Rams\" could be any of St. Louis Rams, Los Angeles Rams; write the team's full name."},
                       MatchCase{"CityAlone", "New York", "New York Jets", ""},
+                      MatchCase{"NoBreakSpace", "New\u00A0York Jets", "",
+                                "no team of the league is called \"New\u00A0York Jets\": its character 4 is a "
+                                "no-break space (U+00A0), not a plain space."},
+                      MatchCase{"ZeroWidthSpace", "Jets\u200B", "",
+                                "no team of the league is called \"Jets\u200B\": its character 5 is an invisible "
+                                "character (U+200B)."},
                       MatchCase{"Empty", " ", "", "no team is named: the field is empty."}),
     [](const auto& info) { return std::string(info.param.name); });
 

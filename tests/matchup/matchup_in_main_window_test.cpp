@@ -1,3 +1,5 @@
+#include "common/placement.h"
+#include "matchup/prediction.h"
 #include "season_totals.h"
 #include "shell/main_window.h"
 #include "support/main_window_fixture.h"
@@ -11,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -34,6 +37,33 @@ protected:
 
     QWidget* screen() const { return window.openScreen(MainWindow::Screen::Matchup); }
 };
+
+// At the main window's designed size each record caption of the Prediction tab stands on one
+// line inside its row, clear of the row's outline.
+TEST_F(MatchupInMainWindowTest, PredictionCaptionsFitTheirRowsOnOneLine)
+{
+    window.resize(ui::twipsSize(9360, 6444));
+    find<QAction>(&window, "Matchups")->trigger();
+    ASSERT_NE(screen(), nullptr);
+    auto* tabs = find<QTabWidget>(screen(), "SSTab1");
+    tabs->setCurrentIndex(2);
+    QTest::qWait(0);
+    for (const QString& text : kRecordCaptions) {
+        QLabel* caption = nullptr;
+        for (auto* label : tabs->currentWidget()->findChildren<QLabel*>()) {
+            if (label->text() == text)
+                caption = label;
+        }
+        ASSERT_NE(caption, nullptr) << text.toStdString();
+        EXPECT_LE(caption->fontMetrics().horizontalAdvance(text), caption->contentsRect().width())
+            << text.toStdString();
+        EXPECT_LE(caption->sizeHint().height(), caption->height()) << text.toStdString();
+        const QRect inRow(caption->mapTo(caption->parentWidget(), QPoint(0, 0)), caption->size());
+        auto* row = qobject_cast<QFrame*>(caption->parentWidget());
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->contentsRect().contains(inRow)) << text.toStdString();
+    }
+}
 
 TEST_F(MatchupInMainWindowTest, OpensMaximisedWithTheMainCommandsDisabledUntilItCloses)
 {

@@ -45,7 +45,7 @@ QByteArray journalOfASave(const QString& folder, int version)
     db.exec("BEGIN IMMEDIATE");
     db.exec("PRAGMA user_version = " + std::to_string(version));
     db.exec("UPDATE Lineurl SET LineURL = 'https://lines.example/" + std::to_string(version) + "'");
-    const QByteArray journal = test::readFile(season + "-journal");
+    QByteArray journal = test::readFile(season + "-journal");
     db.exec("COMMIT");
     return journal;
 }

@@ -1,8 +1,10 @@
 #include "shell/help/help_window.h"
+#include "support/main_window_fixture.h"
 #include "support/widget_finder.h"
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -82,6 +84,23 @@ TEST(HelpPages, TheIndexLinksOnePagePerScreenAndEveryLinkLeadsToAPage)
         for (const QString& target : targets)
             EXPECT_FALSE(page(target).isEmpty()) << "broken link to " << target.toStdString();
     }
+}
+
+using MainWindowPage = test::MainWindowTest;
+
+// The main window's page lists every command of the real File menu by its caption.
+TEST_F(MainWindowPage, NamesEveryFileCommand)
+{
+    const QString text = plainText(page("main_window.html"));
+    int commands = 0;
+    for (QAction* command : action("file")->menu()->actions()) {
+        if (command->isSeparator())
+            continue;
+        ++commands;
+        const QString caption = command->text().remove(QLatin1Char('&'));
+        EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+    }
+    EXPECT_GE(commands, 7);
 }
 
 // Each message a screen can show is explained on that screen's page, word for word.

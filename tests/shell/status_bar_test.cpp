@@ -148,13 +148,14 @@ TEST_F(StatusBarFolderTest, MarksFilesOpenReadOnly)
     reopenStore();
     MainWindow window(store(), bookmark(), messenger, desktop, settings);
     const auto* mark = find<QLabel>(&window, "StatusReadOnly");
-    EXPECT_TRUE(mark->isVisibleTo(&window));
+    // Known once the opening checks have run, after the window's first paint.
+    window.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mark->isVisibleTo(&window); }));
     EXPECT_EQ(mark->text(), "Read-only");
     EXPECT_EQ(mark->toolTip(), store().writeRefusal());
     EXPECT_FALSE(mark->toolTip().isEmpty());
 
     // However narrow the window, the mark lies beside the next game's text, never over it.
-    window.show();
     window.resize(300, window.height());
     QCoreApplication::processEvents();
     EXPECT_LE(find<QLabel>(&window, "StatusNext")->geometry().right(), mark->geometry().left());

@@ -257,7 +257,7 @@ std::vector<ReportSection> totalDefenseSections(const data::SeasonStore& store)
          {measureColumn("Yds/G", 12), [=](const TeamRow& t) { return rate(yards(t), t.gamesPlayed, 1); }}});
 }
 
-// The six reports: each one's title and what it holds.
+// The seven reports: each one's title and what it holds.
 struct ReportDefinition {
     ReportKind kind;
     const char* title;

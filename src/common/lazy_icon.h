@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+class QString;
+
+namespace tv::ui {
+
+// The icon of the image file at `path` (with its @2x companion), read only when it is first
+// drawn or measured, so that building a window reads no image.
+QIcon lazyIcon(const QString& path);
+
+} // namespace tv::ui
