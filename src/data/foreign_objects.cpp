@@ -104,4 +104,11 @@ std::optional<QString> foreignObject(SQLite::Database& db)
     return std::nullopt;
 }
 
+bool isOwnSeasonTable(const QString& name, common::League league)
+{
+    const ObjectsByName& own = seasonObjects(league);
+    const auto found = own.find(name.toStdString());
+    return found != own.end() && found->second.type == "table";
+}
+
 } // namespace tv::data

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/league_layout.h"
+
 #include <QString>
 
 #include <optional>
@@ -17,5 +19,9 @@ namespace tv::data {
 // could otherwise run or refuse SQL at the next save. A table of its own that is missing is not
 // this rule's to name (schemaProblem names it). Reads each file's schema once.
 std::optional<QString> foreignObject(SQLite::Database& db);
+
+// Whether `name` is a table the program makes in the tv.db of `league`: the only names read
+// from a file that may become the names of files it writes.
+bool isOwnSeasonTable(const QString& name, common::League league);
 
 } // namespace tv::data
