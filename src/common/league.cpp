@@ -23,4 +23,10 @@ std::optional<Surface> surfaceFromText(const QString& text)
     return std::nullopt;
 }
 
+QString nickname(const QString& team)
+{
+    const QString trimmed = team.trimmed();
+    return trimmed.mid(trimmed.lastIndexOf(QLatin1Char(' ')) + 1);
+}
+
 } // namespace tv::common

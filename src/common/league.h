@@ -19,6 +19,9 @@ enum class Surface { Grass, Turf };
 // The surface named exactly "Grass" or "Turf"; any other text is no surface.
 std::optional<Surface> surfaceFromText(const QString& text);
 
+// A team's nickname, the last word of its name: "Cowboys", "49ers".
+QString nickname(const QString& team);
+
 // The text of an empty schedule slot: exact and case-sensitive.
 inline const QString kNoGame = QStringLiteral("No Game");
 

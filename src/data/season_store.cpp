@@ -219,6 +219,12 @@ std::optional<TeamRow> SeasonStore::team(const QString& name) const
     return readTeam(*query, m_files->league());
 }
 
+bool SeasonStore::holdsBoxFigures() const
+{
+    Query query = prepare("SELECT 1 FROM TeamInformation WHERE Passing <> 0 OR OffensiveRushingYards <> 0 LIMIT 1");
+    return query->executeStep();
+}
+
 void SeasonStore::saveTeam(const TeamRow& row)
 {
     requireWritable();

@@ -86,6 +86,8 @@ public:
     QStringList teamNames() const;
     std::vector<TeamRow> teams() const;
     std::optional<TeamRow> team(const QString& name) const;
+    // Whether any team has yards this season: a season posted from scores alone has none.
+    bool holdsBoxFigures() const;
     void saveTeam(const TeamRow& row);
     void zeroSeasonColumns();
 

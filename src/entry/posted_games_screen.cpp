@@ -4,25 +4,35 @@
 #include "common/placement.h"
 #include "common/text_style.h"
 #include "data/season_store.h"
+#include "entry/posted_games_model.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace tv::entry {
 namespace {
 
-constexpr const char* kHeadings[] = {"Week", "Game", "Away", "Score", "Home", "Score"};
-constexpr int kColumns = static_cast<int>(std::size(kHeadings));
+enum Column { Week, Game, Away, AwayScore, Home, HomeScore };
 
-QTableWidgetItem* cell(const QString& text, bool number)
+// The same game after the list is read again, wherever it now stands.
+bool sameGame(const ListedGame& a, const ListedGame& b)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
-    return item;
+    return a.posted() ? a.scoresRow == b.scoresRow
+                      : !b.posted() && a.weekPosition == b.weekPosition && a.game == b.game;
+}
+
+QLabel* buddyLabel(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
 }
 
 } // namespace
@@ -40,18 +50,36 @@ PostedGamesScreen::PostedGamesScreen(data::SeasonStore& store, const data::Bookm
 
 void PostedGamesScreen::buildControls()
 {
-    m_grid = new QTableWidget(0, kColumns, this);
+    m_games = new PostedGamesModel(palette().color(QPalette::Disabled, QPalette::Text), this);
+    m_shown = new PostedGamesFilter(this);
+    m_shown->setSourceModel(m_games);
+    m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("GamesGrid"));
-    m_grid->horizontalHeader()->hide();
+    m_grid->setModel(m_shown);
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    m_grid->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
-    connect(m_grid, &QTableWidget::currentCellChanged, this, [this] { updateCommands(); });
-    connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] {
+    m_grid->setWordWrap(false);
+    // Sizes from the font alone: opening costs the same for a week of games as for a season.
+    QHeaderView* header = m_grid->horizontalHeader();
+    const QFontMetrics metrics = fontMetrics();
+    const int padding = 3 * metrics.averageCharWidth();
+    for (const auto& [column, widest] :
+         {std::pair{Week, "Week"}, {Game, "Game"}, {AwayScore, "not posted"}, {HomeScore, "Score"}}) {
+        header->setSectionResizeMode(column, QHeaderView::Fixed);
+        header->resizeSection(column, metrics.horizontalAdvance(QLatin1String(widest)) + padding);
+    }
+    header->setSectionResizeMode(Away, QHeaderView::Stretch);
+    header->setSectionResizeMode(Home, QHeaderView::Stretch);
+    m_grid->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.height() / 2);
+    m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // Posting order until a heading is clicked; a third click on it gives that order back.
+    header->setSortIndicatorClearable(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    m_grid->setSortingEnabled(true);
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateCommands(); });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] {
         if (m_correct->isEnabled())
             correct();
         else if (m_enter->isEnabled())
@@ -68,7 +96,7 @@ void PostedGamesScreen::buildControls()
     m_delete->setObjectName(QStringLiteral("cmdDelete"));
     m_enter = new QPushButton(QStringLiteral("&Enter"), this);
     m_enter->setObjectName(QStringLiteral("cmdEnter"));
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(QStringLiteral("C&lose"), this);
     close->setObjectName(QStringLiteral("cmdClose"));
     connect(m_correct, &QPushButton::clicked, this, &PostedGamesScreen::correct);
     connect(m_delete, &QPushButton::clicked, this, &PostedGamesScreen::takeBackSelected);
@@ -82,55 +110,73 @@ void PostedGamesScreen::buildControls()
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildFilters());
     layout->addWidget(m_grid);
     layout->addWidget(m_note);
     layout->addLayout(buttons);
 }
 
+QWidget* PostedGamesScreen::buildFilters()
+{
+    auto* filters = new QWidget(this);
+    auto* team = new QComboBox(filters);
+    team->setObjectName(QStringLiteral("cboTeam"));
+    team->addItem(QStringLiteral("All teams"));
+    auto* week = new QComboBox(filters);
+    week->setObjectName(QStringLiteral("cboWeek"));
+    week->addItem(QStringLiteral("All weeks"), 0);
+    try {
+        team->addItems(m_store.teamNames());
+        for (int position = 1; position <= m_store.weekCount(); ++position)
+            week->addItem(QString::number(position), position);
+    } catch (const std::exception&) {
+        // The list itself says what could not be read.
+    }
+    connect(team, &QComboBox::currentIndexChanged, this, [this, team](int index) {
+        m_shown->setTeam(index == 0 ? QString() : team->currentText());
+        updateCommands();
+    });
+    connect(week, &QComboBox::currentIndexChanged, this, [this, week] {
+        m_shown->setWeek(week->currentData().toInt());
+        updateCommands();
+    });
+    auto* layout = new QHBoxLayout(filters);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buddyLabel(QStringLiteral("&Team:"), team, filters));
+    layout->addWidget(team, 1);
+    layout->addWidget(buddyLabel(QStringLiteral("&Week:"), week, filters));
+    layout->addWidget(week);
+    return filters;
+}
+
 void PostedGamesScreen::refresh()
 {
+    const ListedGame* chosen = selected();
+    const std::optional<ListedGame> before = chosen ? std::optional(*chosen) : std::nullopt;
+    std::vector<ListedGame> games;
     try {
-        m_games = listedGames(m_store, m_bookmark);
+        games = listedGames(m_store, m_bookmark);
     } catch (const std::exception& e) {
-        m_games.clear();
         m_messenger.show(ui::failure(QStringLiteral("The posted games could not be read: %1"), e), this);
     }
-    const int current = m_grid->currentRow();
-    m_grid->clearContents();
-    m_grid->setRowCount(1 + static_cast<int>(m_games.size()));
-    for (int column = 0; column < kColumns; ++column) {
-        QTableWidgetItem* heading = cell(QString::fromLatin1(kHeadings[column]), false);
-        QFont bold = heading->font();
-        bold.setBold(true);
-        heading->setFont(bold);
-        heading->setFlags(Qt::ItemIsEnabled);
-        m_grid->setItem(0, column, heading);
+    m_games->setGames(std::move(games));
+    int row = m_shown->rowCount() - 1;
+    for (int i = 0; before && i < m_shown->rowCount(); ++i) {
+        const int source = m_shown->mapToSource(m_shown->index(i, 0)).row();
+        if (sameGame(m_games->games()[static_cast<std::size_t>(source)], *before))
+            row = i;
     }
-    const QColor grey = palette().color(QPalette::Disabled, QPalette::Text);
-    for (std::size_t i = 0; i < m_games.size(); ++i) {
-        const ListedGame& game = m_games[i];
-        for (int column = 0; column < kColumns; ++column) {
-            const bool number = column == 0 || column == 1 || column == 3 || column == 5;
-            QTableWidgetItem* item = cell(game.cells[static_cast<std::size_t>(column)], number);
-            if (game.posted() && !game.correctable) {
-                item->setForeground(grey);
-                item->setToolTip(notCorrectable().text);
-            }
-            m_grid->setItem(static_cast<int>(i) + 1, column, item);
-        }
-    }
-    const int last = m_grid->rowCount() - 1;
-    if (last >= 1)
-        m_grid->setCurrentCell(current >= 1 && current <= last ? current : last, 0);
+    if (row >= 0)
+        m_grid->setCurrentIndex(m_shown->index(row, 0));
     updateCommands();
 }
 
 const ListedGame* PostedGamesScreen::selected() const
 {
-    const int row = m_grid->currentRow();
-    if (row < 1 || row > static_cast<int>(m_games.size()))
+    const QModelIndex current = m_shown->mapToSource(m_grid->currentIndex());
+    if (!current.isValid())
         return nullptr;
-    return &m_games[static_cast<std::size_t>(row - 1)];
+    return &m_games->games()[static_cast<std::size_t>(current.row())];
 }
 
 void PostedGamesScreen::setChangesEnabled(bool enabled)
@@ -152,14 +198,15 @@ void PostedGamesScreen::updateCommands()
     m_delete->setEnabled(usable);
     m_enter->setEnabled(m_changesEnabled && game && !game->posted());
     bool anyOld = false;
-    for (const ListedGame& listed : m_games)
+    for (const ListedGame& listed : m_games->games())
         anyOld = anyOld || (listed.posted() && !listed.correctable);
     if (const QString refusal = m_store.writeRefusal(); !refusal.isEmpty())
         m_note->setText(refusal);
-    else if (m_games.empty())
+    else if (m_games->games().empty())
         m_note->setText(QStringLiteral("No games have been posted this season."));
     else if (!m_changesEnabled)
-        m_note->setText(QStringLiteral("Close Enter Statistics or Team Matchup to correct a game."));
+        m_note->setText(QStringLiteral("While Enter Statistics or Team Matchup is open in the main window, games are "
+                                       "only listed here."));
     else if (game && !game->posted())
         m_note->setText(QStringLiteral("This game of the schedule has no score: Enter keys it in."));
     else if (game && !game->correctable)

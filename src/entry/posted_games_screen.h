@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace tv::data {
 class BookmarkFile;
@@ -22,8 +23,12 @@ class Messenger;
 
 namespace tv::entry {
 
+class PostedGamesFilter;
+class PostedGamesModel;
+
 // PostedGames: this season's posted games in posting order, each to be corrected or taken
-// back, then the games of the schedule before the next one that have no score, to be entered.
+// back, then the games of the schedule before the next one that have no score, to be entered;
+// sorted by any column and shown for one team or week on request.
 // The files opened read-only, it says so and changes nothing. The form for either is opened by
 // the main window (asked through correctionRequested() and
 // entryRequested()), which also says when changes are allowed: not while one of its frame
@@ -45,6 +50,7 @@ Q_SIGNALS:
 
 private:
     void buildControls();
+    QWidget* buildFilters();
     const ListedGame* selected() const;
     void updateCommands();
     // Says why, when the files are open read-only.
@@ -56,9 +62,10 @@ private:
     data::SeasonStore& m_store;
     const data::BookmarkFile& m_bookmark;
     ui::Messenger& m_messenger;
-    std::vector<ListedGame> m_games;
     bool m_changesEnabled = true;
-    QTableWidget* m_grid = nullptr;
+    PostedGamesModel* m_games = nullptr;
+    PostedGamesFilter* m_shown = nullptr;
+    QTableView* m_grid = nullptr;
     QLabel* m_note = nullptr;
     QPushButton* m_correct = nullptr;
     QPushButton* m_delete = nullptr;

@@ -3,6 +3,7 @@
 #include "common/rounding.h"
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 namespace tv::forecast {
@@ -37,6 +38,12 @@ std::vector<double> solveSymmetric(std::vector<double> a, std::vector<double> b)
         b[i] /= at(i, i);
     }
     return b;
+}
+
+// The margin as shown, to one decimal, without its sign.
+double shownMargin(double margin)
+{
+    return common::roundHalfAwayFromZero(std::abs(margin), 1);
 }
 
 } // namespace
@@ -119,15 +126,30 @@ Forecast SeasonRatings::forecast(const QString& away, const QString& home) const
     result.margin = m_parameters.homeEdge + m_ratings.value(home) - m_ratings.value(away);
     result.homeChance = 0.5 * std::erfc(-result.margin / (m_parameters.marginSpread * std::sqrt(2.0)));
     result.total = (expectedPoints(home) + expectedPoints(away)) / 2 + m_parameters.totalBias;
-    result.homeScore = static_cast<std::int64_t>(common::roundHalfAwayFromZero(result.total / 2 + result.margin / 2));
-    result.awayScore = static_cast<std::int64_t>(common::roundHalfAwayFromZero(result.total / 2 - result.margin / 2));
+    std::tie(result.awayScore, result.homeScore) = shownScores(result.total, result.margin);
     return result;
+}
+
+std::pair<std::int64_t, std::int64_t> shownScores(double total, double margin)
+{
+    const auto whole = [](double score) { return static_cast<std::int64_t>(common::roundHalfAwayFromZero(score)); };
+    std::int64_t away = whole(total / 2 - margin / 2);
+    std::int64_t home = whole(total / 2 + margin / 2);
+    if (shownMargin(margin) == 0) {
+        away = home = whole(total / 2);
+    } else if (away == home) {
+        // Rounding closed a gap of less than a point: the favoured team shows one point more.
+        const std::int64_t other = whole((total - 1) / 2);
+        (margin > 0 ? away : home) = other;
+        (margin > 0 ? home : away) = other + 1;
+    }
+    return {away, home};
 }
 
 ForecastTexts forecastTexts(const Forecast& forecast, const QString& away, const QString& home)
 {
     ForecastTexts texts{QString::number(forecast.awayScore), QString::number(forecast.homeScore), {}, {}};
-    const double shown = common::roundHalfAwayFromZero(std::abs(forecast.margin), 1);
+    const double shown = shownMargin(forecast.margin);
     const double favouredChance = forecast.margin < 0 ? 1 - forecast.homeChance : forecast.homeChance;
     if (shown == 0)
         texts.margin = QStringLiteral("Even");

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tv::forecast {
@@ -69,6 +70,11 @@ private:
     QHash<QString, Totals> m_totals;
     double m_leagueMean = 0; // points per team and game, shrunk to the long-run level
 };
+
+// The whole-number scores shown for an expected `total` and `margin` (home minus away): the
+// expected scores rounded, except that the favoured team's is never below the other's and the
+// two are equal only when the margin reads "Even". Away score first.
+std::pair<std::int64_t, std::int64_t> shownScores(double total, double margin);
 
 // The shown texts of a forecast: the whole-number scores, the margin naming the favoured team
 // to one decimal ("Buffalo Bills by 3.5", or "Even"), and the favoured team's chance ("61%").

@@ -1,5 +1,6 @@
 #include "matchup/forecast_frame.h"
 
+#include "common/league.h"
 #include "common/placement.h"
 #include "matchup/figure_text.h"
 #include "matchup/panels.h"
@@ -12,8 +13,13 @@ namespace tv::matchup {
 ForecastFrame::ForecastFrame(QWidget* parent) : QGroupBox(QStringLiteral("Rating Forecast"), parent)
 {
     setObjectName(QStringLiteral("FrameForecast"));
-    // One line that never widens the tab: the scores under the sides' own colours (the teams
-    // are named in "Predicted Outcome" just above), then the margin naming the favoured team.
+    // Says what the rating is, and so why it may differ from "Predicted Outcome" above.
+    const QString explanation = QStringLiteral("A points rating from this season's scores and last season's final "
+                                               "ratings; the chance is how often a margin like this is won.");
+    setToolTip(explanation);
+    setWhatsThis(explanation);
+    // One line that never widens the tab: each side's nickname in its colour and its score,
+    // then the margin naming the favoured team.
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(ui::twips(120), ui::twips(45), ui::twips(120), ui::twips(60));
     layout->setSpacing(ui::twips(90));
@@ -22,10 +28,8 @@ ForecastFrame::ForecastFrame(QWidget* parent) : QGroupBox(QStringLiteral("Rating
         panel->setFixedWidth(ui::twips(900));
         return panel;
     };
-    const auto side = [this](const QString& text, const QColor& colour) {
-        QLabel* label = makeNameLabel(QString(), colour, this);
-        label->setText(text);
-        return label;
+    const auto side = [this](const char* objectName, const QColor& colour) {
+        return makeNameLabel(QString::fromLatin1(objectName), colour, this);
     };
     m_awayScore = score("LabelForecastAway");
     m_homeScore = score("LabelForecastHome");
@@ -34,9 +38,9 @@ ForecastFrame::ForecastFrame(QWidget* parent) : QGroupBox(QStringLiteral("Rating
     m_chance = score("LabelForecastChance");
     m_chance->setToolTip(QStringLiteral("The favoured team's chance of winning"));
 
-    layout->addWidget(m_awayName = side(QStringLiteral("Away"), kAwayName));
+    layout->addWidget(m_awayName = side("LabelForecastAwayName", kAwayName));
     layout->addWidget(m_awayScore);
-    layout->addWidget(m_homeName = side(QStringLiteral("Home"), kHomeName));
+    layout->addWidget(m_homeName = side("LabelForecastHomeName", kHomeName));
     layout->addWidget(m_homeScore);
     layout->addWidget(m_margin, 1);
     layout->addWidget(makeCaption(QStringLiteral("Chance"), this));
@@ -46,7 +50,9 @@ ForecastFrame::ForecastFrame(QWidget* parent) : QGroupBox(QStringLiteral("Rating
 void ForecastFrame::showForecast(const QString& away, const QString& home,
                                  const std::optional<forecast::ForecastTexts>& texts)
 {
+    m_awayName->setText(common::nickname(away));
     m_awayName->setToolTip(away);
+    m_homeName->setText(common::nickname(home));
     m_homeName->setToolTip(home);
     m_awayScore->setText(texts ? texts->away : kNoData);
     m_homeScore->setText(texts ? texts->home : kNoData);

@@ -44,12 +44,13 @@ MatchupTeams readMatchupTeams(const data::SeasonStore& store, const QString& awa
 {
     // Braced initialisers run in order: the first read that fails is the one named.
     return {readTeam(store, away), readTeam(store, home), readHistory(store, away, home),
-            readHistory(store, home, away)};
+            readHistory(store, home, away),
+            readNaming(QStringLiteral("the season's box figures"), [&] { return store.holdsBoxFigures(); })};
 }
 
 MatchupFigures matchupFigures(const MatchupTeams& teams)
 {
-    const auto [awayPredicted, homePredicted] = predictedTexts(teams.away, teams.home);
+    const auto [awayPredicted, homePredicted] = predictedTexts(teams.away, teams.home, teams.seasonHoldsBoxFigures);
     return {teamFigures(teams.away, teams.awaySeries, teams.home),
             teamFigures(teams.home, teams.homeSeries, teams.away), awayPredicted, homePredicted};
 }

@@ -22,6 +22,7 @@ struct MatchupTeams {
     std::optional<data::TeamRow> home;
     std::optional<data::HistoryRow> awaySeries; // the away team's table, the home team's row
     std::optional<data::HistoryRow> homeSeries; // the home team's table, the away team's row
+    bool seasonHoldsBoxFigures = true;
 };
 
 // A read the matchup needed and the store could not make: what it was, in the user's words

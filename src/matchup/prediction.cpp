@@ -100,10 +100,12 @@ PredictedScores predictScores(const PredictionInputs& away, const PredictionInpu
 }
 
 std::pair<QString, QString> predictedTexts(const std::optional<data::TeamRow>& away,
-                                           const std::optional<data::TeamRow>& home)
+                                           const std::optional<data::TeamRow>& home, bool seasonHoldsBoxFigures)
 {
     if (!away || !home)
         return {kNoData, kNoData};
+    if (!seasonHoldsBoxFigures)
+        return {kNoBoxFigures, kNoBoxFigures};
     const PredictedScores scores = predictScores(predictionInputs(*away), predictionInputs(*home));
     return {countText(scores.away), countText(scores.home)};
 }

@@ -50,8 +50,12 @@ struct PredictedScores {
 // every whole-number step rounds half to even.
 PredictedScores predictScores(const PredictionInputs& away, const PredictionInputs& home);
 
+// Shown in place of both predicted scores when the season holds no box figures (scores
+// imported alone): the formula would work from zeros.
+inline const QString kNoBoxFigures = QStringLiteral("No box figures");
+
 // The two scores as shown; "No Data" for both when either team is not found.
 std::pair<QString, QString> predictedTexts(const std::optional<data::TeamRow>& away,
-                                           const std::optional<data::TeamRow>& home);
+                                           const std::optional<data::TeamRow>& home, bool seasonHoldsBoxFigures);
 
 } // namespace tv::matchup

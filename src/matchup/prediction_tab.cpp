@@ -128,7 +128,8 @@ QWidget* PredictionTab::buildOutcome()
         palette.setColor(QPalette::Window, kLightBand);
         palette.setColor(QPalette::WindowText, kScoreText);
         score->setPalette(palette);
-        score->setFixedWidth(ui::twips(900));
+        // Wider only for "No box figures".
+        score->setMinimumWidth(ui::twips(900));
         column->addWidget(name, 1);
         column->addWidget(score);
         layout->addWidget(frame, 1);

@@ -186,6 +186,11 @@ void MainWindow::openGameEntry(std::unique_ptr<entry::GameEntry> session)
     openChild<entry::EnterStatisticsScreen>(Screen::EnterStatistics, [this, &session] {
         return new entry::EnterStatisticsScreen(std::move(session), m_messenger);
     });
+    // The form comes in front of the list that asked for it; the list waits behind the frame.
+    if (openScreen(Screen::EnterStatistics)) {
+        raise();
+        activateWindow();
+    }
 }
 
 void MainWindow::openPostedGames()

@@ -167,6 +167,62 @@ INSTANTIATE_TEST_SUITE_P(Edges, ShownTexts, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// The shown scores around an even game: never the favoured team below, equal only for "Even".
+struct ScoresCase {
+    const char* name;
+    double total;
+    double margin;
+    std::int64_t away;
+    std::int64_t home;
+};
+
+void PrintTo(const ScoresCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ShownScores : public ::testing::TestWithParam<ScoresCase> {};
+
+TEST_P(ShownScores, AgreeWithTheMargin)
+{
+    const ScoresCase& c = GetParam();
+    EXPECT_EQ(shownScores(c.total, c.margin), std::pair(c.away, c.home));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(AroundEven, ShownScores, ::testing::Values(
+    ScoresCase{"even", 44, 0, 22, 22},
+    ScoresCase{"even_odd_total", 43, 0, 22, 22},
+    ScoresCase{"shown_as_even_rounding_apart", 43, 0.04, 22, 22},
+    ScoresCase{"shown_as_even_away_side", 43, -0.04, 22, 22},
+    ScoresCase{"half_point_rounding_together", 44, 0.5, 22, 23},
+    ScoresCase{"half_point_away_rounding_together", 44, -0.5, 23, 22},
+    ScoresCase{"half_point_rounding_apart", 43, 0.5, 21, 22},
+    ScoresCase{"under_a_point", 44, 0.8, 22, 23},
+    ScoresCase{"under_a_point_away", 44, -0.8, 23, 22},
+    ScoresCase{"one_point", 44, 1, 22, 23},
+    ScoresCase{"one_point_away", 44, -1, 23, 22},
+    ScoresCase{"home_edge_alone", 43.66, 2.5, 21, 23}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(ShownScores, NeverContradictTheMarginText)
+{
+    for (int t = 0; t <= 120; ++t) {
+        const double total = 40 + t * 0.05;
+        for (int m = -300; m <= 300; ++m) {
+            const double margin = m * 0.01;
+            const auto [away, home] = shownScores(total, margin);
+            const bool even = forecastTexts({margin, 0.5, total, away, home}, "A", "B").margin == "Even";
+            const std::int64_t favoured = margin > 0 ? home : away;
+            const std::int64_t other = margin > 0 ? away : home;
+            ASSERT_EQ(favoured == other, even) << total << " " << margin;
+            ASSERT_GE(favoured, other) << total << " " << margin;
+            ASSERT_LE(std::abs(static_cast<double>(away + home) - total), 1.5) << total << " " << margin;
+        }
+    }
+}
+
 TEST(SeasonRatings, LeaveOutGamesOfTeamsOutsideTheList)
 {
     const SeasonRatings ratings(kTeams, {{1, "A", "Z", 0, 50}, {1, "B", "B", 0, 50}}, {{"Z", 30}});

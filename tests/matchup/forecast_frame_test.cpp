@@ -1,4 +1,5 @@
 #include "matchup/matchup_screen.h"
+#include "matchup/panels.h"
 #include "support/recording_desktop.h"
 #include "support/recording_messenger.h"
 #include "support/temp_folder.h"
@@ -98,6 +99,42 @@ INSTANTIATE_TEST_SUITE_P(Week3, ForecastOfGame, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
+// The frame reads alone: each side by its nickname in its colour, the full name and what the
+// rating is a pointer's rest away.
+TEST_F(ForecastFrameTest, NamesTheSidesAndSaysWhatTheRatingIs)
+{
+    openAtGame(2);
+    auto* frame = find<QGroupBox>(m_screen.get(), "FrameForecast");
+    const QString explanation = "A points rating from this season's scores and last season's final ratings; the "
+                                "chance is how often a margin like this is won.";
+    EXPECT_EQ(frame->toolTip(), explanation);
+    EXPECT_EQ(frame->whatsThis(), explanation);
+    const auto* away = find<QLabel>(frame, "LabelForecastAwayName");
+    const auto* home = find<QLabel>(frame, "LabelForecastHomeName");
+    EXPECT_EQ(away->text(), "Cowboys");
+    EXPECT_EQ(away->toolTip(), "Dallas Cowboys");
+    EXPECT_EQ(home->text(), "Giants");
+    EXPECT_EQ(home->toolTip(), "New York Giants");
+    EXPECT_EQ(away->palette().color(QPalette::WindowText), kAwayName);
+    EXPECT_EQ(home->palette().color(QPalette::WindowText), kHomeName);
+}
+
+// Scores alone (this fixture) give the formula nothing; one team's yards are enough for it.
+TEST_F(ForecastFrameTest, PredictedOutcomeSaysWhenTheSeasonHoldsNoBoxFigures)
+{
+    openAtGame(1);
+    EXPECT_EQ(text("Label56"), "No box figures");
+    EXPECT_EQ(text("Label57"), "No box figures");
+    data::TeamRow bills = *store().team("Buffalo Bills");
+    bills.passing = 200;
+    bills.gamesPlayed = 1;
+    store().saveTeam(bills);
+    QTest::mouseClick(find<QPushButton>(m_screen.get(), "SSCommand2"), Qt::LeftButton);
+    QTest::mouseClick(find<QPushButton>(m_screen.get(), "SSCommand1"), Qt::LeftButton);
+    EXPECT_EQ(text("Label56"), "0");
+    EXPECT_EQ(text("Label57"), "2");
+}
+
 // A game posted by another program while the screen is open counts from the next step on.
 TEST_F(ForecastFrameTest, ScoresCommittedMeanwhileCountAtTheNextStep)
 {
@@ -122,8 +159,8 @@ TEST_F(ForecastFrameTest, ReadFailureShowsNoDataInTheFrameAlone)
     EXPECT_EQ(forecastTexts(), (std::vector<QString>(4, "No Data")));
     EXPECT_EQ(text("Label54"), "Dallas Cowboys");
     EXPECT_EQ(text("Label55"), "New York Giants");
-    EXPECT_EQ(text("Label56"), "0");
-    EXPECT_EQ(text("Label57"), "2");
+    EXPECT_EQ(text("Label56"), "No box figures");
+    EXPECT_EQ(text("Label57"), "No box figures");
     EXPECT_EQ(text("SSPanel65"), "NFC East");
     EXPECT_EQ(text("Label39"), "2");
     // The step went through: its only message is the graph's, for teams without figures.

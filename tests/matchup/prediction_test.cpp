@@ -33,7 +33,7 @@ TEST(Prediction, WorkedExampleGives20And24)
 {
     EXPECT_EQ(predictionInputs(workedAway()), (PredictionInputs{340, 7, 310, 6}));
     EXPECT_EQ(predictionInputs(workedHome()), (PredictionInputs{350, 7, 290, 6}));
-    const auto [away, home] = predictedTexts(workedAway(), workedHome());
+    const auto [away, home] = predictedTexts(workedAway(), workedHome(), true);
     EXPECT_EQ(away, "20");
     EXPECT_EQ(home, "24");
 }
@@ -86,9 +86,9 @@ TEST(Prediction, PointsRatesRoundHalfToEven)
 TEST(Prediction, TeamsThatHaveNotPlayedArePredicted0And2)
 {
     EXPECT_EQ(predictionInputs(TeamRow{}), PredictionInputs{});
-    EXPECT_EQ(predictedTexts(TeamRow{}, TeamRow{}), std::pair(QString("0"), QString("2")));
+    EXPECT_EQ(predictedTexts(TeamRow{}, TeamRow{}, true), std::pair(QString("0"), QString("2")));
     // Only the away team has played: nothing to cross its rates with.
-    EXPECT_EQ(predictedTexts(workedAway(), TeamRow{}), std::pair(QString("0"), QString("2")));
+    EXPECT_EQ(predictedTexts(workedAway(), TeamRow{}, true), std::pair(QString("0"), QString("2")));
 }
 
 TEST(Prediction, InconsistentTotalsCountAsNothingKnown)
@@ -101,8 +101,8 @@ TEST(Prediction, InconsistentTotalsCountAsNothingKnown)
 
 TEST(Prediction, TeamNotFoundShowsNoDataForBothScores)
 {
-    EXPECT_EQ(predictedTexts(std::nullopt, workedHome()), std::pair(QString("No Data"), QString("No Data")));
-    EXPECT_EQ(predictedTexts(workedAway(), std::nullopt), std::pair(QString("No Data"), QString("No Data")));
+    EXPECT_EQ(predictedTexts(std::nullopt, workedHome(), true), std::pair(QString("No Data"), QString("No Data")));
+    EXPECT_EQ(predictedTexts(workedAway(), std::nullopt, true), std::pair(QString("No Data"), QString("No Data")));
 }
 
 TEST(RecordRows, ShowTheStoredCountersZerosIncluded)

@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,7 +65,11 @@ public:
         QTest::mouseClick(find<QPushButton>(root, QLatin1String(button)), Qt::LeftButton);
     }
     // Row 1 is the first game listed.
-    void choose(QWidget* games, int row) { find<QTableWidget>(games, "GamesGrid")->setCurrentCell(row, 0); }
+    void choose(QWidget* games, int row)
+    {
+        auto* view = find<QTableView>(games, "GamesGrid");
+        view->setCurrentIndex(view->model()->index(row - 1, 0));
+    }
 
     // Keys in a game on the open form and saves it.
     void typeAndSave()

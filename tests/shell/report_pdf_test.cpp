@@ -247,9 +247,10 @@ TEST_F(ReportPdfTest, TrendsShowTheSupportingTotals)
               "Buffalo Bills | 2 | 696 | 116 | 6.00 | 34 | 17.0 | 348.0");
 }
 
-// Week 2 of the fixture season: neither pair has played, so the rating forecast is the home
-// edge alone, on the scoring level of the three games of week 1.
-TEST_F(ReportPdfTest, WeekForecastsSetBothForecastsOfEveryGameOfTheBookmarksWeek)
+// Week 2 of the fixture season: Bears and Packers have not played, so their rating forecast is
+// the home edge alone, on the scoring level of the three games of week 1; Dolphins at Bills is
+// posted, and shows its final score instead of a forecast.
+TEST_F(ReportPdfTest, WeekForecastsForecastTheGamesToPlayAndShowThePlayedOnes)
 {
     ASSERT_TRUE(bookmark().write({2, 1}));
     for (const auto paper : kPapers) {
@@ -260,19 +261,31 @@ TEST_F(ReportPdfTest, WeekForecastsSetBothForecastsOfEveryGameOfTheBookmarksWeek
         const QString& page = text.front();
         EXPECT_TRUE(page.contains("Week 2"));
         EXPECT_EQ(lineWith(page, "Away").simplified().toStdString(), "Game Away Home Predicted Rating Margin Chance");
-        // The games in schedule order, the formula's scores as the Prediction tab shows them.
-        const QStringList games[] = {{"1", "Chicago Bears", "Green Bay Packers"},
-                                     {"2", "Miami Dolphins", "Buffalo Bills"}};
-        qsizetype lastAt = -1;
-        for (const QStringList& game : games) {
-            const auto [away, home] = matchup::predictedTexts(store().team(game[1]), store().team(game[2]));
-            EXPECT_EQ(row(page, game[1]), QStringLiteral("%1 | %2 | %3 | %4 - %5 | 20 - 23 | %3 by 2.5 | 58%")
-                                              .arg(game[0], game[1], game[2], away, home)
-                                              .toStdString());
-            EXPECT_GT(page.indexOf(game[1]), lastAt);
-            lastAt = page.indexOf(game[1]);
-        }
+        // The formula's scores as the Prediction tab shows them.
+        const auto [away, home] =
+            matchup::predictedTexts(store().team("Chicago Bears"), store().team("Green Bay Packers"), true);
+        EXPECT_EQ(row(page, "Chicago Bears"),
+                  QStringLiteral("1 | Chicago Bears | Green Bay Packers | %1 - %2 | 20 - 23 | Green Bay Packers by "
+                                 "2.5 | 58%")
+                      .arg(away, home)
+                      .toStdString());
+        EXPECT_EQ(row(page, "Miami Dolphins"), "2 | Miami Dolphins | Buffalo Bills | Final 24 - 27 | Played");
+        EXPECT_LT(page.indexOf("Chicago Bears"), page.indexOf("Miami Dolphins"));
     }
+}
+
+// A season of scores alone: the formula has nothing to work from, and says so.
+TEST_F(ReportPdfTest, WeekForecastsSayWhenTheSeasonHoldsNoBoxFigures)
+{
+    for (data::TeamRow team : store().teams()) {
+        team.passing = 0;
+        team.offensiveRushingYards = 0;
+        store().saveTeam(team);
+    }
+    ASSERT_TRUE(bookmark().write({2, 1}));
+    const QString page = pages(ReportKind::WeekForecasts, QPageSize::A4).value(0);
+    EXPECT_EQ(row(page, "Chicago Bears"),
+              "1 | Chicago Bears | Green Bay Packers | No box figures | 20 - 23 | Green Bay Packers by 2.5 | 58%");
 }
 
 struct UnforecastCase {
@@ -301,10 +314,12 @@ TEST_P(WeekForecastsWithoutAWeek, SayWhy)
     EXPECT_TRUE(text.front().simplified().contains(GetParam().note)) << text.front().toStdString();
 }
 
+// The week is the one Team Matchup opens on.
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Bookmarks, WeekForecastsWithoutAWeek, ::testing::Values(
-    UnforecastCase{"missing", {}, "The entry bookmark could not be read, so there is no week to forecast."},
-    UnforecastCase{"beyond_the_schedule", "40\r\n1\r\n", "The schedule has no week 40, the week the entry bookmark names."},
+    UnforecastCase{"missing", {}, "The entry bookmark is missing; the games of week 2 are shown. Scores are away - home."},
+    UnforecastCase{"week_1_as_week_2", "1\r\n1\r\n", "the results before week 2"},
+    UnforecastCase{"beyond_the_schedule", "40\r\n1\r\n", "The entry bookmark names week 40, which is not in the schedule; the games of week 24 are shown. No games are scheduled this week."},
     UnforecastCase{"week_without_games", "4\r\n1\r\n", "No games are scheduled this week."}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on

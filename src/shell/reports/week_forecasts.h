@@ -11,8 +11,9 @@ struct BookmarkReading;
 
 namespace tv::shell {
 
-// "Week Forecasts": every game scheduled in the bookmark's week with the Prediction tab's
-// predicted scores beside the rating forecast's scores, margin and win chance.
+// "Week Forecasts": every game of the week Team Matchup opens on. A game still to play shows the
+// Prediction tab's predicted scores beside the rating forecast's scores, margin and win chance;
+// a game already posted shows its final score, marked as played.
 std::vector<ReportSection> weekForecastSections(const data::SeasonStore& store, const data::BookmarkReading& bookmark);
 
 } // namespace tv::shell
