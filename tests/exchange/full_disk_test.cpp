@@ -42,9 +42,8 @@ protected:
             GTEST_SKIP() << "a small file system of its own needs root and unshare";
         // A season with every game posted, so each file is of real size.
         ASSERT_TRUE(test::writeFile(m_season.filePath("results.csv"), test::results1997()));
-        for (const QStringList& arguments :
-             {QStringList{"--import-schedule", test::season1997Path()},
-              QStringList{"--import-results", m_season.filePath("results.csv")}}) {
+        for (const QStringList& arguments : {QStringList{"--import-schedule", test::season1997Path()},
+                                             QStringList{"--import-results", m_season.filePath("results.csv")}}) {
             QProcess program;
             program.start(QStringLiteral(TV_PROGRAM), QStringList{"--data-dir", m_season.path()} + arguments);
             ASSERT_TRUE(program.waitForFinished(60'000));
@@ -65,11 +64,10 @@ protected:
         QDir().mkpath(mounted);
         QProcess shell;
         shell.setProcessChannelMode(QProcess::SeparateChannels);
-        const QString script = QStringLiteral(
-            "mount -t tmpfs -o size=%1k tmpfs \"$1\" || exit 99; "
-            "head -c %2k /dev/zero > \"$1/filler\"; "
-            "\"$2\" --data-dir \"$3\" %3 \"$1/out\"; status=$?; "
-            "find \"$1\" -mindepth 1 ! -name filler; exit $status")
+        const QString script = QStringLiteral("mount -t tmpfs -o size=%1k tmpfs \"$1\" || exit 99; "
+                                              "head -c %2k /dev/zero > \"$1/filler\"; "
+                                              "\"$2\" --data-dir \"$3\" %3 \"$1/out\"; status=$?; "
+                                              "find \"$1\" -mindepth 1 ! -name filler; exit $status")
                                    .arg(kDiskKilobytes)
                                    .arg(kDiskKilobytes - freeKilobytes)
                                    .arg(QLatin1String(command));
@@ -116,13 +114,13 @@ TEST_P(FullDiskTest, SaysTheDiskIsFullAndLeavesNothingBehind)
     EXPECT_EQ(seasonFiles(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, FullDiskTest,
-                         ::testing::Values(FullDisk{"BackupWithNoRoom", "--backup", 0},
-                                           FullDisk{"BackupWithRoomForPart", "--backup", 160},
-                                           FullDisk{"BackupWithRoomForAllButTheBookmark", "--backup", kRoomForTheDatabases},
-                                           FullDisk{"ExportWithNoRoom", "--export-csv", 0},
-                                           FullDisk{"ExportWithRoomForPart", "--export-csv", 40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FullDiskTest,
+    ::testing::Values(FullDisk{"BackupWithNoRoom", "--backup", 0}, FullDisk{"BackupWithRoomForPart", "--backup", 160},
+                      FullDisk{"BackupWithRoomForAllButTheBookmark", "--backup", kRoomForTheDatabases},
+                      FullDisk{"ExportWithNoRoom", "--export-csv", 0},
+                      FullDisk{"ExportWithRoomForPart", "--export-csv", 40}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv::exchange

@@ -15,8 +15,8 @@
 namespace tv::exchange {
 namespace {
 
-const QStringList kExported = {"EntryBookmark.csv", "GameBox.csv",   "Lineurl.csv",         "RatingCarry.csv",
-                               "Schedule.csv",      "TeamURL.csv",   "TeamInformation.csv", "results.csv",
+const QStringList kExported = {"EntryBookmark.csv", "GameBox.csv", "Lineurl.csv",         "RatingCarry.csv",
+                               "Schedule.csv",      "TeamURL.csv", "TeamInformation.csv", "results.csv",
                                "scores.csv",        "history.csv"};
 
 // Files outside the folder the program writes into, and what they hold.
