@@ -40,7 +40,8 @@ QString g_dataFolder;
 const char* g_self = nullptr;
 
 // Ends the process as soon as the window's first paint is done: the window paints while it
-// handles its first expose, and a zero timer runs after that.
+// handles its first expose, and an event posted then at high priority comes next, before
+// anything the program itself leaves for after the paint.
 class EndAfterFirstPaint final : public QObject {
 public:
     explicit EndAfterFirstPaint(QWidget& window)
@@ -53,8 +54,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         return false;
+    }
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            std::_Exit(0);
+        return QObject::event(event);
     }
 };
 

@@ -8,44 +8,55 @@
 namespace tv::ui {
 namespace {
 
+// Reads the one image a drawing needs: the @2x file for a scale above 1 where there is one.
 class LazyIconEngine final : public QIconEngine {
 public:
     explicit LazyIconEngine(QString path) : m_path(std::move(path)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        icon(painter->device()->devicePixelRatio()).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().pixmap(size, mode, state);
+        return icon(1).pixmap(size, 1, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
-        return icon().pixmap(size, scale, mode, state);
+        return icon(scale).pixmap(size, scale, mode, state);
     }
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().actualSize(size, mode, state);
+        return icon(1).actualSize(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().availableSizes(mode, state);
+        return icon(1).availableSizes(mode, state);
     }
     QIconEngine* clone() const override { return new LazyIconEngine(m_path); }
     QString key() const override { return QStringLiteral("LazyIconEngine"); }
     bool isNull() override { return false; }
 
 private:
-    QIcon& icon()
+    QIcon& icon(qreal scale)
     {
-        if (!m_icon)
-            m_icon = QIcon(m_path);
-        return *m_icon;
+        const bool large = scale > 1;
+        std::optional<QIcon>& icon = large ? m_large : m_small;
+        if (!icon) {
+            const QString large2x = QString(m_path).insert(m_path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+            QPixmap image;
+            if (large && image.load(large2x, "PNG"))
+                image.setDevicePixelRatio(2);
+            else
+                image.load(m_path, "PNG");
+            icon = QIcon(image);
+        }
+        return *icon;
     }
 
     QString m_path;
-    std::optional<QIcon> m_icon;
+    std::optional<QIcon> m_small;
+    std::optional<QIcon> m_large;
 };
 
 } // namespace

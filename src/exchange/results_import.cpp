@@ -60,8 +60,9 @@ std::optional<ResultsColumns> findColumns(const CsvFile& file, ResultsOptions op
     }
     if (!missing.isEmpty()) {
         const QString blanks = options.blankAsZero ? QString()
-                                                   : QStringLiteral(" With blank figures counted as 0, a figure "
-                                                                    "column left out counts as blank.");
+                                                   : QStringLiteral(" Counting blank figures as 0 (the import's "
+                                                                    "choice, or --blank-as-zero) takes a figure "
+                                                                    "column left out as blank.");
         problems.push_back({1, 0,
                             QStringLiteral("the header row has no column for the figures %1.%2")
                                 .arg(missing.join(QStringLiteral(", ")), blanks)});

@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
             "line 1: the header row has no column for the figures FirstdownA, RushesA, YardsA, PassingA, "
             "PuntreturnsA, KickoffReturnsA, CompletionsA, AttemptsA, InterceptionsA, SacksA, PuntsA, FumblesA, "
             "PenaltiesA, PyardsA, FirstdownB, RushesB, YardsB, PassingB, PuntreturnsB, KickoffReturnsB, "
-            "CompletionsB, AttemptsB, InterceptionsB, SacksB, PuntsB, FumblesB, PenaltiesB, PyardsB. With blank "
-            "figures counted as 0, a figure column left out counts as blank.",
+            "CompletionsB, AttemptsB, InterceptionsB, SacksB, PuntsB, FumblesB, PenaltiesB, PyardsB. Counting blank "
+            "figures as 0 (the import's choice, or --blank-as-zero) takes a figure column left out as blank.",
             false, true},
         BadFile{"SemicolonFileCountsColumnsBySemicolons", Kind::Results, Before::Scheduled,
                 [] {
