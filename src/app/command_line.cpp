@@ -94,6 +94,16 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
             QStringLiteral("%1: --data-dir and --user-data-dir name two folders; give one of them.").arg(kProgram);
         return parsed;
     }
+    if (parser.isSet(dataDir) &&
+        (parser.value(dataDir).isEmpty() || parser.value(dataDir).startsWith(QLatin1Char('-')))) {
+        parsed.exitStatus = 1;
+        parsed.output = parser.value(dataDir).isEmpty()
+                            ? QStringLiteral("%1: --data-dir needs a folder; it was given an empty one.").arg(kProgram)
+                            : QStringLiteral("%1: --data-dir needs a folder, but was given the option %2 (a folder "
+                                             "whose name begins with - is given as ./%2).")
+                                  .arg(kProgram, parser.value(dataDir));
+        return parsed;
+    }
     if (!parser.positionalArguments().isEmpty()) {
         parsed.exitStatus = 1;
         parsed.output = QStringLiteral("%1: unexpected argument '%2'.\nTry '%1 --help'.")

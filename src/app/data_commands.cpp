@@ -1,5 +1,6 @@
 #include "app/data_commands.h"
 
+#include "app/data_folder.h"
 #include "data/bookmark_file.h"
 #include "data/folder_lock.h"
 #include "data/season_store.h"
@@ -63,8 +64,16 @@ std::optional<exchange::DataCommand> dataCommandOf(const QCommandLineParser& par
     std::vector<exchange::DataCommand> asked;
     for (const CommandOption& command : kCommands) {
         const QString name = QString::fromLatin1(command.name);
-        if (parser.isSet(name))
-            asked.push_back({command.kind, parser.value(name), parser.isSet(kBlankAsZero), parser.isSet(kYes)});
+        if (!parser.isSet(name))
+            continue;
+        const QString value = parser.value(name);
+        if (value.startsWith(QLatin1Char('-'))) {
+            mistake = QStringLiteral("--%1 needs a %2, but was given the option %3 (a %2 whose name begins with - is "
+                                     "given as ./%3).")
+                          .arg(name, QLatin1String(command.valueName), value);
+            return std::nullopt;
+        }
+        asked.push_back({command.kind, value, parser.isSet(kBlankAsZero), parser.isSet(kYes)});
     }
     if (asked.size() > 1) {
         mistake = QStringLiteral("give one of --import-schedule, --import-results, --export-csv, --backup and "
@@ -81,6 +90,21 @@ std::optional<exchange::DataCommand> dataCommandOf(const QCommandLineParser& par
 
 int runDataCommand(const QString& folder, const exchange::DataCommand& command, std::optional<common::League> league)
 {
+    const QDir dir(folder);
+    const bool holdsSeason = dir.exists(QLatin1String(data::SeasonStore::kSeasonFile)) ||
+                             dir.exists(QLatin1String(data::SeasonStore::kHistoryFile));
+    // A mistyped folder gets no empty season saved or exported as if it were the user's.
+    if (!holdsSeason && command.kind != Kind::ImportSchedule) {
+        print(stderr, QStringLiteral("The folder %1 holds no season: there is no %2 or %3 in it. Nothing has been "
+                                     "made there; give the season's folder with --data-dir.")
+                          .arg(QDir::toNativeSeparators(folder), QLatin1String(data::SeasonStore::kSeasonFile),
+                               QLatin1String(data::SeasonStore::kHistoryFile)));
+        return exchange::kRefusedExitCode;
+    }
+    if (const QString unusable = prepareDataFolder(folder); !unusable.isEmpty()) {
+        print(stderr, unusable);
+        return 1;
+    }
     // The program's window on the same folder would not see the files change under it.
     const data::FolderLock lock(folder);
     if (!lock.refusal().isEmpty()) {
@@ -94,8 +118,12 @@ int runDataCommand(const QString& folder, const exchange::DataCommand& command, 
     }
     const data::BookmarkFile bookmark(QDir(folder).filePath(QLatin1String(data::BookmarkFile::kFileName)));
     const exchange::CommandOutcome outcome = exchange::runDataCommand(*season.store, bookmark, command);
-    if (!outcome.output.isEmpty())
+    if (!outcome.output.isEmpty() && !holdsSeason) {
+        print(stdout,
+              QStringLiteral("Created a new season in %1. %2").arg(QDir::toNativeSeparators(folder), outcome.output));
+    } else if (!outcome.output.isEmpty()) {
         print(stdout, outcome.output);
+    }
     for (const QString& error : outcome.errors)
         print(stderr, error);
     return outcome.exitCode;

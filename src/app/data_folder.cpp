@@ -14,8 +14,9 @@ QString prepareDataFolder(const QString& folder)
     if (!info.exists() && !QDir().mkpath(folder))
         return QStringLiteral("The data folder %1 cannot be used: it could not be created.").arg(shown);
     const QFileInfo created(folder);
-    if (!created.isReadable() || !created.isWritable() || !created.isExecutable())
-        return QStringLiteral("The data folder %1 cannot be used: you may not read and write in it.").arg(shown);
+    // One that may not be written is opened read-only, with the files' warning.
+    if (!created.isReadable() || !created.isExecutable())
+        return QStringLiteral("The data folder %1 cannot be used: you may not read it.").arg(shown);
     return {};
 }
 

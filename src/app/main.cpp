@@ -60,15 +60,16 @@ int main(int argc, char** argv)
             print(*parsed.exitStatus == 0 ? stdout : stderr, parsed.output);
             return *parsed.exitStatus;
         }
-        folder = parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder;
+        folder =
+            QDir(parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder).absolutePath();
+        league = parsed.options.league;
+        // A data command looks for the season before it makes anything.
+        if (parsed.options.dataCommand)
+            return tv::app::runDataCommand(folder, *parsed.options.dataCommand, parsed.options.league);
         if (const QString unusable = tv::app::prepareDataFolder(folder); !unusable.isEmpty()) {
             print(stderr, unusable);
             return 1;
         }
-        folder = QDir(folder).absolutePath();
-        league = parsed.options.league;
-        if (parsed.options.dataCommand)
-            return tv::app::runDataCommand(folder, *parsed.options.dataCommand, parsed.options.league);
     }
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);

@@ -2,6 +2,8 @@
 
 #include "common/checked_files.h"
 
+#include <QFile>
+
 #include <limits>
 
 namespace tv::data {
@@ -64,7 +66,13 @@ BookmarkReading BookmarkFile::read() const
 
 bool BookmarkFile::write(const Bookmark& bookmark) const
 {
-    return common::replaceFile(m_path, formatBookmark(bookmark)).isEmpty();
+    QFile file(m_path);
+    const QByteArray text = formatBookmark(bookmark);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(text) == text.size() && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
 }
 
 } // namespace tv::data

@@ -37,7 +37,9 @@ public:
 
     const QString& path() const { return m_path; }
     BookmarkReading read() const;
-    // Replaces the whole file atomically (a new file, then a rename); false when it could not.
+    // Writes the whole file in place, without a sync of its own: it follows the bookmark recorded
+    // in tv.db, which is durable, and an opening mends it from there when it was cut off or lost.
+    // False when it could not be written.
     bool write(const Bookmark& bookmark) const;
 
 private:

@@ -28,6 +28,17 @@ void syncFolder(const QString& folder)
     common::syncFolder(folder);
 }
 
+// A staged copy is made new: whatever held its name before (a copy left by a stop, a link) goes.
+bool writeDurably(const QByteArray& bytes, const QString& to, QString* error)
+{
+    QFile::remove(to);
+    if (const QString failure = common::writeNewFile(to, bytes); !failure.isEmpty()) {
+        *error = failure + QLatin1Char('.');
+        return false;
+    }
+    return true;
+}
+
 bool copyDurably(const QString& from, const QString& to, QString* error)
 {
     const QString name = QFileInfo(from).fileName();
@@ -36,12 +47,15 @@ bool copyDurably(const QString& from, const QString& to, QString* error)
         *error = source.problem + QLatin1Char('.');
         return false;
     }
-    QFile::remove(to);
-    if (const QString failure = common::writeNewFile(to, source.bytes); !failure.isEmpty()) {
-        *error = failure + QLatin1Char('.');
-        return false;
-    }
-    return true;
+    return writeDurably(source.bytes, to, error);
+}
+
+// Once the marker is written the old set is going: a journal beside it (one that could not be
+// played back, kept with the old files) must not be played into the new one.
+void dropJournals(const QString& folder)
+{
+    for (const char* name : {SeasonStore::kSeasonFile, SeasonStore::kHistoryFile})
+        QFile::remove(QDir(folder).filePath(QLatin1String(name) + QLatin1String("-journal")));
 }
 
 void dropStaged(const QString& folder)
@@ -86,10 +100,15 @@ QStringList seasonFileNames()
             QString::fromLatin1(BookmarkFile::kFileName)};
 }
 
-bool stageReplacement(const QString& folder, const QString& source, QString* error)
+bool stageReplacement(const QString& folder, const QString& source, const std::optional<Bookmark>& recorded,
+                      QString* error)
 {
     for (const QString& name : seasonFileNames()) {
-        if (!copyDurably(QDir(source).filePath(name), staged(folder, name), error)) {
+        const QString from = QDir(source).filePath(name);
+        const bool fromRecord = name == QLatin1String(BookmarkFile::kFileName) && recorded && !QFile::exists(from);
+        const bool copied = fromRecord ? writeDurably(formatBookmark(*recorded), staged(folder, name), error)
+                                       : copyDurably(from, staged(folder, name), error);
+        if (!copied) {
             dropStaged(folder);
             return false;
         }
@@ -112,6 +131,7 @@ bool commitReplacement(const QString& folder, QString* error)
         return false;
     }
     syncFolder(folder);
+    dropJournals(folder);
     const bool renamed = renameStaged(folder, error);
     if (renamed) {
         QFile::remove(QDir(folder).filePath(QLatin1String(kMarker)));
@@ -127,6 +147,7 @@ void finishReplacement(const QString& folder)
         dropStaged(folder);
         return;
     }
+    dropJournals(folder);
     if (renameStaged(folder, nullptr)) {
         QFile::remove(marker);
         syncFolder(folder);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "data/bookmark_file.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace tv::data {
 
@@ -18,11 +22,13 @@ qint64 largestSeasonFile(const QString& name);
 // the old set or the new one: the new files are first copied beside the old ones, then a
 // marker file records that they are complete, then each is renamed over its old file, and
 // the marker goes last. An opening that finds the marker finishes the renames; one that finds
-// copies without it removes them.
+// copies without it removes them. The old files' journals go once the marker is written.
 
-// Copies the files of `source` beside those of `folder` and makes them durable. False, with
-// the copies removed and the folder as it was, when one could not be copied.
-bool stageReplacement(const QString& folder, const QString& source, QString* error);
+// Copies the files of `source` beside those of `folder` and makes them durable; a `source`
+// without GTL.tv gets one naming `recorded` (the bookmark its tv.db records). False, with the
+// copies removed and the folder as it was, when one could not be copied.
+bool stageReplacement(const QString& folder, const QString& source, const std::optional<Bookmark>& recorded,
+                      QString* error);
 
 // How the error of a commit that changed nothing begins.
 inline const QString kReplacementNotStarted = QStringLiteral("The replacement could not be started");

@@ -2,15 +2,13 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 namespace tv::data {
 
-// Holds a data folder for one run of the program through a lock file inside it, so that a
-// second copy on the same folder can be turned away before it touches the files. A lock
-// left by a process that has ended is taken over. Released when the object goes.
+// Holds a data folder for one run of the program through an advisory lock on a file inside
+// it, so that a second copy on the same folder can be turned away before it touches the files.
+// The kernel releases the lock when its holder ends, however it ends, so a lock file left
+// behind never blocks a later start; its content only names the holder for the message.
+// Released when the object goes.
 class FolderLock {
 public:
     static constexpr const char* kFileName = "tv.lock";
@@ -26,7 +24,7 @@ public:
     QString refusal() const { return m_refusal; }
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    int m_fd = -1;
     QString m_refusal;
 };
 

@@ -37,8 +37,10 @@ std::optional<BookmarkChange> changeFromText(const QString& text)
 
 BookmarkReconciliation reconcileBookmark(const BookmarkReading& file, const std::optional<RecordedBookmark>& recorded)
 {
+    if (file.status != BookmarkStatus::Read && !recorded)
+        return {BookmarkAction::None, Bookmark{}};
     if (file.status != BookmarkStatus::Read)
-        return {BookmarkAction::None, recorded ? recorded->bookmark : Bookmark{}};
+        return {BookmarkAction::CompleteFile, recorded->bookmark};
     if (!recorded)
         return {BookmarkAction::RecordFile, file.bookmark};
     if (file.bookmark == recorded->bookmark)

@@ -27,8 +27,9 @@ struct RecordedBookmark {
 };
 
 enum class BookmarkAction {
-    None,         // GTL.tv and the record agree, or GTL.tv cannot be read (the screens say so)
-    CompleteFile, // GTL.tv lags behind a committed change: write the recorded bookmark into it
+    None,         // GTL.tv and the record agree, or neither can be read (the screens say so)
+    CompleteFile, // GTL.tv lags behind a committed change, or is missing, empty or unreadable while
+                  // the record names the next game: write the recorded bookmark into it
     RecordFile,   // GTL.tv was edited by hand, or nothing is recorded yet: record what it holds
 };
 
@@ -39,8 +40,8 @@ struct BookmarkReconciliation {
 };
 
 // GTL.tv beside the recorded bookmark: equal to the record is in order; equal to the record's
-// predecessor means the change was committed and its file write never happened; anything else
-// was put there by the user and is honoured.
+// predecessor, or not readable as a bookmark, means the change was committed and its file write
+// never happened or was cut off; anything else was put there by the user and is honoured.
 BookmarkReconciliation reconcileBookmark(const BookmarkReading& file, const std::optional<RecordedBookmark>& recorded);
 
 // The note shown when GTL.tv has been completed to `recorded`.

@@ -154,6 +154,8 @@ Look look(const QString& folder, JournalUse use, bool checkContents)
         // Files too damaged even to be looked at are refused, naming the damage.
         try {
             found.unusable = schemaProblem(*look.db);
+            if (const auto recorded = found.unusable.isEmpty() ? readRecordedBookmark(*look.db) : std::nullopt)
+                found.recorded = recorded->bookmark;
         } catch (const std::exception& e) {
             found.unusable = damage.isEmpty() ? QString::fromUtf8(e.what()) : damage.join(QStringLiteral("; "));
         }
@@ -284,8 +286,14 @@ void SeasonFiles::prepareAddedTables() const
 
 void SeasonFiles::replace(const QString& source)
 {
+    const FilesInspection set = inspect(source, JournalUse::Refuse);
+    if (!set.sound()) {
+        throw StoreError(QStringLiteral("%1 Nothing has been changed.")
+                             .arg(set.unusable.isEmpty() ? set.faults.join(QStringLiteral("; ")) : set.unusable)
+                             .toStdString());
+    }
     QString error;
-    if (!stageReplacement(m_folder, source, &error))
+    if (!stageReplacement(m_folder, source, set.recorded, &error))
         throw StoreError(QStringLiteral("%1 Nothing has been changed.").arg(error).toStdString());
     m_db.reset();
     const bool committed = commitReplacement(m_folder, &error);

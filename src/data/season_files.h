@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/league_layout.h"
+#include "data/bookmark_file.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace SQLite {
 class Database;
@@ -29,6 +31,8 @@ struct FilesInspection {
     // Why the files must not be written though they can be read: a journal that belongs to
     // another state of a file, damage, figures out of range or not adding up.
     QStringList faults;
+    // The next game tv.db records, when the files can be read and record one.
+    std::optional<Bookmark> recorded;
 
     bool sound() const { return unusable.isEmpty() && faults.isEmpty(); }
 };
@@ -65,7 +69,8 @@ public:
     const QString& storageRefusal() const { return m_storageRefusal; }
 
     // Closes the files, puts the set staged from `source` in their place (data/file_replacement.h)
-    // and opens them again. Throws StoreError, the files unchanged and open, when the set could
+    // and opens them again; a set without GTL.tv gets one written from its recorded bookmark.
+    // Throws StoreError, the files unchanged and open, when `source` is not a sound set or could
     // not be staged. Every statement on db() must be finalised first.
     void replace(const QString& source);
 

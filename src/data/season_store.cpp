@@ -157,6 +157,11 @@ QString SeasonStore::writeRefusal() const
     return m_files->writeRefusal();
 }
 
+QString SeasonStore::replaceRefusal() const
+{
+    return m_files->storageRefusal();
+}
+
 void SeasonStore::completeOpeningChecks() const
 {
     m_files->completeChecks();

@@ -69,6 +69,9 @@ public:
     // Empty when the files may be written; otherwise why not, worded for the user. Screens and
     // commands ask before writing; every writing method of the store refuses with this text.
     QString writeRefusal() const;
+    // Empty when the files may be replaced by another set (replaceFiles): the storage takes
+    // writes, even where the files themselves must not be written (damage, a journal not theirs).
+    QString replaceRefusal() const;
     // The checks of the files' contents, which the opening leaves until the first write or
     // writeRefusal() (data/season_files.h); run now.
     void completeOpeningChecks() const;
@@ -143,7 +146,7 @@ public:
 
     // Season data in and out (season_store_exchange.cpp).
     // Runs `copy` while one read transaction holds both files still, so that files copied
-    // meanwhile are one consistent set.
+    // meanwhile are one consistent set (files open read-only are still as they are).
     void holdFilesStill(const std::function<void()>& copy) const;
     // Every table of tv.db, in name order, with its columns and its rows as stored.
     std::vector<StoredTable> seasonTables() const;

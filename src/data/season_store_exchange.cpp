@@ -53,6 +53,12 @@ void SeasonStore::holdFilesStill(const std::function<void()>& copy) const
     // Inside a write transaction the files may already hold part of it.
     if (m_transactionDepth > 0)
         throw StoreError("The files cannot be copied while a change to them is under way.");
+    // Files open read-only change under no one: this run holds the folder and writes nothing,
+    // and damaged files may not even take a read transaction.
+    if (!writeRefusal().isEmpty()) {
+        copy();
+        return;
+    }
     SQLite::Transaction reading(db(), SQLite::TransactionBehavior::DEFERRED);
     db().execAndGet("SELECT count(*) FROM main.sqlite_master");
     db().execAndGet(std::string("SELECT count(*) FROM ") + kHistorySchema + ".sqlite_master");
@@ -90,7 +96,8 @@ std::vector<HistoryEntry> SeasonStore::historyEntries() const
 
 void SeasonStore::replaceFiles(const QString& source)
 {
-    requireWritable();
+    if (const QString refusal = replaceRefusal(); !refusal.isEmpty())
+        throw StoreError(refusal.toStdString());
     m_statements.clear();
     // The files may have changed even when the replacement reports a failure.
     const auto reconnected = [this] {

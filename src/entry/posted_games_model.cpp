@@ -17,7 +17,7 @@ bool isNumber(int column)
 } // namespace
 
 PostedGamesModel::PostedGamesModel(QColor notCorrectable, QObject* parent)
-    : QAbstractTableModel(parent), m_notCorrectable(std::move(notCorrectable))
+    : QAbstractTableModel(parent), m_notCorrectable(notCorrectable)
 {
 }
 

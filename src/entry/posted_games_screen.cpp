@@ -44,7 +44,8 @@ PostedGamesScreen::PostedGamesScreen(data::SeasonStore& store, const data::Bookm
     setObjectName(QStringLiteral("PostedGames"));
     setWindowTitle(QStringLiteral("Correct a Posted Game"));
     buildControls();
-    ui::placeCentred(this, 7800, 5400);
+    // Wide enough for two of the longest team names beside the figures.
+    ui::placeCentred(this, 9000, 5400);
     refresh();
 }
 
@@ -64,7 +65,7 @@ void PostedGamesScreen::buildControls()
     // Sizes from the font alone: opening costs the same for a week of games as for a season.
     QHeaderView* header = m_grid->horizontalHeader();
     const QFontMetrics metrics = fontMetrics();
-    const int padding = 3 * metrics.averageCharWidth();
+    const int padding = 2 * metrics.averageCharWidth();
     for (const auto& [column, widest] :
          {std::pair{Week, "Week"}, {Game, "Game"}, {AwayScore, "not posted"}, {HomeScore, "Score"}}) {
         header->setSectionResizeMode(column, QHeaderView::Fixed);

@@ -39,7 +39,7 @@ QString reason(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
-// Files open read-only take no import and no restore; the store says why.
+// Files open read-only take no import; the store says why.
 std::optional<ActionResult> writingRefused(const data::SeasonStore& store)
 {
     if (const QString refusal = store.writeRefusal(); !refusal.isEmpty())
@@ -161,8 +161,11 @@ ActionResult exportSeasonTo(const data::SeasonStore& store, const QString& folde
 ActionResult backUpSeasonTo(const data::SeasonStore& store, const QString& folder)
 {
     try {
-        const QString backup = backUpSeason(store, folder);
-        return done(QStringLiteral("Backed up the season to %1.").arg(QDir::toNativeSeparators(backup)));
+        const MadeBackup backup = backUpSeason(store, folder);
+        QString said = QStringLiteral("Backed up the season to %1.").arg(QDir::toNativeSeparators(backup.folder));
+        if (!backup.note.isEmpty())
+            said += QLatin1Char(' ') + backup.note;
+        return done(said);
     } catch (const std::exception& e) {
         return refused(e);
     }
@@ -170,8 +173,9 @@ ActionResult backUpSeasonTo(const data::SeasonStore& store, const QString& folde
 
 ActionResult restoreSeasonFrom(data::SeasonStore& store, const QString& folder, const Confirm& confirm)
 {
-    if (auto refusal = writingRefused(store))
-        return *refusal;
+    // Damaged or inconsistent files are no reason to refuse: the restore is the way back from them.
+    if (const QString refusal = store.replaceRefusal(); !refusal.isEmpty())
+        return refused({refusal});
     if (const QString problem = backupProblem(folder); !problem.isEmpty())
         return refused({problem + QStringLiteral(" Nothing has been changed.")});
     const QString question =

@@ -99,7 +99,10 @@ bool ResetStatsScreen::backUpFirst()
     if (!m_store.writeRefusal().isEmpty())
         return true;
     try {
-        exchange::backUpSeason(m_store, exchange::ownBackupFolder(m_store), QStringLiteral("before-reset"));
+        const exchange::MadeBackup backup =
+            exchange::backUpSeason(m_store, exchange::ownBackupFolder(m_store), QStringLiteral("before-reset"));
+        if (!backup.note.isEmpty())
+            m_messenger.show(ui::information(backup.note), this);
         return true;
     } catch (const std::exception& e) {
         const ui::Message question{ui::kMessageTitle,

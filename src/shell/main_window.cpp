@@ -9,6 +9,7 @@
 #include "data/season_store.h"
 #include "entry/correction_session.h"
 #include "entry/enter_statistics_screen.h"
+#include "entry/next_game.h"
 #include "entry/posted_games_screen.h"
 #include "exchange/data_dialogs.h"
 #include "exchange/data_menu.h"
@@ -159,8 +160,13 @@ void MainWindow::buildMenus()
     connect(item(help, "hlp", QStringLiteral("Help")), &QAction::triggered, this, &MainWindow::showHelp);
     connect(item(help, "checkforpatch", QStringLiteral("Check for Patch or Upgrade")), &QAction::triggered, this,
             [this] { showPatchNotice(m_messenger, m_settings, this); });
-    connect(item(help, "About", QStringLiteral("About")), &QAction::triggered, this,
-            [this] { openWindow(Screen::About, [this] { return new AboutBox(m_settings, m_desktop, m_messenger); }); });
+    connect(item(help, "About", QStringLiteral("About")), &QAction::triggered, this, [this] {
+        openWindow(Screen::About, [this] {
+            auto* about = new AboutBox(m_settings, m_desktop, m_messenger);
+            about->showLeague(m_store.layout());
+            return about;
+        });
+    });
     connectReports();
 }
 
@@ -254,16 +260,22 @@ void MainWindow::buildStatusBar()
     m_statusProgress = new QLabel(this);
     m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
     // Shown only while the files are open read-only; its tooltip says why.
+    // Short, so that the next game keeps its room; the tooltip says it whole.
+    const common::LeagueLayout& layout = m_store.layout();
+    m_statusLeague = new QLabel(QStringLiteral("League: %1").arg(layout.key), this);
+    m_statusLeague->setObjectName(QStringLiteral("StatusLeague"));
+    m_statusLeague->setToolTip(QStringLiteral("This season follows %1.").arg(layout.title));
     m_statusReadOnly = new QLabel(QStringLiteral("Read-only"), this);
     m_statusReadOnly->setObjectName(QStringLiteral("StatusReadOnly"));
     ui::setBold(m_statusReadOnly);
     ui::setTextColour(m_statusReadOnly, QColor(192, 0, 0));
-    for (QLabel* label : {static_cast<QLabel*>(m_statusNext), m_statusProgress, m_statusReadOnly})
+    for (QLabel* label : {static_cast<QLabel*>(m_statusNext), m_statusProgress, m_statusReadOnly, m_statusLeague})
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
     statusBar()->addPermanentWidget(m_statusReadOnly);
     m_statusReadOnly->hide();
     statusBar()->addPermanentWidget(m_statusProgress);
+    statusBar()->addPermanentWidget(m_statusLeague);
     statusBar()->setSizeGripEnabled(false);
 }
 
@@ -280,11 +292,22 @@ void MainWindow::reconcileBookmark()
     }
 }
 
+int MainWindow::postedGamesInSchedule(const std::vector<data::WeekRow>& weeks) const
+{
+    const int posted = m_store.scoreCount();
+    // More rows than slots only when the schedule was edited over posted games: then only the
+    // games that still hold a slot count, read game by game.
+    if (posted <= scheduledGames(weeks))
+        return posted;
+    return static_cast<int>(entry::postedSlots(weeks, m_store.allScores()).size());
+}
+
 void MainWindow::refreshStatus()
 {
     SeasonStatus status;
     try {
-        status = seasonStatus(m_store.weeks(), m_bookmark.read(), m_store.scoreCount());
+        const std::vector<data::WeekRow> weeks = m_store.weeks();
+        status = seasonStatus(weeks, m_bookmark.read(), postedGamesInSchedule(weeks));
     } catch (const std::exception& e) {
         status.next = QStringLiteral("Next: not known, the season cannot be read: %1").arg(QString::fromUtf8(e.what()));
     }

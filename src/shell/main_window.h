@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -21,6 +22,7 @@ class GameEntry;
 namespace tv::data {
 class BookmarkFile;
 class SeasonStore;
+struct WeekRow;
 } // namespace tv::data
 namespace tv::ui {
 class Desktop;
@@ -78,6 +80,7 @@ private:
     void buildStatusBar();
     // The next game to enter and the season's progress, read afresh.
     void refreshStatus();
+    int postedGamesInSchedule(const std::vector<data::WeekRow>& weeks) const;
     // Once the action that committed has ended (and written GTL.tv after its commit).
     void refreshStatusSoon();
     // "&Exit": asks first only when Enter Statistics holds figures typed and not saved.
@@ -108,6 +111,7 @@ private:
     bool m_statusRefreshAsked = false;
     QLabel* m_statusProgress = nullptr;
     QLabel* m_statusReadOnly = nullptr;
+    QLabel* m_statusLeague = nullptr; // the league the season follows
     std::map<Screen, QPointer<QWidget>> m_open;
     bool m_painted = false;
 };

@@ -42,12 +42,18 @@ QString nextGame(const std::vector<data::WeekRow>& weeks, const data::BookmarkRe
 
 } // namespace
 
-SeasonStatus seasonStatus(const std::vector<data::WeekRow>& weeks, const data::BookmarkReading& bookmark,
-                          int postedGames)
+int scheduledGames(const std::vector<data::WeekRow>& weeks)
 {
     int scheduled = 0;
     for (const data::WeekRow& week : weeks)
         scheduled += gamesOfWeek(week);
+    return scheduled;
+}
+
+SeasonStatus seasonStatus(const std::vector<data::WeekRow>& weeks, const data::BookmarkReading& bookmark,
+                          int postedGames)
+{
+    const int scheduled = scheduledGames(weeks);
     if (scheduled == 0)
         return {QStringLiteral("No schedule yet: ") + kWhereToSchedule, QString()};
     const QString progress = scheduled == 1

@@ -19,8 +19,11 @@ struct SeasonStatus {
     bool operator==(const SeasonStatus&) const = default;
 };
 
-// From the schedule in stored order, the entry bookmark and the number of games posted (rows of
-// the scores log). A week's games end at its first empty away slot.
+// The games the schedule holds. A week's games end at its first empty away slot.
+int scheduledGames(const std::vector<data::WeekRow>& weeks);
+
+// From the schedule in stored order, the entry bookmark and the number of posted games that hold
+// a slot of the schedule.
 SeasonStatus seasonStatus(const std::vector<data::WeekRow>& weeks, const data::BookmarkReading& bookmark,
                           int postedGames);
 

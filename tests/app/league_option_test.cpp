@@ -1,6 +1,7 @@
 #include "program_process.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
@@ -24,6 +25,15 @@ protected:
     }
     QString season() const { return m_dir.filePath("season"); }
     QString exported() const { return m_dir.filePath("export"); }
+    // A schedule of one game: the data command that may create a season in an empty folder.
+    QString schedule() const
+    {
+        const QString path = m_dir.filePath("schedule.csv");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("week,away,home\n1,Chicago Bears,Dallas Cowboys\n");
+        return path;
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -31,7 +41,7 @@ private:
 
 TEST_F(LeagueOption, CreatesASeasonOfTheCurrentLeagueAndKeepsItForLaterRuns)
 {
-    ASSERT_EQ(run({"--league", "current", "--export-csv", exported()}).exitStatus, 0);
+    ASSERT_EQ(run({"--league", "current", "--import-schedule", schedule()}).exitStatus, 0);
     EXPECT_EQ(teamsIn(season()), 32);
     // Asking again for the league the folder holds, or for none, uses it as it is.
     EXPECT_EQ(run({"--league", "current", "--export-csv", exported()}).exitStatus, 0);
@@ -41,7 +51,7 @@ TEST_F(LeagueOption, CreatesASeasonOfTheCurrentLeagueAndKeepsItForLaterRuns)
 
 TEST_F(LeagueOption, RefusesAFolderOfTheOtherLeagueInOneLineAndChangesNothing)
 {
-    ASSERT_EQ(run({"--export-csv", exported()}).exitStatus, 0);
+    ASSERT_EQ(run({"--import-schedule", schedule()}).exitStatus, 0);
     const ProgramRun refused = run({"--league", "current", "--export-csv", exported()});
     EXPECT_EQ(refused.exitStatus, 1);
     EXPECT_EQ(refused.err, QDir::toNativeSeparators(season()) +

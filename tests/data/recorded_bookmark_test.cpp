@@ -35,8 +35,10 @@ const ReconcileCase kReconcileCases[] = {
     {"FileEditedByHand", {BookmarkStatus::Read, {2, 7}}, kPosted, {BookmarkAction::RecordFile, {2, 7}}},
     {"HandEditHasNoPredecessor", {BookmarkStatus::Read, {3, 4}}, kEdited, {BookmarkAction::RecordFile, {3, 4}}},
     {"NothingRecordedYet", {BookmarkStatus::Read, {4, 1}}, std::nullopt, {BookmarkAction::RecordFile, {4, 1}}},
-    {"FileMissing", {BookmarkStatus::Missing, {}}, kPosted, {BookmarkAction::None, {3, 5}}},
-    {"FileUnreadable", {BookmarkStatus::Unreadable, {}}, kPosted, {BookmarkAction::None, {3, 5}}},
+    {"FileMissing", {BookmarkStatus::Missing, {}}, kPosted, {BookmarkAction::CompleteFile, {3, 5}}},
+    {"FileEmpty", {BookmarkStatus::Empty, {}}, kReset, {BookmarkAction::CompleteFile, {1, 1}}},
+    {"FileUnreadable", {BookmarkStatus::Unreadable, {}}, kPosted, {BookmarkAction::CompleteFile, {3, 5}}},
+    {"NeitherRecordNorFile", {BookmarkStatus::Unreadable, {}}, std::nullopt, {BookmarkAction::None, {1, 1}}},
 };
 
 class ReconcileTest : public ::testing::TestWithParam<ReconcileCase> {};

@@ -358,10 +358,15 @@ TEST_F(EnterStatisticsScreenTest, AnOpeningWithNoGameToEnterSaysSoAndStaysClosed
 
     delete screen;
     messenger.clear();
+    // A bookmark file gone is written again from the record, which names the same week.
     QFile::remove(bookmark().path());
     EXPECT_FALSE(openScreen());
-    ASSERT_EQ(messenger.messages().size(), 1u);
-    EXPECT_EQ(messenger.last().icon, ui::MessageIcon::Warning);
+    ASSERT_EQ(messenger.messages().size(), 2u);
+    EXPECT_EQ(messenger.messages().front(),
+              ui::information("The entry bookmark had not been moved on with the data saved last. It now names week "
+                              "2, game 1."));
+    EXPECT_EQ(messenger.last().text, "There is no game scheduled for this week please check schedule!");
+    EXPECT_EQ(bookmark().read().bookmark, (data::Bookmark{2, 1}));
 }
 
 } // namespace

@@ -157,9 +157,10 @@ const OpenCase kOpenCases[] = {
     {"GameFifteen", "6\r\n15\r\n", 6, 15, nullptr},
     {"HomeSlotEmptyOpensAnyway", "7\r\n1\r\n", 7, 1, nullptr},
     {"EmptySlot", "2\r\n1\r\n", 0, 0, "There is no game scheduled for this week please check schedule!"},
-    {"NoFile", std::nullopt, 0, 0, "The entry bookmark "},
-    {"EmptyFile", "", 0, 0, "The entry bookmark "},
-    {"NotNumbers", "week five\r\n", 0, 0, "The entry bookmark "},
+    // A file lost or cut off is written again from the bookmark recorded in tv.db.
+    {"NoFile", std::nullopt, 1, 1, nullptr},
+    {"EmptyFile", "", 1, 1, nullptr},
+    {"NotNumbers", "week five\r\n", 1, 1, nullptr},
     {"WeekBeyondTheSchedule", "25\r\n1\r\n", 0, 0,
      "The entry bookmark names week 25, but the schedule has weeks 1 to 24 only, so there is no game to enter."},
     {"WeekZero", "0\r\n1\r\n", 0, 0, "The entry bookmark names week 0, but the schedule has weeks 1 to 24 only"},
@@ -204,9 +205,14 @@ TEST_P(OpeningTest, OpensOnTheBookmarkedGameOrSaysWhyNot)
 INSTANTIATE_TEST_SUITE_P(Bookmark, OpeningTest, ::testing::ValuesIn(kOpenCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Files open read-only are left as they are, so a bookmark that cannot be used is not mended.
 TEST_F(EntrySessionTest, MessagesForAnUnusableBookmarkNameTheFile)
 {
     QFile::remove(path(data::BookmarkFile::kFileName));
+    closeStore();
+    QFile::setPermissions(path(data::SeasonStore::kSeasonFile), QFile::ReadOwner);
+    reopenStore();
+    ASSERT_FALSE(store().writeRefusal().isEmpty());
     EntrySession session(store(), bookmark());
     const QString file = QDir::toNativeSeparators(bookmark().path());
     EXPECT_EQ(session.open().messages, std::vector<ui::Message>{ui::warning(

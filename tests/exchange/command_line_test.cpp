@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,19 +21,19 @@ struct ProgramRun {
 // The program itself, in a data folder of its own, with no display of any kind to use.
 class CommandLineTest : public ::testing::Test {
 protected:
-    ProgramRun run(const QStringList& arguments)
+    ProgramRun run(const QStringList& arguments, const QString& program = QStringLiteral(TV_PROGRAM))
     {
-        QProcess program;
+        QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(variable));
-        program.setProcessEnvironment(environment);
-        program.setWorkingDirectory(m_data.path());
-        program.start(QStringLiteral(TV_PROGRAM), arguments);
-        EXPECT_TRUE(program.waitForFinished(60'000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-        return {program.exitCode(), QString::fromLocal8Bit(program.readAllStandardOutput()),
-                QString::fromLocal8Bit(program.readAllStandardError())};
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(m_data.path());
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(60'000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+                QString::fromLocal8Bit(process.readAllStandardError())};
     }
 
     QString dataFile(const char* name) const { return m_data.filePath(QLatin1String(name)); }
@@ -54,7 +57,9 @@ TEST_F(CommandLineTest, TheFiveActionsEachSayWhatTheyDidInOneLine)
 {
     const ProgramRun schedule = run({"--import-schedule", test::season1997Path()});
     EXPECT_EQ(schedule.exitCode, 0) << schedule.err.toStdString();
-    EXPECT_EQ(schedule.out, QStringLiteral("Imported the schedule of weeks 1 to 17: 240 games.\n"));
+    EXPECT_EQ(schedule.out, QStringLiteral("Created a new season in %1. Imported the schedule of weeks 1 to 17: 240 "
+                                           "games.\n")
+                                .arg(m_data.path()));
     EXPECT_EQ(schedule.err, QString());
 
     ASSERT_TRUE(test::writeFile(scratch("results.csv"), test::results1997()));
@@ -104,6 +109,38 @@ TEST_F(CommandLineTest, AScheduleImportWithYesMovesNoPostedGame)
     EXPECT_EQ(dataFiles(), before);
 }
 
+// A season in a folder its user may read but not write: another user than the files' owner,
+// where the test runs as root and can become one.
+TEST_F(CommandLineTest, ASeasonInAnUnwritableFolderOpensReadOnlyForTheDataCommands)
+{
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (::geteuid() != 0 || setpriv.isEmpty())
+        GTEST_SKIP() << "running as another user needs root and setpriv";
+    ASSERT_EQ(run({"--import-schedule", test::season1997Path()}).exitCode, 0);
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(m_data.path(), open) && QFile::setPermissions(m_scratch.path(), open));
+    const QString out = scratch("out");
+    ASSERT_TRUE(QDir().mkdir(out) && QFile::setPermissions(out, open | QFile::WriteOther));
+    const QByteArray before = dataFiles();
+    const auto asNobody = [&](const QStringList& arguments) {
+        return run(QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", QStringLiteral(TV_PROGRAM)} +
+                       arguments,
+                   setpriv);
+    };
+
+    const ProgramRun exported = asNobody({"--data-dir", m_data.path(), "--export-csv", QDir(out).filePath("csv")});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    const ProgramRun refused =
+        asNobody({"--data-dir", m_data.path(), "--import-schedule", test::season1997Path(), "--yes"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_TRUE(refused.err.startsWith(
+        QStringLiteral("The data files in %1 are open read-only: the folder cannot be written").arg(m_data.path())))
+        << refused.err.toStdString();
+    EXPECT_EQ(dataFiles(), before);
+}
+
 struct Refusal {
     const char* name;
     QStringList arguments; // %1 stands for the scratch folder, %2 the 1997 file, %3 a backup
@@ -140,6 +177,9 @@ TEST_P(CommandLineRefusalTest, PrintsEveryProblemExitsTwoAndWritesNothing)
     EXPECT_EQ(refused.out, QString());
     EXPECT_TRUE(refused.err.startsWith(fill(QString::fromUtf8(GetParam().firstError)))) << refused.err.toStdString();
     EXPECT_EQ(dataFiles(), before);
+    // Nothing was made in the scratch folder beyond what the set-up put there.
+    EXPECT_EQ(QDir(m_scratch.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"bad.csv", "bk"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -154,6 +194,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"RestoreWithoutYes", {"--restore", "%3"}, "Replace the season in "},
                       Refusal{"RestoreOfNoFolder", {"--restore", "%1/none", "--yes"}, "There is no folder"},
                       Refusal{"MissingFile", {"--import-results", "%1/missing.csv"}, "%1/missing.csv does not exist."},
+                      Refusal{"FolderHoldingNoSeason",
+                              {"--data-dir", "%1", "--export-csv", "%1/export"},
+                              "The folder %1 holds no season: there is no tv.db or Teamhist.db in it. Nothing has "
+                              "been made there"},
+                      Refusal{"FolderThatIsNotThere",
+                              {"--data-dir", "%1/none", "--backup", "%1"},
+                              "The folder %1/none holds no season"},
+                      Refusal{"EmptyDataDir",
+                              {"--data-dir", "", "--backup", "%1"},
+                              "tallyvane: --data-dir needs a folder; it was given an empty one.",
+                              1},
+                      Refusal{"OptionGivenAsAFolder",
+                              {"--export-csv", "--yes"},
+                              "tallyvane: --export-csv needs a folder, but was given the option --yes",
+                              1},
                       Refusal{"TwoActions", {"--backup", "%1", "--export-csv", "%1"}, "tallyvane: give one of", 1},
                       Refusal{"YesWithoutACommand", {"--yes"}, "tallyvane: --blank-as-zero and --yes go with", 1}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -142,7 +142,7 @@ protected:
 
 TEST_P(CraftedBackupTest, IsRefusedWithItsReasonAndTheSeasonIsUnchanged)
 {
-    const QString backup = backUpSeason(store(), m_backups.path());
+    const QString backup = backUpSeason(store(), m_backups.path()).folder;
     GetParam().craft(backup, m_outside.path());
     const QByteArray before = snapshotFiles();
 

@@ -93,7 +93,7 @@ TEST_F(HostileTargetTest, ABackupIsMadeBesideALinkOfItsNameAndNothingOutsideChan
     ASSERT_TRUE(QFile::link(outside("taken"), m_target.filePath("backup-2026-12-21-134502")));
     const QStringList before = outsideNow();
 
-    const QString made = backUpSeason(store(), m_target.path(), {}, when);
+    const QString made = backUpSeason(store(), m_target.path(), {}, when).folder;
 
     EXPECT_EQ(QFileInfo(made).fileName(), QStringLiteral("backup-2026-12-21-134502-2"));
     EXPECT_TRUE(QFileInfo(made).isDir() && !QFileInfo(made).isSymLink());

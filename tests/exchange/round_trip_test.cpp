@@ -216,14 +216,14 @@ protected:
     InterruptedRestoreTest()
     {
         bookmark().write({1, 1});
-        backup = backUpSeason(store(), m_backups.path());
+        backup = backUpSeason(store(), m_backups.path()).folder;
         backedUp = filesIn(backup);
         EXPECT_EQ(importScheduleFile(store(), bookmark(), test::season1997Path(), kYes).status,
                   ActionResult::Status::Done);
         closeStore();
         current = snapshotFiles();
         QString error;
-        EXPECT_TRUE(data::stageReplacement(folder(), backup, &error)) << error.toStdString();
+        EXPECT_TRUE(data::stageReplacement(folder(), backup, std::nullopt, &error)) << error.toStdString();
     }
 
     static QByteArray filesIn(const QString& dir)
@@ -279,7 +279,7 @@ protected:
     ReadOnlySeasonTest()
     {
         bookmark().write({1, 1});
-        backup = backUpSeason(store(), m_backups.path());
+        backup = backUpSeason(store(), m_backups.path()).folder;
         closeStore();
         QFile::setPermissions(path(data::SeasonStore::kSeasonFile), QFile::ReadOwner | QFile::ReadGroup);
         reopenStore();

@@ -125,6 +125,10 @@ TEST_F(MatchupScreenTest, MissingBookmarkOpensAtWeekTwoAndSaysSo)
 {
     scheduleGames(2, 1);
     QFile::remove(bookmark().path());
+    // Writable files would have it written again from the record.
+    closeStore();
+    QFile::setPermissions(path(data::SeasonStore::kSeasonFile), QFile::ReadOwner);
+    reopenStore();
 
     openScreen();
 

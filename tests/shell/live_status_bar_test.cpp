@@ -191,6 +191,22 @@ const LiveCase kLiveCases[] = {
          return schedule;
      },
      "Next: week 1, game 1 \u2014 Chicago Bears at Dallas Cowboys", "0 of 5 scheduled games posted"},
+    // Posted games whose slots were edited away by hand count no longer.
+    {"ScheduleEditedOverPostedGames",
+     [](LiveStatusBarTest& t) -> QWidget* {
+         t.postThroughTheForm(3);
+         {
+             SQLite::Database db(t.path("tv.db").toStdString(), SQLite::OPEN_READWRITE);
+             db.exec("UPDATE Schedule SET Away1 = 'No Game', Home1 = 'No Game', Away2 = 'No Game', "
+                     "Home2 = 'No Game' WHERE Week = 1");
+             db.exec("UPDATE Schedule SET Away = 'No Game', Home = 'No Game' WHERE Week = 2");
+         }
+         t.action("Schedule")->trigger();
+         QWidget* schedule = t.mainWindow().openScreen(MainWindow::Screen::ScheduleEntry);
+         t.click(schedule, "SSCommand3");
+         return schedule;
+     },
+     "Next: nothing, every scheduled game is posted", "1 of 1 scheduled game posted"},
     // The File menu's commands run these over the same store.
     {"ScheduleImport",
      [](LiveStatusBarTest& t) -> QWidget* {

@@ -9,8 +9,8 @@
 
 namespace tv::test {
 
-MainWindowTest::MainWindowTest()
-    : settings(path(QStringLiteral("settings.ini")), QSettings::IniFormat),
+MainWindowTest::MainWindowTest(common::League league)
+    : DataFolderTest(league), settings(path(QStringLiteral("settings.ini")), QSettings::IniFormat),
       window(store(), bookmark(), messenger, desktop, settings)
 {
     showActive(&window);

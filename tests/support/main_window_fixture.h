@@ -15,7 +15,7 @@ namespace tv::test {
 // desktop and its settings in the folder. Windows the test leaves open are closed after it.
 class MainWindowTest : public DataFolderTest {
 protected:
-    MainWindowTest();
+    explicit MainWindowTest(common::League league = common::League::Y1997);
     ~MainWindowTest() override;
 
     QAction* action(const char* objectName);

@@ -87,6 +87,10 @@ AboutBox::AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenge
     line(this, "Line1(0)", 2220, 1, QColor(128, 128, 128));
     line(this, "Line1(1)", 2235, 2, Qt::white);
 
+    m_league = place(new QLabel(this), "lblLeague", 240, 2400, 3900, 690);
+    m_league->setWordWrap(true);
+    m_league->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     auto* ok = place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", 4245, 2400, 1260, 345);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::close);
@@ -103,6 +107,14 @@ AboutBox::AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenge
     ui::placeCentred(this, 5676, 3708);
     setFixedSize(size());
     ok->setFocus();
+}
+
+void AboutBox::showLeague(const common::LeagueLayout& layout)
+{
+    m_league->setText(QStringLiteral("This season follows %1: %2 teams in %3 divisions.")
+                          .arg(layout.title)
+                          .arg(layout.teamCount())
+                          .arg(layout.divisionCount()));
 }
 
 void AboutBox::startSystemInfo()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "common/league_layout.h"
+
 #include <QDialog>
 
+class QLabel;
 class QSettings;
 
 namespace tv::ui {
@@ -19,12 +22,16 @@ class AboutBox final : public QDialog {
 public:
     AboutBox(const QSettings& settings, ui::Desktop& desktop, ui::Messenger& messenger, QWidget* parent = nullptr);
 
+    // Says which league the open season follows.
+    void showLeague(const common::LeagueLayout& layout);
+
 private:
     void startSystemInfo();
 
     const QSettings& m_settings;
     ui::Desktop& m_desktop;
     ui::Messenger& m_messenger;
+    QLabel* m_league = nullptr;
 };
 
 } // namespace tv::shell

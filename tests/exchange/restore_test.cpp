@@ -1,0 +1,153 @@
+#include "exchange/data_actions.h"
+#include "exchange/season_backup.h"
+#include "exchange_test_support.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <SQLiteCpp/Database.h>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace tv::exchange {
+namespace {
+
+const Confirm kYes = [](const QString&, bool) { return true; };
+
+void runOnSeason(const QString& folder, const std::string& sql)
+{
+    SQLite::Database db(QDir(folder).filePath(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
+    db.exec(sql);
+}
+
+// The rollback journal of a save over tv.db as it stood before its commit, and tv.db put back
+// as it was two saves earlier: a journal that belongs to another state of the file.
+void leaveForeignJournal(const QString& folder)
+{
+    const QString season = QDir(folder).filePath(data::SeasonStore::kSeasonFile);
+    const QByteArray older = tv::test::readFile(season);
+    QByteArray journal;
+    for (int version = 1; version <= 3; ++version) {
+        SQLite::Database db(season.toStdString(), SQLite::OPEN_READWRITE);
+        db.exec("PRAGMA journal_mode = DELETE");
+        db.exec("PRAGMA synchronous = OFF");
+        db.exec("BEGIN IMMEDIATE");
+        db.exec("PRAGMA user_version = " + std::to_string(version));
+        journal = tv::test::readFile(season + "-journal");
+        db.exec("COMMIT");
+    }
+    ASSERT_TRUE(exchange::test::writeFile(season, older));
+    ASSERT_TRUE(exchange::test::writeFile(season + "-journal", journal));
+}
+
+struct Damage {
+    const char* name;
+    std::function<void(const QString& folder)> apply;
+};
+
+void PrintTo(const Damage& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A season opened read-only because its files are damaged or do not add up: the restore is
+// the way back, and the files it replaces are kept aside first.
+class RestoreOverAFaultySeason : public tv::test::DataFolderTest, public ::testing::WithParamInterface<Damage> {
+protected:
+    QTemporaryDir m_backups;
+};
+
+TEST_P(RestoreOverAFaultySeason, PutsTheBackupInPlaceAndKeepsTheFaultyFilesAside)
+{
+    scheduleWeek(1, {{QStringLiteral("Chicago Bears"), QStringLiteral("Dallas Cowboys")}});
+    const QString backup = backUpSeason(store(), m_backups.path()).folder;
+    const QByteArray good = snapshotFiles();
+    closeStore();
+    GetParam().apply(folder());
+    const QByteArray faulty = tv::test::readFile(path(data::SeasonStore::kSeasonFile));
+    const bool journal = QFile::exists(path("tv.db-journal"));
+    reopenStore();
+    ASSERT_FALSE(store().writeRefusal().isEmpty());
+
+    const ActionResult restored = restoreSeasonFrom(store(), backup, kYes);
+    ASSERT_EQ(restored.status, ActionResult::Status::Done) << restored.problems.join('\n').toStdString();
+    EXPECT_EQ(store().writeRefusal(), "");
+    EXPECT_EQ(snapshotFiles(), good);
+    EXPECT_FALSE(QFile::exists(path("tv.db-journal")));
+
+    const QStringList kept = QDir(path("backups")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(kept.size(), 1);
+    const QString aside = QDir(path("backups")).filePath(kept.front());
+    EXPECT_NE(restored.report.indexOf(QStringLiteral("the season it replaced is kept in %1.").arg(aside)), -1)
+        << restored.report.toStdString();
+    EXPECT_EQ(tv::test::readFile(QDir(aside).filePath(data::SeasonStore::kSeasonFile)), faulty);
+    EXPECT_EQ(QFile::exists(QDir(aside).filePath("tv.db-journal")), journal);
+
+    reopenStore();
+    EXPECT_EQ(store().writeRefusal(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RestoreOverAFaultySeason,
+    ::testing::Values(Damage{"GarbagePages",
+                             [](const QString& folder) {
+                                 QFile file(QDir(folder).filePath(data::SeasonStore::kSeasonFile));
+                                 ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                                 file.seek(2 * 4096);
+                                 file.write(QByteArray(2 * 4096, '\xa5'));
+                             }},
+                      Damage{"SeasonNotAddingUp",
+                             [](const QString& folder) {
+                                 runOnSeason(folder,
+                                             "UPDATE TeamInformation SET Wins = 3 WHERE TeamName = 'Chicago Bears'");
+                             }},
+                      Damage{"JournalOfAnotherState", leaveForeignJournal}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BackupWithoutBookmark : public tv::test::DataFolderTest {
+protected:
+    QTemporaryDir m_backups;
+};
+
+// GTL.tv gone while the program runs: the backup takes the two databases and says so, and a
+// restore of it writes GTL.tv from the next game recorded in tv.db.
+TEST_F(BackupWithoutBookmark, TakesWhatTheFolderHoldsAndARestoreWritesTheBookmarkFromTheRecord)
+{
+    store().inTransaction([&] { store().recordBookmark({3, 4}, data::BookmarkChange::Edited); });
+    ASSERT_TRUE(QFile::remove(bookmark().path()));
+
+    const ActionResult made = backUpSeasonTo(store(), m_backups.path());
+    ASSERT_EQ(made.status, ActionResult::Status::Done) << made.problems.join('\n').toStdString();
+    const QStringList folders = QDir(m_backups.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(folders.size(), 1);
+    const QString backup = QDir(m_backups.path()).filePath(folders.front());
+    EXPECT_EQ(made.report, QStringLiteral("Backed up the season to %1. GTL.tv was not in %2, so the backup holds tv.db "
+                                          "and Teamhist.db only; the next game to enter is recorded in tv.db, and a "
+                                          "restore of the backup writes GTL.tv from it.")
+                               .arg(backup, folder()));
+    EXPECT_TRUE(QFile::exists(QDir(backup).filePath("tv.db")));
+    EXPECT_FALSE(QFile::exists(QDir(backup).filePath("GTL.tv")));
+
+    store().inTransaction([&] { store().recordBookmark({9, 1}, data::BookmarkChange::Edited); });
+    ASSERT_TRUE(bookmark().write({9, 1}));
+    EXPECT_EQ(backupProblem(backup), "");
+    const ActionResult restored = restoreSeasonFrom(store(), backup, kYes);
+    ASSERT_EQ(restored.status, ActionResult::Status::Done) << restored.problems.join('\n').toStdString();
+    EXPECT_EQ(tv::test::readFile(bookmark().path()), QByteArray("3\r\n4\r\n"));
+    EXPECT_EQ(store().recordedBookmark()->bookmark, (data::Bookmark{3, 4}));
+}
+
+TEST_F(BackupWithoutBookmark, TheResetsBackupTakesWhatTheFolderHoldsToo)
+{
+    ASSERT_TRUE(QFile::remove(bookmark().path()));
+    const MadeBackup made = backUpSeason(store(), ownBackupFolder(store()), QStringLiteral("before-reset"));
+    EXPECT_TRUE(made.note.startsWith("GTL.tv was not in ")) << made.note.toStdString();
+    EXPECT_TRUE(QFile::exists(QDir(made.folder).filePath("Teamhist.db")));
+}
+
+} // namespace
+} // namespace tv::exchange
