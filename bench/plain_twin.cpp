@@ -1,6 +1,7 @@
 #include "plain_twin.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 
 #include <chrono>
@@ -21,17 +23,18 @@ namespace {
 
 QWidget* twinOf(const QWidget& widget, QWidget* parent);
 
-// Widgets whose inside is Qt's own are made whole; the others get twins of their children.
 QWidget* leafTwin(const QWidget& widget, QWidget* parent)
 {
-    if (const auto* table = qobject_cast<const QTableWidget*>(&widget)) {
-        auto* twin = new QTableWidget(table->rowCount(), table->columnCount(), parent);
-        twin->horizontalHeader()->setVisible(table->horizontalHeader()->isVisible());
-        twin->verticalHeader()->setVisible(table->verticalHeader()->isVisible());
-        for (int row = 0; row < table->rowCount(); ++row) {
-            for (int column = 0; column < table->columnCount(); ++column) {
-                if (const QTableWidgetItem* item = table->item(row, column))
-                    twin->setItem(row, column, new QTableWidgetItem(item->text()));
+    if (const auto* view = qobject_cast<const QTableView*>(&widget)) {
+        const QAbstractItemModel& model = *view->model();
+        auto* twin = new QTableWidget(model.rowCount(), model.columnCount(), parent);
+        twin->horizontalHeader()->setVisible(view->horizontalHeader()->isVisible());
+        twin->verticalHeader()->setVisible(view->verticalHeader()->isVisible());
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QString text = model.index(row, column).data().toString();
+                if (!text.isEmpty())
+                    twin->setItem(row, column, new QTableWidgetItem(text));
             }
         }
         return twin;
@@ -72,6 +75,13 @@ QWidget* leafTwin(const QWidget& widget, QWidget* parent)
     return nullptr;
 }
 
+// Qt's own widgets made of widgets: their twins are made whole.
+bool composite(const QWidget& widget)
+{
+    return qobject_cast<const QAbstractItemView*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QTabWidget*>(&widget) || qobject_cast<const QLineEdit*>(&widget);
+}
+
 QWidget* twinOf(const QWidget& widget, QWidget* parent)
 {
     QWidget* twin = leafTwin(widget, parent);
@@ -80,10 +90,12 @@ QWidget* twinOf(const QWidget& widget, QWidget* parent)
             twin = new QGroupBox(box->title(), parent);
         else
             twin = new QWidget(parent);
+    }
+    if (!composite(widget)) {
         for (const QObject* child : widget.children()) {
             const auto* childWidget = qobject_cast<const QWidget*>(child);
-            if (childWidget && !childWidget->isWindow() && !childWidget->isHidden())
-                twinOf(*childWidget, twin);
+            if (childWidget && !childWidget->isWindow())
+                twinOf(*childWidget, twin)->setVisible(!childWidget->isHidden());
         }
     }
     twin->setGeometry(widget.geometry());

@@ -367,11 +367,6 @@ QString stillToEnter(const ResultsPlan& plan)
 
 } // namespace
 
-QString resultsQuestion(const ResultsPlan& plan)
-{
-    return QStringLiteral("Post %1, %2, as Enter Statistics would?").arg(results(plan.results.size()), span(plan));
-}
-
 QString resultsDone(const ResultsPlan& plan)
 {
     return QStringLiteral("Posted %1, %2; the next game to enter is week %3, game %4.%5")

@@ -57,8 +57,7 @@ public:
 void postResults(data::SeasonStore& store, const ResultsPlan& plan,
                  const std::function<void(int posted, int total)>& progress);
 
-// What the import will do, for its confirmation, and what it did, for its report.
-QString resultsQuestion(const ResultsPlan& plan);
+// What the import did, for its report.
 QString resultsDone(const ResultsPlan& plan);
 
 } // namespace tv::exchange
