@@ -2,6 +2,7 @@
 
 #include "common/league_layout.h"
 #include "common/slots.h"
+#include "data/added_columns.h"
 #include "data/initial_contents.h"
 #include "data/season_store.h"
 #include "data/team_columns.h"
@@ -14,35 +15,24 @@
 namespace tv::data {
 namespace {
 
-// Each statement creates one table only where it is missing.
-constexpr const char* kAddedTables[] = {
-    // The entry bookmark as committed with the data: one row. Previous is the bookmark the
-    // last change replaced, left empty when GTL.tv already named the new one.
-    "CREATE TABLE IF NOT EXISTS EntryBookmark (Week INTEGER NOT NULL, Game INTEGER NOT NULL, PreviousWeek INTEGER, "
-    "PreviousGame INTEGER, Change TEXT NOT NULL, Generation INTEGER NOT NULL)",
-    // Last season's final points rating of each team, the prior of this season's forecast.
-    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
-    // The whole entry of each posted game, one row per scores row (ScoresRow is its rowid);
-    // written by posting, emptied by the new-season reset, rewritten by a correction.
-    "CREATE TABLE IF NOT EXISTS GameBox (ScoresRow INTEGER PRIMARY KEY, Week INTEGER NOT NULL, "
-    "Game INTEGER NOT NULL, Teamaway TEXT NOT NULL, Teamhome TEXT NOT NULL, "
-    "ScoreA INTEGER NOT NULL, FirstdownA INTEGER NOT NULL, RushesA INTEGER NOT NULL, YardsA INTEGER NOT NULL, "
-    "PassingA INTEGER NOT NULL, PuntreturnsA INTEGER NOT NULL, KickoffReturnsA INTEGER NOT NULL, "
-    "CompletionsA INTEGER NOT NULL, AttemptsA INTEGER NOT NULL, InterceptionsA INTEGER NOT NULL, "
-    "SacksA INTEGER NOT NULL, PuntsA INTEGER NOT NULL, FumblesA INTEGER NOT NULL, PenaltiesA INTEGER NOT NULL, "
-    "PyardsA INTEGER NOT NULL, "
-    "ScoreB INTEGER NOT NULL, FirstdownB INTEGER NOT NULL, RushesB INTEGER NOT NULL, YardsB INTEGER NOT NULL, "
-    "PassingB INTEGER NOT NULL, PuntreturnsB INTEGER NOT NULL, KickoffReturnsB INTEGER NOT NULL, "
-    "CompletionsB INTEGER NOT NULL, AttemptsB INTEGER NOT NULL, InterceptionsB INTEGER NOT NULL, "
-    "SacksB INTEGER NOT NULL, PuntsB INTEGER NOT NULL, FumblesB INTEGER NOT NULL, PenaltiesB INTEGER NOT NULL, "
-    "PyardsB INTEGER NOT NULL, "
-    "Covered TEXT NOT NULL CHECK (Covered IN ('away', 'home', 'push')), FieldType TEXT NOT NULL, "
-    "AwayDivision TEXT NOT NULL, HomeDivision TEXT NOT NULL, AwayMovBefore REAL NOT NULL, "
-    "HomeMovBefore REAL NOT NULL)",
-    // A correction replays the games of its two teams only.
-    "CREATE INDEX IF NOT EXISTS GameBoxAway ON GameBox (Teamaway)",
-    "CREATE INDEX IF NOT EXISTS GameBoxHome ON GameBox (Teamhome)",
-};
+// Each statement creates one table or index only where it is missing.
+const std::vector<std::string>& addedTables()
+{
+    static const std::vector<std::string> statements = {
+        // The entry bookmark as committed with the data: one row. Previous is the bookmark the
+        // last change replaced, left empty when GTL.tv already named the new one.
+        tableCreation("EntryBookmark", bookmarkColumns()),
+        // Last season's final points rating of each team, the prior of this season's forecast.
+        "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
+        // The whole entry of each posted game, one row per scores row (ScoresRow is its rowid);
+        // written by posting, emptied by the new-season reset, rewritten by a correction.
+        tableCreation("GameBox", storedEntryColumns()),
+        // A correction replays the games of its two teams only.
+        "CREATE INDEX IF NOT EXISTS GameBoxAway ON GameBox (Teamaway)",
+        "CREATE INDEX IF NOT EXISTS GameBoxHome ON GameBox (Teamhome)",
+    };
+    return statements;
+}
 
 std::string text(const QString& value)
 {
@@ -231,7 +221,7 @@ std::string storedHistoryTableDdl(const QString& team)
 
 void createAddedTables(SQLite::Database& db)
 {
-    for (const char* statement : kAddedTables)
+    for (const std::string& statement : addedTables())
         db.exec(statement);
 }
 
@@ -240,8 +230,8 @@ bool hasAddedTables(SQLite::Database& db)
     const int present = db.execAndGet("SELECT count(*) FROM main.sqlite_master WHERE name IN ('EntryBookmark', "
                                       "'RatingCarry', 'GameBox', 'GameBoxAway', 'GameBoxHome')")
                             .getInt();
-    static_assert(std::size(kAddedTables) == 5);
-    return present == 5 && db.execAndGet("SELECT count(*) FROM EntryBookmark").getInt() > 0;
+    return present == static_cast<int>(addedTables().size()) &&
+           db.execAndGet("SELECT count(*) FROM EntryBookmark").getInt() > 0;
 }
 
 QString schemaProblem(SQLite::Database& db)

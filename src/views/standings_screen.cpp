@@ -107,7 +107,7 @@ StandingsScreen::StandingsScreen(data::SeasonStore& store, ui::Messenger& messen
             m_teamColumn = std::max(m_teamColumn, metrics.horizontalAdvance(team.name) + 2 * kCellPadding);
     }
     // Tall enough for the panels of one conference: the 1997 window has three of them.
-    const double stacked = static_cast<double>(m_places.size() / 2);
+    const auto stacked = static_cast<int>(m_places.size() / 2);
     ui::placeCentred(this, 7800, 5748 + kPanelStep * (stacked - 3));
     ui::makeFixedDialog(this);
 
