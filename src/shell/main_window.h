@@ -55,6 +55,7 @@ public:
         About,
         Help,
         PostedGames,
+        Outlook,
     };
 
     MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,
