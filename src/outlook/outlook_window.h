@@ -5,6 +5,7 @@
 #include <QFutureWatcher>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -54,8 +55,8 @@ private:
     QChartView* m_chartView = nullptr;
     QTimer* m_poll = nullptr;
     QFutureWatcher<StoredOutlook> m_working;
-    std::optional<std::pair<std::int64_t, std::int64_t>> m_readVersion;  // of the season being worked out
-    std::optional<std::pair<std::int64_t, std::int64_t>> m_shownVersion; // of the figures shown
+    std::optional<std::array<std::int64_t, 3>> m_readVersion;  // of the season being worked out
+    std::optional<std::array<std::int64_t, 3>> m_shownVersion; // of the figures shown
 };
 
 } // namespace tv::outlook
