@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -37,20 +38,22 @@ public:
     bool startProgram(const QString&, const QStringList&) override { return true; }
 };
 
-// A season posted up to week 12, whose fifteen games of week 12 are scheduled.
+// A season of the league posted up to week 12, whose games of week 12 (a full week of the
+// league's layout) are scheduled.
 struct Season {
     QTemporaryDir folder;
-    tv::data::SeasonStore store{folder.path()};
+    tv::data::SeasonStore store;
     tv::data::BookmarkFile bookmark{QDir(folder.path()).filePath(tv::data::BookmarkFile::kFileName)};
     SilentMessenger messenger;
     NoDesktop desktop;
 
-    Season()
+    explicit Season(tv::common::League league = tv::common::League::Y1997) : store(folder.path(), league)
     {
         tv::test::postSeason(store, kWeek - 1);
         const QStringList teams = store.teamNames();
+        const int games = store.layout().gamesPerWeek;
         std::vector<tv::data::WeekSlot> slots;
-        for (int game = 1; game <= tv::common::kGamesPerWeek; ++game) {
+        for (int game = 1; game <= games; ++game) {
             slots.push_back({tv::common::awayOrdinal(game), teams[2 * game - 2]});
             slots.push_back({tv::common::homeOrdinal(game), teams[2 * game - 1]});
         }
@@ -63,7 +66,7 @@ struct Season {
         const int count = static_cast<int>(teams.size());
         store.inTransaction([&] {
             for (int week = 1; week < kWeek; ++week) {
-                for (int game = 0; game < tv::common::kGamesPerWeek; ++game) {
+                for (int game = 0; game < games; ++game) {
                     const int away = (game + week) % count;
                     const int home = (count - 1 - game + week) % count;
                     store.appendScore({week, teams[away], (away * 3 + week) % 35, teams[home], (home * 5 + week) % 38});
@@ -84,6 +87,7 @@ struct Season {
 };
 
 Season* g_season = nullptr;
+Season* g_currentSeason = nullptr;
 
 void reportFrameShare(benchmark::State& state, double seconds)
 {
@@ -128,6 +132,28 @@ void BM_MatchupStepPainted(benchmark::State& state)
 BENCHMARK(BM_MatchupStepPainted)->ArgName("tab")->Arg(0)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 // Only the reads and the figures, without widgets.
+// The same steps in a season of the current league (32 teams, sixteen games a week), timed in
+// turn with the 1997 season's: goal at most 1.05 times its time.
+void BM_MatchupStepCurrentBeside1997(benchmark::State& state)
+{
+    auto y1997 = g_season->openScreen();
+    auto current = g_currentSeason->openScreen();
+    std::array<double, 2> seconds{};
+    bool forward = true;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            tv::matchup::MatchupScreen& screen = i == 0 ? *y1997 : *current;
+            auto* button = screen.findChild<QPushButton*>(forward ? "SSCommand2" : "SSCommand1");
+            const auto begin = std::chrono::steady_clock::now();
+            button->click();
+            seconds[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        }
+        forward = !forward;
+    }
+    state.counters["current_over_1997"] = seconds[1] / seconds[0];
+}
+BENCHMARK(BM_MatchupStepCurrentBeside1997)->Unit(benchmark::kMicrosecond);
+
 void BM_MatchupFigures(benchmark::State& state)
 {
     const QStringList teams = g_season->store.teamNames();
@@ -192,6 +218,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Season season;
     g_season = &season;
+    Season current(tv::common::League::Current);
+    g_currentSeason = &current;
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();

@@ -20,7 +20,10 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <random>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -30,14 +33,16 @@ using namespace tv;
 
 constexpr int kSeasons = 20;
 
-// A season's schedule of twelve to fifteen games a week, drawn from `random`.
+// A season's schedule of three games fewer than a full week to a full week of the layout,
+// drawn from `random`.
 void scheduleSeason(data::SeasonStore& store, std::mt19937& random)
 {
     QStringList teams = store.teamNames();
+    const int games = store.layout().gamesPerWeek;
     for (int week = 1; week <= store.weekCount(); ++week) {
         std::shuffle(teams.begin(), teams.end(), random);
         std::vector<data::WeekSlot> slots;
-        for (int game = 1; game <= 15 - week % 4; ++game) {
+        for (int game = 1; game <= games - week % 4; ++game) {
             slots.push_back({common::awayOrdinal(game), teams[2 * game - 2]});
             slots.push_back({common::homeOrdinal(game), teams[2 * game - 1]});
         }
@@ -63,12 +68,16 @@ void postSeason(data::SeasonStore& store, const data::BookmarkFile& bookmark)
     }
 }
 
-// Twenty seasons played and reset in turn, the twentieth left complete. Made once.
-QString twentySeasons()
+// Twenty seasons of the league played and reset in turn, the twentieth left complete. Made
+// once a league.
+QString twentySeasons(common::League league = common::League::Y1997)
 {
-    static QTemporaryDir dir;
-    static const bool made = [] {
-        data::SeasonStore store(dir.path());
+    static QTemporaryDir y1997;
+    static QTemporaryDir current;
+    QTemporaryDir& dir = league == common::League::Current ? current : y1997;
+    static bool made[2] = {false, false};
+    if (!std::exchange(made[league == common::League::Current], true)) {
+        data::SeasonStore store(dir.path(), league);
         const data::BookmarkFile bookmark(QDir(dir.path()).filePath(data::BookmarkFile::kFileName));
         std::mt19937 random(1997);
         for (int season = 1; season <= kSeasons; ++season) {
@@ -77,9 +86,7 @@ QString twentySeasons()
             scheduleSeason(store, random);
             postSeason(store, bookmark);
         }
-        return true;
-    }();
-    (void)made;
+    }
     return dir.path();
 }
 
@@ -114,6 +121,24 @@ void BM_OpeningWithoutChecks(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpeningWithoutChecks)->Unit(benchmark::kMillisecond);
+
+// The opening in twenty seasons of the current league, timed in turn with the same in the 1997
+// league: goal at most 1.05 times its time.
+void BM_OpeningCurrentBeside1997(benchmark::State& state)
+{
+    const QString folders[] = {twentySeasons(common::League::Y1997), twentySeasons(common::League::Current)};
+    std::array<double, 2> spent{};
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < spent.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            data::SeasonStore store(folders[i]);
+            benchmark::DoNotOptimize(store.writeRefusal());
+            spent[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    state.counters["current_over_1997"] = spent[1] / spent[0];
+}
+BENCHMARK(BM_OpeningCurrentBeside1997)->Unit(benchmark::kMillisecond);
 
 // What the checks add: the storage and journals looked at before opening, then quick_check of
 // both files, the number columns and the season against its scores log.

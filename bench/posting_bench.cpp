@@ -19,6 +19,7 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <map>
@@ -238,6 +239,34 @@ void BM_OnePosting(benchmark::State& state)
     postingBeside(state, false);
 }
 BENCHMARK(BM_OnePosting)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// One posting in a season of the current league (32 teams, eight divisions), timed in turn
+// with one in a 1997 season over the same two teams: goal at most 1.05 times its time.
+void BM_PostingCurrentBeside1997(benchmark::State& state)
+{
+    QTemporaryDir y1997Folder;
+    QTemporaryDir currentFolder;
+    data::SeasonStore y1997(y1997Folder.path());
+    data::SeasonStore current(currentFolder.path(), common::League::Current);
+    const QString away = QStringLiteral("Chicago Bears");
+    const QString home = QStringLiteral("Dallas Cowboys");
+    const entry::BoxScore box = boxFor({1, away, home, 21, 17, away, -3}, 1);
+    std::array<double, 2> spent{};
+    int week = 0;
+    for (auto _ : state) {
+        ++week;
+        double currentPosting = 0;
+        for (std::size_t i = 0; i < spent.size(); ++i) {
+            const auto start = Clock::now();
+            entry::postGame(i == 0 ? y1997 : current, {week, away, home, box});
+            currentPosting = seconds(start, Clock::now());
+            spent[i] += currentPosting;
+        }
+        state.SetIterationTime(currentPosting);
+    }
+    state.counters["current_over_1997"] = spent[1] / spent[0];
+}
+BENCHMARK(BM_PostingCurrentBeside1997)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_OneSave(benchmark::State& state)
 {

@@ -2,6 +2,7 @@
 
 #include "common/league_layout.h"
 #include "common/slots.h"
+#include "data/added_columns.h"
 #include "data/initial_contents.h"
 #include "data/season_store.h"
 #include "data/team_columns.h"
@@ -14,35 +15,24 @@
 namespace tv::data {
 namespace {
 
-// Each statement creates one table only where it is missing.
-constexpr const char* kAddedTables[] = {
-    // The entry bookmark as committed with the data: one row. Previous is the bookmark the
-    // last change replaced, left empty when GTL.tv already named the new one.
-    "CREATE TABLE IF NOT EXISTS EntryBookmark (Week INTEGER NOT NULL, Game INTEGER NOT NULL, PreviousWeek INTEGER, "
-    "PreviousGame INTEGER, Change TEXT NOT NULL, Generation INTEGER NOT NULL)",
-    // Last season's final points rating of each team, the prior of this season's forecast.
-    "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
-    // The whole entry of each posted game, one row per scores row (ScoresRow is its rowid);
-    // written by posting, emptied by the new-season reset, rewritten by a correction.
-    "CREATE TABLE IF NOT EXISTS GameBox (ScoresRow INTEGER PRIMARY KEY, Week INTEGER NOT NULL, "
-    "Game INTEGER NOT NULL, Teamaway TEXT NOT NULL, Teamhome TEXT NOT NULL, "
-    "ScoreA INTEGER NOT NULL, FirstdownA INTEGER NOT NULL, RushesA INTEGER NOT NULL, YardsA INTEGER NOT NULL, "
-    "PassingA INTEGER NOT NULL, PuntreturnsA INTEGER NOT NULL, KickoffReturnsA INTEGER NOT NULL, "
-    "CompletionsA INTEGER NOT NULL, AttemptsA INTEGER NOT NULL, InterceptionsA INTEGER NOT NULL, "
-    "SacksA INTEGER NOT NULL, PuntsA INTEGER NOT NULL, FumblesA INTEGER NOT NULL, PenaltiesA INTEGER NOT NULL, "
-    "PyardsA INTEGER NOT NULL, "
-    "ScoreB INTEGER NOT NULL, FirstdownB INTEGER NOT NULL, RushesB INTEGER NOT NULL, YardsB INTEGER NOT NULL, "
-    "PassingB INTEGER NOT NULL, PuntreturnsB INTEGER NOT NULL, KickoffReturnsB INTEGER NOT NULL, "
-    "CompletionsB INTEGER NOT NULL, AttemptsB INTEGER NOT NULL, InterceptionsB INTEGER NOT NULL, "
-    "SacksB INTEGER NOT NULL, PuntsB INTEGER NOT NULL, FumblesB INTEGER NOT NULL, PenaltiesB INTEGER NOT NULL, "
-    "PyardsB INTEGER NOT NULL, "
-    "Covered TEXT NOT NULL CHECK (Covered IN ('away', 'home', 'push')), FieldType TEXT NOT NULL, "
-    "AwayDivision TEXT NOT NULL, HomeDivision TEXT NOT NULL, AwayMovBefore REAL NOT NULL, "
-    "HomeMovBefore REAL NOT NULL)",
-    // A correction replays the games of its two teams only.
-    "CREATE INDEX IF NOT EXISTS GameBoxAway ON GameBox (Teamaway)",
-    "CREATE INDEX IF NOT EXISTS GameBoxHome ON GameBox (Teamhome)",
-};
+// Each statement creates one table or index only where it is missing.
+const std::vector<std::string>& addedTables()
+{
+    static const std::vector<std::string> statements = {
+        // The entry bookmark as committed with the data: one row. Previous is the bookmark the
+        // last change replaced, left empty when GTL.tv already named the new one.
+        tableCreation("EntryBookmark", bookmarkColumns()),
+        // Last season's final points rating of each team, the prior of this season's forecast.
+        "CREATE TABLE IF NOT EXISTS RatingCarry (TeamName TEXT NOT NULL PRIMARY KEY, Rating REAL NOT NULL)",
+        // The whole entry of each posted game, one row per scores row (ScoresRow is its rowid);
+        // written by posting, emptied by the new-season reset, rewritten by a correction.
+        tableCreation("GameBox", storedEntryColumns()),
+        // A correction replays the games of its two teams only.
+        "CREATE INDEX IF NOT EXISTS GameBoxAway ON GameBox (Teamaway)",
+        "CREATE INDEX IF NOT EXISTS GameBoxHome ON GameBox (Teamhome)",
+    };
+    return statements;
+}
 
 std::string text(const QString& value)
 {
@@ -93,6 +83,14 @@ void createTables(SQLite::Database& db, const common::LeagueLayout& layout)
     db.exec("CREATE TABLE Lineurl (LineURL TEXT NOT NULL DEFAULT '')");
 }
 
+// A team's history table, `table` quoted (and qualified where it must be).
+std::string historyTableDdl(const std::string& table)
+{
+    return "CREATE TABLE " + table +
+           " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
+           "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)";
+}
+
 void fillTables(SQLite::Database& db, const common::LeagueLayout& layout)
 {
     SQLite::Statement team(db, "INSERT INTO TeamInformation (TeamName, Division, FieldType) VALUES (?, ?, ?)");
@@ -123,9 +121,7 @@ void createHistory(SQLite::Database& db, const common::LeagueLayout& layout)
 {
     for (const common::LayoutTeam& t : layout.teams) {
         const std::string table = historyTable(t.name);
-        db.exec("CREATE TABLE " + table +
-                " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
-                "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)");
+        db.exec(historyTableDdl(table));
         SQLite::Statement row(db, "INSERT INTO " + table + " (Opponent) VALUES (?)");
         for (const common::LayoutTeam& opponent : layout.teams) {
             if (opponent.name == t.name)
@@ -210,9 +206,22 @@ std::optional<common::League> recordedLeague(SQLite::Database& db)
     return common::leagueFromKey(QString::fromStdString(query.getColumn(0).getString()));
 }
 
+void createSeasonSchema(SQLite::Database& db, common::League league)
+{
+    createTables(db, common::leagueLayout(league));
+    createAddedTables(db);
+    if (league != common::League::Y1997)
+        db.exec(kLeagueTable);
+}
+
+std::string storedHistoryTableDdl(const QString& team)
+{
+    return historyTableDdl(quoteIdentifier(team));
+}
+
 void createAddedTables(SQLite::Database& db)
 {
-    for (const char* statement : kAddedTables)
+    for (const std::string& statement : addedTables())
         db.exec(statement);
 }
 
@@ -221,8 +230,8 @@ bool hasAddedTables(SQLite::Database& db)
     const int present = db.execAndGet("SELECT count(*) FROM main.sqlite_master WHERE name IN ('EntryBookmark', "
                                       "'RatingCarry', 'GameBox', 'GameBoxAway', 'GameBoxHome')")
                             .getInt();
-    static_assert(std::size(kAddedTables) == 5);
-    return present == 5 && db.execAndGet("SELECT count(*) FROM EntryBookmark").getInt() > 0;
+    return present == static_cast<int>(addedTables().size()) &&
+           db.execAndGet("SELECT count(*) FROM EntryBookmark").getInt() > 0;
 }
 
 QString schemaProblem(SQLite::Database& db)

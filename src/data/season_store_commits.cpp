@@ -1,3 +1,4 @@
+#include "data/added_columns.h"
 #include "data/schema.h"
 #include "data/season_store.h"
 
@@ -10,8 +11,13 @@
 namespace tv::data {
 namespace {
 
-constexpr const char* kRecordedBookmarkQuery =
-    "SELECT Week, Game, PreviousWeek, PreviousGame, Change, Generation FROM EntryBookmark ORDER BY rowid LIMIT 1";
+// Read and written by its columns' places in bookmarkColumns().
+const std::string& recordedBookmarkQuery()
+{
+    static const std::string sql =
+        "SELECT " + columnNames(bookmarkColumns()) + " FROM EntryBookmark ORDER BY rowid LIMIT 1";
+    return sql;
+}
 
 } // namespace
 
@@ -29,7 +35,7 @@ std::optional<RecordedBookmark> readRecordedBookmark(SQLite::Database& db)
     // A file opened read-only keeps the tables it has: an old one has no record.
     if (!db.tableExists("EntryBookmark"))
         return std::nullopt;
-    SQLite::Statement query(db, kRecordedBookmarkQuery);
+    SQLite::Statement query(db, recordedBookmarkQuery());
     if (!query.executeStep())
         return std::nullopt;
     RecordedBookmark recorded;
@@ -50,8 +56,7 @@ std::int64_t writeRecordedBookmark(SQLite::Database& db, const Bookmark& next, B
         current && change != BookmarkChange::Edited ? std::optional(current->bookmark) : std::nullopt;
     const std::int64_t generation = current ? current->generation + 1 : 1;
     db.exec("DELETE FROM EntryBookmark");
-    SQLite::Statement insert(db, "INSERT INTO EntryBookmark (Week, Game, PreviousWeek, PreviousGame, Change, "
-                                 "Generation) VALUES (?, ?, ?, ?, ?, ?)");
+    SQLite::Statement insert(db, rowInsertion("INSERT", "EntryBookmark", bookmarkColumns()));
     insert.bind(1, next.week);
     insert.bind(2, next.game);
     if (previous) {

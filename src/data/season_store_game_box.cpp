@@ -1,4 +1,5 @@
 // SeasonStore: the stored entries of posted games (GameBox).
+#include "data/added_columns.h"
 #include "data/season_store.h"
 #include "data/season_store_query.h"
 #include "data/stored_game.h"
@@ -18,16 +19,9 @@ constexpr const char* kMatchingEntry =
 
 const std::string& entryColumns()
 {
-    static const std::string columns = [] {
-        std::string list = "g.ScoresRow, g.Week, g.Game, g.Teamaway, g.Teamhome";
-        for (const char* figure : storedFigureColumns())
-            list += std::string(", g.") + figure;
-        return list + ", g.Covered, g.FieldType, g.AwayDivision, g.HomeDivision, g.AwayMovBefore, g.HomeMovBefore";
-    }();
+    static const std::string columns = columnNames(storedEntryColumns(), "g.");
     return columns;
 }
-
-constexpr int kEntryColumnCount = 5 + kStoredFigureCount + 6;
 
 QString text(const SQLite::Column& column)
 {
@@ -87,17 +81,7 @@ const std::array<const char*, kStoredFigureCount>& storedFigureColumns()
 
 void SeasonStore::storeGame(const StoredGame& game)
 {
-    static const std::string sql = [] {
-        std::string columns = "ScoresRow, Week, Game, Teamaway, Teamhome";
-        std::string values = "?, ?, ?, ?, ?";
-        for (const char* figure : storedFigureColumns()) {
-            columns += std::string(", ") + figure;
-            values += ", ?";
-        }
-        columns += ", Covered, FieldType, AwayDivision, HomeDivision, AwayMovBefore, HomeMovBefore";
-        values += ", ?, ?, ?, ?, ?, ?";
-        return "INSERT OR REPLACE INTO GameBox (" + columns + ") VALUES (" + values + ")";
-    }();
+    static const std::string sql = rowInsertion("INSERT OR REPLACE", "GameBox", storedEntryColumns());
     requireWritable();
     Query insert = prepare(sql);
     int index = 1;
@@ -145,7 +129,6 @@ std::vector<PostedGame> SeasonStore::postedGames() const
             game.entry = readEntry(*query, 6);
         games.push_back(std::move(game));
     }
-    static_assert(kEntryColumnCount == 41);
     return games;
 }
 

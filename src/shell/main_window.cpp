@@ -63,7 +63,7 @@ MainWindow::MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookm
     const QSize designed = ui::twipsSize(9360, 6444);
     ui::placeCentred(this, {designed.width(), designed.height() + statusBar()->sizeHint().height()});
     refreshStatus();
-    m_store.setCommitListener([this] { refreshStatusSoon(); });
+    m_store.setCommitListener([this] { readSeasonAgainSoon(); });
 }
 
 QAction* MainWindow::command(const char* objectName, const QString& caption)
@@ -321,15 +321,17 @@ void MainWindow::refreshStatus()
     m_statusReadOnly->setVisible(!refusal.isEmpty());
 }
 
-void MainWindow::refreshStatusSoon()
+void MainWindow::readSeasonAgainSoon()
 {
-    if (std::exchange(m_statusRefreshAsked, true))
+    if (std::exchange(m_readAgainAsked, true))
         return;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_statusRefreshAsked = false;
+            m_readAgainAsked = false;
             refreshStatus();
+            if (auto* list = qobject_cast<entry::PostedGamesScreen*>(openScreen(Screen::PostedGames)))
+                list->refresh();
         },
         Qt::QueuedConnection);
 }

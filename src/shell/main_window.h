@@ -81,8 +81,9 @@ private:
     // The next game to enter and the season's progress, read afresh.
     void refreshStatus();
     int postedGamesInSchedule(const std::vector<data::WeekRow>& weeks) const;
-    // Once the action that committed has ended (and written GTL.tv after its commit).
-    void refreshStatusSoon();
+    // Once the action that committed has ended (and written GTL.tv after its commit), the status
+    // bar and the posted-games list read the season again.
+    void readSeasonAgainSoon();
     // "&Exit": asks first only when Enter Statistics holds figures typed and not saved.
     void exitProgram();
     void reconcileBookmark();
@@ -108,7 +109,7 @@ private:
     QToolBar* m_toolbar = nullptr;
     QAction* m_mainMenu = nullptr;
     ui::ElidedLabel* m_statusNext = nullptr;
-    bool m_statusRefreshAsked = false;
+    bool m_readAgainAsked = false;
     QLabel* m_statusProgress = nullptr;
     QLabel* m_statusReadOnly = nullptr;
     QLabel* m_statusLeague = nullptr; // the league the season follows

@@ -22,13 +22,15 @@ inline bool canStepForward(int week)
     return week < kLastScoresWeek;
 }
 
-inline constexpr int kScoreSheetRows = 16; // row 0 stays blank, then up to fifteen games
+inline constexpr int kScoreSheetRows = 16; // row 0 stays blank, then up to fifteen games (1997)
+inline constexpr int kMostScoreSheetRows = 1 + common::kMaxGamesPerWeek;
 inline constexpr int kScoreSheetColumns = 5;
 
-using ScoreSheet = std::array<std::array<QString, kScoreSheetColumns>, kScoreSheetRows>;
+using ScoreSheet = std::array<std::array<QString, kScoreSheetColumns>, kMostScoreSheetRows>;
 
 // The texts of one week's grid: away team, its score, a blank spacer, home team, its score,
-// one game a row from row 1 in the order given. Only the first fifteen games fit.
-ScoreSheet scoreSheet(const std::vector<data::ScoreRow>& scores);
+// one game a row from row 1 in the order given. Only the first `games` (a week of the
+// season's layout) fit.
+ScoreSheet scoreSheet(const std::vector<data::ScoreRow>& scores, int games = common::kGamesPerWeek);
 
 } // namespace tv::views

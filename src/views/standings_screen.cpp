@@ -8,11 +8,13 @@
 #include "views/cell_lines_delegate.h"
 #include "views/division_table.h"
 
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <exception>
 
 namespace tv::views {
@@ -42,6 +44,8 @@ std::vector<PanelPlace> panelPlaces(const common::LeagueLayout& layout)
 }
 
 constexpr double kTeamColumnTwips = 1900;
+constexpr double kGridPointSize = 7.8;
+constexpr int kCellPadding = 6;
 
 // Dark grey shows only where the grid runs past its cells. The cells paint their own colours,
 // which keeps them readable in the disabled panel; the lines are black round the header cells
@@ -49,7 +53,7 @@ constexpr double kTeamColumnTwips = 1900;
 void styleGrid(QTableWidget* grid)
 {
     QFont font = grid->font();
-    font.setPointSizeF(7.8);
+    font.setPointSizeF(kGridPointSize);
     grid->setFont(font);
     QPalette palette = grid->palette();
     palette.setColor(QPalette::Base, QColor(128, 128, 128));
@@ -71,9 +75,8 @@ QTableWidgetItem* makeCell(const DivisionTable& table, int row, int column)
 
 // Column 0 has its fixed width; the six figure columns share the rest, so the grid shows no
 // empty area and needs no scroll bar.
-void sizeColumns(QTableWidget* grid, int width)
+void sizeColumns(QTableWidget* grid, int width, int teamWidth)
 {
-    const int teamWidth = ui::twips(kTeamColumnTwips);
     grid->setColumnWidth(0, teamWidth);
     const int figures = grid->columnCount() - 1;
     const int rest = width - teamWidth;
@@ -94,8 +97,17 @@ StandingsScreen::StandingsScreen(data::SeasonStore& store, ui::Messenger& messen
     const common::LeagueLayout& layout = store.layout();
     m_places = panelPlaces(layout);
     m_teamRows = layout.teamCount() / layout.divisionCount();
+    m_teamColumn = ui::twips(kTeamColumnTwips);
+    // Today's names run longer ("Washington Commanders"): their column grows to hold them.
+    if (layout.league != common::League::Y1997) {
+        QFont font = this->font();
+        font.setPointSizeF(kGridPointSize);
+        const QFontMetrics metrics(font);
+        for (const common::LayoutTeam& team : layout.teams)
+            m_teamColumn = std::max(m_teamColumn, metrics.horizontalAdvance(team.name) + 2 * kCellPadding);
+    }
     // Tall enough for the panels of one conference: the 1997 window has three of them.
-    const double stacked = static_cast<double>(m_places.size() / 2);
+    const auto stacked = static_cast<int>(m_places.size() / 2);
     ui::placeCentred(this, 7800, 5748 + kPanelStep * (stacked - 3));
     ui::makeFixedDialog(this);
 
@@ -142,7 +154,7 @@ void StandingsScreen::buildControls(const DivisionTables& tables)
                       [&table = tables[i]](int row, int column) { return makeCell(table, row, column); });
         grid->setGeometry(panel->contentsRect());
         fillRowsToHeight(grid, grid->height());
-        sizeColumns(grid, grid->width());
+        sizeColumns(grid, grid->width(), m_teamColumn);
 
         m_panels.push_back(panel);
     }

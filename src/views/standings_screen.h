@@ -45,7 +45,8 @@ private:
     QPushButton* m_nfcButton = nullptr;
     QPushButton* m_afcButton = nullptr;
     std::vector<PanelPlace> m_places;
-    int m_teamRows = 0; // teams in a division
+    int m_teamRows = 0;   // teams in a division
+    int m_teamColumn = 0; // the team column's width in pixels
     std::vector<QLabel*> m_panels;
 };
 

@@ -28,7 +28,7 @@ Qt::Alignment cellAlignment(int column, const QString& text)
 
 void showSheet(QTableWidget* grid, const ScoreSheet& sheet)
 {
-    for (int row = 1; row < kScoreSheetRows; ++row) {
+    for (int row = 1; row < grid->rowCount(); ++row) {
         for (int column = 0; column < kScoreSheetColumns; ++column)
             setCellText(grid, row, column, sheet[row][column], cellAlignment(column, sheet[row][column]));
     }
@@ -41,7 +41,9 @@ WeeklyScoresScreen::WeeklyScoresScreen(data::SeasonStore& store, ui::Messenger& 
 {
     setObjectName(QStringLiteral("Scoresweekly"));
     setWindowTitle(QStringLiteral("Weekly Scores"));
-    ui::placeCentred(this, 4896, 4152);
+    // The 1997 grid holds fifteen games; each further game of the layout adds its row.
+    m_games = m_store.layout().gamesPerWeek;
+    ui::placeCentred(this, 4896, 4152 + extraRowsTwips());
     ui::makeFixedDialog(this);
     // A tool window keeps the view off the task bar, but like any separate window it keeps
     // the program running while it is open, which Qt does not assume for tool windows.
@@ -51,6 +53,11 @@ WeeklyScoresScreen::WeeklyScoresScreen(data::SeasonStore& store, ui::Messenger& 
     buildControls();
     setWeek(kFirstScoresWeek);
     showWeek();
+}
+
+double WeeklyScoresScreen::extraRowsTwips() const
+{
+    return 3708.0 / kScoreSheetRows * (m_games - common::kGamesPerWeek);
 }
 
 void WeeklyScoresScreen::buildControls()
@@ -75,7 +82,7 @@ void WeeklyScoresScreen::buildControls()
 
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
-    setUpCellGrid(m_grid, kScoreSheetRows, kScoreSheetColumns);
+    setUpCellGrid(m_grid, 1 + m_games, kScoreSheetColumns);
     m_grid->setShowGrid(false);
     QFont font = m_grid->font();
     font.setPointSizeF(7.8);
@@ -83,7 +90,7 @@ void WeeklyScoresScreen::buildControls()
     QPalette white = m_grid->palette();
     white.setColor(QPalette::Base, Qt::white);
     m_grid->setPalette(white);
-    placeInTwips(m_grid, 24, 408, 4836, 3708);
+    placeInTwips(m_grid, 24, 408, 4836, 3708 + extraRowsTwips());
     fillRowsToHeight(m_grid, m_grid->height());
     for (int column = 0; column < kScoreSheetColumns; ++column)
         m_grid->setColumnWidth(column, ui::twips(kColumnTwips[static_cast<std::size_t>(column)]));
@@ -112,7 +119,7 @@ bool WeeklyScoresScreen::showWeek()
         m_messenger.show(ui::information(QStringLiteral("No games recorded for this week!")), this);
         return false;
     }
-    showSheet(m_grid, scoreSheet(scores));
+    showSheet(m_grid, scoreSheet(scores, m_games));
     return true;
 }
 

@@ -25,6 +25,8 @@ public:
     WeeklyScoresScreen(data::SeasonStore& store, ui::Messenger& messenger, QWidget* parent = nullptr);
 
 private:
+    // What the grid and the window grow by beyond the 1997 layout's fifteen games.
+    double extraRowsTwips() const;
     void buildControls();
     void setWeek(int week);
     // Shows the week in the label; false when it has no posted games.
@@ -38,6 +40,7 @@ private:
     QLabel* m_weekLabel = nullptr;
     QPushButton* m_next = nullptr;
     QTableWidget* m_grid = nullptr;
+    int m_games = 0; // games in a week of the season's layout
 };
 
 } // namespace tv::views

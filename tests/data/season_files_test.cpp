@@ -1,3 +1,4 @@
+#include "data/added_columns.h"
 #include "data/season_files.h"
 #include "data/season_store.h"
 #include "support/temp_folder.h"
@@ -7,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <functional>
 
@@ -106,6 +108,33 @@ TEST(SeasonFiles, AFolderWithoutTheFilesHoldsNoSeasonAndTheLookCreatesNothing)
     const FilesInspection found = SeasonFiles::inspect(dir.path(), JournalUse::Refuse);
     EXPECT_EQ(found.unusable, QStringLiteral("%1 holds no tv.db").arg(QDir::toNativeSeparators(dir.path())));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+} // namespace
+} // namespace tv::data
+
+namespace tv::data {
+namespace {
+
+// An existing file keeps the table it was made with: the list must name the columns a file
+// made before it holds, in their order.
+TEST(AddedColumns, NameTheColumnsOfTheTablesAsTheFilesHoldThem)
+{
+    QTemporaryDir dir;
+    {
+        const SeasonFiles created(dir.path());
+    }
+    SQLite::Database db(QDir(dir.path()).filePath(SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READONLY);
+    for (const auto& [table, columns] :
+         {std::pair{"GameBox", &storedEntryColumns()}, std::pair{"EntryBookmark", &bookmarkColumns()}}) {
+        SQLite::Statement info(db, std::string("SELECT name FROM pragma_table_info('") + table + "')");
+        std::string held;
+        while (info.executeStep())
+            held += (held.empty() ? "" : ", ") + info.getColumn(0).getString();
+        EXPECT_EQ(held, columnNames(*columns)) << table;
+    }
+    EXPECT_EQ(storedEntryColumns().size(), 41u);
+    EXPECT_EQ(columnNames(bookmarkColumns()), "Week, Game, PreviousWeek, PreviousGame, Change, Generation");
 }
 
 } // namespace

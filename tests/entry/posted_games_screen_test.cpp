@@ -213,6 +213,18 @@ TEST_F(PostedGamesScreenTest, EnterKeysInAGameOfTheScheduleThatHasNoScore)
     EXPECT_EQ(row(games, 3), "2|1|Chicago Bears|3|Dallas Cowboys|9") << "at the end of the posting order";
 }
 
+// A change committed elsewhere while the list is open (here a game posted as an import posts
+// it) is listed once the change has ended.
+TEST_F(PostedGamesScreenTest, IsReadAgainWhenTheSeasonChanges)
+{
+    QWidget* games = list();
+    ASSERT_EQ(rowCount(games), 4);
+    postGame(store(), {2, "Buffalo Bills", "Miami Dolphins", sampleBox(7, 3, Spread::Push), 3});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(rowCount(games), 5);
+    EXPECT_EQ(row(games, 4), "2|3|Buffalo Bills|7|Miami Dolphins|3");
+}
+
 TEST_F(PostedGamesScreenTest, NoChangesWhileEnterStatisticsIsOpen)
 {
     QWidget* games = list();
