@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -58,6 +59,20 @@ QString sizeText(qint64 bytes)
     return QStringLiteral("%1 bytes").arg(bytes);
 }
 
+QString notAFile(const QString& path, const struct stat& info)
+{
+    const QString kind = S_ISDIR(info.st_mode)   ? QStringLiteral("a folder")
+                         : S_ISLNK(info.st_mode) ? QStringLiteral("a link")
+                                                 : QStringLiteral("a special file");
+    return QStringLiteral("%1 is %2, not a file").arg(shown(path), kind);
+}
+
+QString tooLargeText(const QString& path, qint64 limit)
+{
+    return QStringLiteral("%1 is larger than %2, the most Tallyvane reads from such a file")
+        .arg(shown(path), sizeText(limit));
+}
+
 FileContents failed(FileContents::Status status, const QString& problem)
 {
     return {status, {}, problem};
@@ -91,15 +106,9 @@ FileContents readRegularFile(const QString& path, qint64 limit, Links links)
         return failed(FileContents::Status::Failed,
                       QStringLiteral("%1 could not be read: %2").arg(shown(path), failureText(errno)));
     }
-    if (!S_ISREG(info.st_mode)) {
-        const QString kind = S_ISDIR(info.st_mode) ? QStringLiteral("a folder") : QStringLiteral("a special file");
-        return failed(FileContents::Status::NotRegular, QStringLiteral("%1 is %2, not a file").arg(shown(path), kind));
-    }
-    const auto tooLarge = [&] {
-        return failed(FileContents::Status::TooLarge, QStringLiteral("%1 is larger than %2, the most Tallyvane reads "
-                                                                     "from such a file")
-                                                          .arg(shown(path), sizeText(limit)));
-    };
+    if (!S_ISREG(info.st_mode))
+        return failed(FileContents::Status::NotRegular, notAFile(path, info));
+    const auto tooLarge = [&] { return failed(FileContents::Status::TooLarge, tooLargeText(path, limit)); };
     if (info.st_size > limit)
         return tooLarge();
     // A regular file never blocks; the size is read again as it is read, in case it grows.
@@ -128,6 +137,21 @@ FileContents readRegularFile(const QString& path, qint64 limit, Links links)
         return tooLarge();
     contents.bytes.truncate(have);
     return contents;
+}
+
+QString regularFileProblem(const QString& path, qint64 limit)
+{
+    struct stat info {};
+    if (::lstat(native(path).constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return QStringLiteral("%1 does not exist").arg(shown(path));
+        return QStringLiteral("%1 could not be looked at: %2").arg(shown(path), failureText(errno));
+    }
+    if (!S_ISREG(info.st_mode))
+        return notAFile(path, info);
+    if (info.st_size > limit)
+        return tooLargeText(path, limit);
+    return {};
 }
 
 QString writeNewFile(const QString& path, const QByteArray& bytes, Durability durability)
@@ -161,6 +185,26 @@ QString writeNewFile(const QString& path, const QByteArray& bytes, Durability du
     if (!fd.close())
         return fail(errno);
     return {};
+}
+
+QString replaceFile(const QString& path, const QByteArray& bytes)
+{
+    // One writer at a time holds the folder, so one name serves; a copy left by a stop is
+    // dropped (a link of that name too, never its target).
+    const QString temporary = path + QStringLiteral(".part");
+    ::unlink(native(temporary).constData());
+    if (const QString failure = writeNewFile(temporary, bytes); !failure.isEmpty())
+        return failure;
+    if (const QString renamed = renameFile(temporary, path); !renamed.isEmpty()) {
+        ::unlink(native(temporary).constData());
+        return renamed;
+    }
+    const QString synced = syncFolder(QFileInfo(path).absolutePath());
+    if (synced.isEmpty())
+        return {};
+    // The rename stands or not whatever the sync said; what the file holds decides.
+    const FileContents now = readRegularFile(path, bytes.size());
+    return now.status == FileContents::Status::Read && now.bytes == bytes ? QString() : synced;
 }
 
 QString syncFolder(const QString& folder)

@@ -24,6 +24,10 @@ enum class Links { Follow, Refuse };
 // read), and so is a link when `links` is Refuse.
 FileContents readRegularFile(const QString& path, qint64 limit, Links links = Links::Follow);
 
+// Empty when `path` names a regular file of at most `limit` bytes, not a link; else what it
+// is, worded for the user. Looks without opening it.
+QString regularFileProblem(const QString& path, qint64 limit);
+
 // How far a new file is written before it counts as written.
 enum class Durability { Closed, Synced };
 
@@ -32,6 +36,11 @@ enum class Durability { Closed, Synced };
 // closed, each step checked. Empty when all of it succeeded; otherwise what failed, with the
 // new file removed.
 QString writeNewFile(const QString& path, const QByteArray& bytes, Durability durability = Durability::Synced);
+
+// Replaces the file at `path` by one holding `bytes` (a new file beside it, `path` + ".part",
+// synced, renamed over it, the folder synced); the caller is the folder's only writer. Where a step fails after the
+// rename, the file is read back: empty when it holds `bytes`, otherwise what failed, with `path` as it was.
+QString replaceFile(const QString& path, const QByteArray& bytes);
 
 // Syncs the folder so that the names made or renamed in it last; empty or what failed.
 QString syncFolder(const QString& folder);

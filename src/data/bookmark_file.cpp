@@ -1,5 +1,7 @@
 #include "data/bookmark_file.h"
 
+#include "common/checked_files.h"
+
 #include <QFile>
 
 #include <limits>
@@ -49,15 +51,14 @@ QByteArray formatBookmark(const Bookmark& bookmark)
 
 BookmarkReading BookmarkFile::read() const
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const common::FileContents file = common::readRegularFile(m_path, kLargestSize);
+    if (file.status == common::FileContents::Status::Missing)
         return {BookmarkStatus::Missing, {}};
-    if (!file.open(QIODevice::ReadOnly))
+    if (file.status != common::FileContents::Status::Read)
         return {BookmarkStatus::Unreadable, {}};
-    const QByteArray text = file.readAll();
-    if (text.trimmed().isEmpty())
+    if (file.bytes.trimmed().isEmpty())
         return {BookmarkStatus::Empty, {}};
-    const auto bookmark = parseBookmark(text);
+    const auto bookmark = parseBookmark(file.bytes);
     if (!bookmark)
         return {BookmarkStatus::Unreadable, {}};
     return {BookmarkStatus::Read, *bookmark};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -29,6 +30,8 @@ QByteArray formatBookmark(const Bookmark& bookmark);
 class BookmarkFile {
 public:
     static constexpr const char* kFileName = "GTL.tv";
+    // Two short numbers take a few bytes; anything much longer is not a bookmark.
+    static constexpr qint64 kLargestSize = 64;
 
     explicit BookmarkFile(QString path) : m_path(std::move(path)) {}
 

@@ -1,15 +1,14 @@
 #include "data/file_replacement.h"
 
+#include "common/checked_files.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tv::data {
 namespace {
@@ -22,21 +21,19 @@ QString staged(const QString& folder, const QString& name)
     return QDir(folder).filePath(name + QLatin1String(kStagedSuffix));
 }
 
-// A rename is durable only once the folder that holds it has been synced.
+// A rename is durable only once the folder that holds it has been synced; the staged copies
+// and the marker are checked on their own, so a failed sync here is no worse than a crash.
 void syncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    common::syncFolder(folder);
 }
 
+// A staged copy is made new: whatever held its name before (a copy left by a stop, a link) goes.
 bool writeDurably(const QByteArray& bytes, const QString& to, QString* error)
 {
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
-        *error = QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(to), target.errorString());
+    QFile::remove(to);
+    if (const QString failure = common::writeNewFile(to, bytes); !failure.isEmpty()) {
+        *error = failure + QLatin1Char('.');
         return false;
     }
     return true;
@@ -44,17 +41,13 @@ bool writeDurably(const QByteArray& bytes, const QString& to, QString* error)
 
 bool copyDurably(const QString& from, const QString& to, QString* error)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(from), source.errorString());
+    const QString name = QFileInfo(from).fileName();
+    const common::FileContents source = common::readRegularFile(from, largestSeasonFile(name), common::Links::Refuse);
+    if (source.status != common::FileContents::Status::Read) {
+        *error = source.problem + QLatin1Char('.');
         return false;
     }
-    const QByteArray bytes = source.readAll();
-    if (bytes.size() != source.size()) {
-        *error = QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(from), source.errorString());
-        return false;
-    }
-    return writeDurably(bytes, to, error);
+    return writeDurably(source.bytes, to, error);
 }
 
 // Once the marker is written the old set is going: a journal beside it (one that could not be
@@ -91,6 +84,16 @@ bool renameStaged(const QString& folder, QString* error)
 
 } // namespace
 
+qint64 largestSeasonFile(const QString& name)
+{
+    return name == QLatin1String(BookmarkFile::kFileName) ? BookmarkFile::kLargestSize : kLargestDatabase;
+}
+
+bool replacementPending(const QString& folder)
+{
+    return QFileInfo::exists(QDir(folder).filePath(QLatin1String(kMarker)));
+}
+
 QStringList seasonFileNames()
 {
     return {QString::fromLatin1(SeasonStore::kSeasonFile), QString::fromLatin1(SeasonStore::kHistoryFile),
@@ -110,16 +113,20 @@ bool stageReplacement(const QString& folder, const QString& source, const std::o
             return false;
         }
     }
-    syncFolder(folder);
+    if (const QString failure = common::syncFolder(folder); !failure.isEmpty()) {
+        *error = failure + QLatin1Char('.');
+        dropStaged(folder);
+        return false;
+    }
     return true;
 }
 
 bool commitReplacement(const QString& folder, QString* error)
 {
-    QSaveFile marker(QDir(folder).filePath(QLatin1String(kMarker)));
-    if (!marker.open(QIODevice::WriteOnly) || marker.write(seasonFileNames().join(QLatin1Char('\n')).toUtf8()) < 0 ||
-        !marker.commit()) {
-        *error = QStringLiteral("The replacement could not be started: %1").arg(marker.errorString());
+    const QString failure = common::replaceFile(QDir(folder).filePath(QLatin1String(kMarker)),
+                                                seasonFileNames().join(QLatin1Char('\n')).toUtf8());
+    if (!failure.isEmpty()) {
+        *error = QStringLiteral("%1: %2. Nothing has been changed.").arg(kReplacementNotStarted, failure);
         dropStaged(folder);
         return false;
     }

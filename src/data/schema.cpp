@@ -83,6 +83,14 @@ void createTables(SQLite::Database& db, const common::LeagueLayout& layout)
     db.exec("CREATE TABLE Lineurl (LineURL TEXT NOT NULL DEFAULT '')");
 }
 
+// A team's history table, `table` quoted (and qualified where it must be).
+std::string historyTableDdl(const std::string& table)
+{
+    return "CREATE TABLE " + table +
+           " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
+           "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)";
+}
+
 void fillTables(SQLite::Database& db, const common::LeagueLayout& layout)
 {
     SQLite::Statement team(db, "INSERT INTO TeamInformation (TeamName, Division, FieldType) VALUES (?, ?, ?)");
@@ -113,9 +121,7 @@ void createHistory(SQLite::Database& db, const common::LeagueLayout& layout)
 {
     for (const common::LayoutTeam& t : layout.teams) {
         const std::string table = historyTable(t.name);
-        db.exec("CREATE TABLE " + table +
-                " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
-                "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)");
+        db.exec(historyTableDdl(table));
         SQLite::Statement row(db, "INSERT INTO " + table + " (Opponent) VALUES (?)");
         for (const common::LayoutTeam& opponent : layout.teams) {
             if (opponent.name == t.name)
@@ -198,6 +204,19 @@ std::optional<common::League> recordedLeague(SQLite::Database& db)
     if (!query.executeStep() || !query.getColumn(0).isText())
         return std::nullopt;
     return common::leagueFromKey(QString::fromStdString(query.getColumn(0).getString()));
+}
+
+void createSeasonSchema(SQLite::Database& db, common::League league)
+{
+    createTables(db, common::leagueLayout(league));
+    createAddedTables(db);
+    if (league != common::League::Y1997)
+        db.exec(kLeagueTable);
+}
+
+std::string storedHistoryTableDdl(const QString& team)
+{
+    return historyTableDdl(quoteIdentifier(team));
 }
 
 void createAddedTables(SQLite::Database& db)

@@ -36,6 +36,12 @@ void createInitialContents(SQLite::Database& db, common::League league);
 // names no layout.
 std::optional<common::League> recordedLeague(SQLite::Database& db);
 
+// Creates every table and index of the season file of `league`, without rows: the objects the
+// program makes there, which are the only ones a season file of that league may hold.
+void createSeasonSchema(SQLite::Database& db, common::League league);
+// The statement of `team`'s history table as SQLite keeps it in the history file's schema.
+std::string storedHistoryTableDdl(const QString& team);
+
 // Creates the tables added since the first release when a file lacks them; runs at creation
 // and at every opening, inside the caller's transaction. Never alters an existing table.
 void createAddedTables(SQLite::Database& db);

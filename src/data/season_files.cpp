@@ -1,7 +1,9 @@
 #include "data/season_files.h"
 
 #include "data/bookmark_file.h"
+#include "data/connection.h"
 #include "data/file_replacement.h"
+#include "data/foreign_objects.h"
 #include "data/journal_check.h"
 #include "data/schema.h"
 #include "data/season_files_creation.h"
@@ -55,7 +57,7 @@ std::unique_ptr<SQLite::Database> connect(const QString& seasonPath, const QStri
     };
     std::unique_ptr<SQLite::Database> db;
     named(SeasonStore::kSeasonFile, [&] {
-        db = std::make_unique<SQLite::Database>(location(seasonPath, access), flags);
+        db = openConnection(location(seasonPath, access), flags);
         db->setBusyTimeout(2000);
         db->execAndGet("SELECT count(*) FROM main.sqlite_master");
     });
@@ -131,7 +133,19 @@ Look look(const QString& folder, JournalUse use, bool checkContents)
     }
     try {
         look.db = connect(seasonPath, historyPath, access);
-        const QStringList damage = checkContents ? damageFound(*look.db) : QStringList();
+        // An object the program does not make is never given a save to run in: looked for at
+        // every opening (one read of each schema). Files too damaged to be read through are
+        // named by the checks of damage.
+        QStringList damage;
+        try {
+            if (schemaProblem(*look.db).isEmpty()) {
+                if (const auto foreign = foreignObject(*look.db))
+                    damage << *foreign;
+            }
+        } catch (const std::exception&) {
+        }
+        if (checkContents)
+            damage << damageFound(*look.db);
         if (!damage.isEmpty() && access == Access::ReadWrite) {
             look.db.reset(); // nothing is prepared on it yet
             look.db = connect(seasonPath, historyPath, Access::ReadOnly);
@@ -283,8 +297,10 @@ void SeasonFiles::replace(const QString& source)
         throw StoreError(QStringLiteral("%1 Nothing has been changed.").arg(error).toStdString());
     m_db.reset();
     const bool committed = commitReplacement(m_folder, &error);
+    // The opening finishes renames that failed where it can; what the folder then holds
+    // decides whether the new set is in place, not what a failed call reported.
     open();
-    if (!committed)
+    if (!committed && (replacementPending(m_folder) || error.startsWith(kReplacementNotStarted)))
         throw StoreError(error.toStdString());
 }
 

@@ -1,6 +1,7 @@
 #include "data/season_files_creation.h"
 
 #include "data/bookmark_file.h"
+#include "data/connection.h"
 #include "data/schema.h"
 #include "data/season_store.h"
 
@@ -89,8 +90,9 @@ void SeasonFilesCreation::completeInterrupted() const
 
 void SeasonFilesCreation::build() const
 {
-    SQLite::Database db(QFile::encodeName(temporary(SeasonStore::kSeasonFile)).toStdString(),
-                        SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    const auto connection = openConnection(QFile::encodeName(temporary(SeasonStore::kSeasonFile)).toStdString(),
+                                           SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+    SQLite::Database& db = *connection;
     SQLite::Statement attach(db, std::string("ATTACH DATABASE ? AS ") + kHistorySchema);
     attach.bind(1, QFile::encodeName(temporary(SeasonStore::kHistoryFile)).toStdString());
     attach.exec();

@@ -1,3 +1,4 @@
+#include "data/foreign_objects.h"
 #include "data/schema.h"
 #include "data/season_files.h"
 #include "data/season_store.h"
@@ -68,8 +69,12 @@ void SeasonStore::holdFilesStill(const std::function<void()>& copy) const
 std::vector<StoredTable> SeasonStore::seasonTables() const
 {
     std::vector<StoredTable> tables;
-    for (const QString& name : tableNames(db(), "main"))
+    for (const QString& name : tableNames(db(), "main")) {
+        // A table brought in with the file may have any name; its rows are not the season's.
+        if (!isOwnSeasonTable(name, layout().league))
+            continue;
         tables.push_back(readTable(db(), name));
+    }
     return tables;
 }
 

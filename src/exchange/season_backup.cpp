@@ -1,5 +1,6 @@
 #include "exchange/season_backup.h"
 
+#include "common/checked_files.h"
 #include "data/bookmark_file.h"
 #include "data/file_replacement.h"
 #include "data/season_files.h"
@@ -8,9 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
+#include <cerrno>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <utility>
 
 namespace tv::exchange {
@@ -21,27 +23,37 @@ namespace {
     throw std::runtime_error(text.toStdString());
 }
 
+// A folder made new here, so that nothing in it is there before the copies.
 QString newFolder(const QString& parent, const QString& label, const QDateTime& when)
 {
     QString name = QStringLiteral("backup-") + when.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     if (!label.isEmpty())
         name += QLatin1Char('-') + label;
+    if (!QDir().mkpath(parent))
+        fail(QStringLiteral("The folder %1 could not be made.").arg(QDir::toNativeSeparators(parent)));
     QString path = QDir(parent).filePath(name);
-    for (int n = 2; QFileInfo::exists(path); ++n)
+    for (int n = 2; ::mkdir(QFile::encodeName(path).constData(), 0755) != 0; ++n) {
+        if (errno != EEXIST) {
+            fail(QStringLiteral("The backup folder %1 could not be made: %2.")
+                     .arg(QDir::toNativeSeparators(path), common::failureText(errno)));
+        }
         path = QDir(parent).filePath(QStringLiteral("%1-%2").arg(name).arg(n));
-    if (!QDir().mkpath(path))
-        fail(QStringLiteral("The backup folder %1 could not be made.").arg(QDir::toNativeSeparators(path)));
+    }
     return path;
 }
 
 void copyInto(const QString& from, const QString& to)
 {
-    QFile source(from);
-    QSaveFile target(to);
-    if (!source.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("%1 could not be read: %2").arg(QDir::toNativeSeparators(from), source.errorString()));
-    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) != source.size() || !target.commit())
-        fail(QStringLiteral("%1 could not be written: %2").arg(QDir::toNativeSeparators(to), target.errorString()));
+    const common::FileContents source =
+        common::readRegularFile(from, data::largestSeasonFile(QFileInfo(from).fileName()), common::Links::Refuse);
+    if (source.status != common::FileContents::Status::Read)
+        fail(source.problem + QLatin1Char('.'));
+    if (const QString failure = common::writeNewFile(to, source.bytes); !failure.isEmpty())
+        fail(failure + QLatin1Char('.'));
+    // Read back as a restore reads it: only what is on the disk counts.
+    const common::FileContents copy = common::readRegularFile(to, source.bytes.size(), common::Links::Refuse);
+    if (copy.status != common::FileContents::Status::Read || copy.bytes != source.bytes)
+        fail(QStringLiteral("%1 does not read back as it was written.").arg(QDir::toNativeSeparators(to)));
 }
 
 } // namespace
@@ -77,6 +89,14 @@ MadeBackup backUpSeason(const data::SeasonStore& store, const QString& parent, c
                 copyInto(from.filePath(name), QDir(folder).filePath(name));
             }
         });
+        if (const QString failure = common::syncFolder(folder); !failure.isEmpty())
+            fail(failure + QLatin1Char('.'));
+        // Made only once a restore would take it, where the season's files are sound; files
+        // that are not are kept as they are, for the user to mend or put aside.
+        if (store.writeRefusal().isEmpty()) {
+            if (const QString problem = backupProblem(folder); !problem.isEmpty())
+                fail(QStringLiteral("the copy does not read back as the season: %1").arg(problem));
+        }
     } catch (const std::exception& e) {
         QDir(folder).removeRecursively();
         fail(QStringLiteral("The season could not be backed up: %1").arg(QString::fromUtf8(e.what())));
@@ -88,6 +108,18 @@ QString backupProblem(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
         return QStringLiteral("There is no folder %1.").arg(QDir::toNativeSeparators(folder));
+    // Looked at before anything opens them: a link, a special file or a padded file is not a
+    // copy the program made.
+    for (const QString& name : data::seasonFileNames()) {
+        const QString path = QDir(folder).filePath(name);
+        // A backup may lack GTL.tv when tv.db records the next game (looked at below).
+        if (name == QLatin1String(data::BookmarkFile::kFileName) && !QFileInfo(path).isSymLink() &&
+            !QFileInfo::exists(path))
+            continue;
+        const QString problem = common::regularFileProblem(path, data::largestSeasonFile(name));
+        if (!problem.isEmpty())
+            return QStringLiteral("%1 is not a backup of a season: %2.").arg(QDir::toNativeSeparators(folder), problem);
+    }
     const data::FilesInspection found = data::SeasonFiles::inspect(folder, data::JournalUse::Refuse);
     if (!found.sound()) {
         const QString problem = found.unusable.isEmpty() ? found.faults.join(QStringLiteral("; ")) : found.unusable;

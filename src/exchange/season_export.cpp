@@ -1,5 +1,6 @@
 #include "exchange/season_export.h"
 
+#include "common/checked_files.h"
 #include "common/league.h"
 #include "common/slots.h"
 #include "data/season_store.h"
@@ -26,17 +27,44 @@ struct CsvOut {
     void add(const QStringList& fields) { bytes += csvLine(fields); }
 };
 
-// A plain write: an export is a copy for other programs, not the season itself, so it is not
-// synced to the disk file by file.
-void write(const QString& folder, const CsvOut& file)
+[[noreturn]] void fail(const QString& text)
 {
-    QFile out(QDir(folder).filePath(file.name));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(file.bytes) != file.bytes.size() ||
-        !out.flush()) {
-        throw std::runtime_error(QStringLiteral("%1 could not be written: %2")
-                                     .arg(QDir::toNativeSeparators(out.fileName()), out.errorString())
-                                     .toStdString());
+    throw std::runtime_error(text.toStdString());
+}
+
+// Every file is first written new under a name of its own beside its place, and renamed over
+// it only once all are complete: a link or a file already named like one is replaced, never
+// written through, and a failure part-way leaves the folder as it was.
+void writeAll(const QString& folder, const std::vector<CsvOut>& files)
+{
+    const QDir dir(folder);
+    QStringList staged;
+    const auto dropStaged = [&] {
+        for (const QString& path : staged)
+            QFile::remove(path);
+    };
+    for (const CsvOut& file : files) {
+        const QString part = dir.filePath(file.name + QStringLiteral(".part"));
+        QFile::remove(part); // a link of that name goes, never what it points to
+        if (const QString failure = common::writeNewFile(part, file.bytes); !failure.isEmpty()) {
+            dropStaged();
+            fail(QStringLiteral("%1. Nothing has been written to %2.").arg(failure, QDir::toNativeSeparators(folder)));
+        }
+        staged << part;
     }
+    QStringList placed;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString failure = common::renameFile(staged[static_cast<qsizetype>(i)], dir.filePath(files[i].name));
+        if (!failure.isEmpty()) {
+            dropStaged();
+            fail(QStringLiteral("%1. %2").arg(
+                failure, placed.isEmpty()
+                             ? QStringLiteral("Nothing has been written.")
+                             : QStringLiteral("Only %1 have been written.").arg(placed.join(QStringLiteral(", ")))));
+        }
+        placed << files[i].name;
+    }
+    common::syncFolder(folder);
 }
 
 CsvOut asStored(const data::StoredTable& table)
@@ -132,11 +160,10 @@ QStringList exportSeason(const data::SeasonStore& store, const QString& folder)
     }
     files.push_back(history(store));
 
+    writeAll(folder, files);
     QStringList names;
-    for (const CsvOut& file : files) {
-        write(folder, file);
+    for (const CsvOut& file : files)
         names << file.name;
-    }
     return names;
 }
 

@@ -53,9 +53,8 @@ protected:
     {
         const QStringList teams = store().teamNames();
         scheduleWeek(1, {{teams[0], teams[1]}, {teams[2], teams[3]}});
-        store().appendScore({1, teams[0], 21, teams[1], 14});
+        logGame({1, teams[0], 21, teams[1], 14});
         data::TeamRow row = *store().team(teams[0]);
-        row.season = {1, 0, 0};
         row.totalGames = 1;
         store().saveTeam(row);
         EXPECT_TRUE(bookmark().write({1, 2}));
@@ -125,7 +124,11 @@ TEST_F(ResetStatsScreenTest, FailureIsReportedChangesNothingAndKeepsTheScreenOpe
     const QByteArray before = snapshotFiles();
     click("SSCommand1");
 
-    ASSERT_EQ(m_messenger.messages().size(), 1u);
+    // The trigger is not the program's, so no backup of these files is made; the user goes on.
+    ASSERT_EQ(m_messenger.messages().size(), 2u);
+    EXPECT_TRUE(m_messenger.messages().front().text.contains("tv.db holds the trigger scores_locked, which Tallyvane "
+                                                             "does not make"))
+        << m_messenger.messages().front().text.toStdString();
     const ui::Message& message = m_messenger.last();
     EXPECT_EQ(message.title, "Tallyvane");
     EXPECT_EQ(message.icon, ui::MessageIcon::Warning);

@@ -1,0 +1,21 @@
+#include "data/connection.h"
+
+#include "data/season_store.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include <sqlite3.h>
+
+namespace tv::data {
+
+std::unique_ptr<SQLite::Database> openConnection(const std::string& location, int flags)
+{
+    auto db = std::make_unique<SQLite::Database>(location, flags);
+    int defensive = 0;
+    if (sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
+        throw StoreError("The data files could not be opened safely: SQLite's defences could not be turned on.");
+    db->exec("PRAGMA trusted_schema = OFF");
+    return db;
+}
+
+} // namespace tv::data

@@ -1,0 +1,126 @@
+#include "exchange/data_commands.h"
+#include "exchange_test_support.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace tv::exchange {
+namespace {
+
+// What the program is asked to write onto a small file system that is all but full.
+struct FullDisk {
+    const char* name;
+    const char* command;  // --backup or --export-csv, into the small file system
+    qint64 freeKilobytes; // left free before the command runs; kRoomForTheDatabases: just tv.db and Teamhist.db
+};
+
+constexpr qint64 kRoomForTheDatabases = -1;
+
+void PrintTo(const FullDisk& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+constexpr qint64 kDiskKilobytes = 1024;
+
+// The program run in a mount namespace of its own over a small tmpfs, which needs root and
+// unshare (skipped otherwise); the season itself lives on the ordinary disk.
+class FullDiskTest : public ::testing::TestWithParam<FullDisk> {
+protected:
+    void SetUp() override
+    {
+        m_unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (::geteuid() != 0 || m_unshare.isEmpty())
+            GTEST_SKIP() << "a small file system of its own needs root and unshare";
+        // A season with every game posted, so each file is of real size.
+        ASSERT_TRUE(test::writeFile(m_season.filePath("results.csv"), test::results1997()));
+        for (const QStringList& arguments : {QStringList{"--import-schedule", test::season1997Path()},
+                                             QStringList{"--import-results", m_season.filePath("results.csv")}}) {
+            QProcess program;
+            program.start(QStringLiteral(TV_PROGRAM), QStringList{"--data-dir", m_season.path()} + arguments);
+            ASSERT_TRUE(program.waitForFinished(60'000));
+            ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        }
+    }
+
+    // Runs `command` into the mounted folder with `freeKilobytes` left; gives its exit status,
+    // what it said, and every file left on the small file system but the filler.
+    struct Outcome {
+        int status = -1;
+        QString said;
+        QString left;
+    };
+    Outcome runOnFullDisk(const char* command, qint64 freeKilobytes)
+    {
+        const QString mounted = m_scratch.filePath("small");
+        QDir().mkpath(mounted);
+        QProcess shell;
+        shell.setProcessChannelMode(QProcess::SeparateChannels);
+        const QString script = QStringLiteral("mount -t tmpfs -o size=%1k tmpfs \"$1\" || exit 99; "
+                                              "head -c %2k /dev/zero > \"$1/filler\"; "
+                                              "\"$2\" --data-dir \"$3\" %3 \"$1/out\"; status=$?; "
+                                              "find \"$1\" -mindepth 1 ! -name filler; exit $status")
+                                   .arg(kDiskKilobytes)
+                                   .arg(kDiskKilobytes - freeKilobytes)
+                                   .arg(QLatin1String(command));
+        shell.start(m_unshare, {"-m", "sh", "-c", script, "sh", mounted, QStringLiteral(TV_PROGRAM), m_season.path()});
+        EXPECT_TRUE(shell.waitForFinished(60'000));
+        return {shell.exitCode(), QString::fromLocal8Bit(shell.readAllStandardError()),
+                QString::fromLocal8Bit(shell.readAllStandardOutput())};
+    }
+
+    QByteArray seasonFiles() const
+    {
+        QByteArray all;
+        for (const char* name : {"tv.db", "Teamhist.db", "GTL.tv"})
+            all += ::tv::test::readFile(m_season.filePath(QLatin1String(name)));
+        return all;
+    }
+
+    QString m_unshare;
+    QTemporaryDir m_season;
+    QTemporaryDir m_scratch;
+};
+
+TEST_P(FullDiskTest, SaysTheDiskIsFullAndLeavesNothingBehind)
+{
+    const FullDisk& c = GetParam();
+    const QByteArray before = seasonFiles();
+    qint64 free = c.freeKilobytes;
+    if (free == kRoomForTheDatabases) {
+        // tmpfs counts whole pages; the bookmark's few bytes then find none.
+        free = 0;
+        for (const char* name : {"tv.db", "Teamhist.db"})
+            free += (QFileInfo(m_season.filePath(QLatin1String(name))).size() + 4095) / 4096 * 4;
+    }
+    const Outcome outcome = runOnFullDisk(c.command, free);
+    if (outcome.status == 99)
+        GTEST_SKIP() << "no tmpfs could be mounted here: " << outcome.said.toStdString();
+
+    EXPECT_EQ(outcome.status, kRefusedExitCode) << outcome.said.toStdString();
+    EXPECT_TRUE(outcome.said.contains(QStringLiteral("the disk is full"))) << outcome.said.toStdString();
+    EXPECT_FALSE(outcome.said.contains(QStringLiteral("Unknown error"))) << outcome.said.toStdString();
+    // The folder named on the command line may be left, empty; no file of the command is.
+    EXPECT_TRUE(outcome.left.trimmed().isEmpty() || outcome.left.trimmed().endsWith(QStringLiteral("/out")))
+        << outcome.left.toStdString();
+    EXPECT_EQ(seasonFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FullDiskTest,
+    ::testing::Values(FullDisk{"BackupWithNoRoom", "--backup", 0}, FullDisk{"BackupWithRoomForPart", "--backup", 160},
+                      FullDisk{"BackupWithRoomForAllButTheBookmark", "--backup", kRoomForTheDatabases},
+                      FullDisk{"ExportWithNoRoom", "--export-csv", 0},
+                      FullDisk{"ExportWithRoomForPart", "--export-csv", 40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace tv::exchange
