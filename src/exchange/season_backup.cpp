@@ -138,7 +138,7 @@ QString restoreSeason(data::SeasonStore& store, const QString& folder)
 {
     if (const QString problem = backupProblem(folder); !problem.isEmpty())
         fail(problem + QStringLiteral(" Nothing has been changed."));
-    const QString kept = backUpSeason(store, ownBackupFolder(store), QStringLiteral("before-restore")).folder;
+    QString kept = backUpSeason(store, ownBackupFolder(store), QStringLiteral("before-restore")).folder;
     try {
         store.replaceFiles(folder);
     } catch (const std::exception& e) {
