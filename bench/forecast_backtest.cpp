@@ -2,17 +2,26 @@
 // formula and the rating forecast, each fed only what was known before the game's week.
 //
 //     forecast_backtest FILE.csv
+//     forecast_backtest --outlook FILE.csv
 //
 // FILE has a header row naming its columns: week, away, home, away_score, home_score, and
 // where present season, the entry-box figures of both teams (ScoreA ... PyardsB; an empty or
 // missing figure counts 0) and line_home_margin (the betting line's home margin, reported
 // beside the two forecasts and used by neither). Seasons are replayed in order, last season's
 // final ratings carried into the next as the new-season reset carries them.
+//
+// With --outlook, the teams are those of the current league (named in the file as the imports
+// take them) and each season is stopped after weeks 5, 9 and 13: the season outlook from there
+// is scored with the Brier score on the division titles and playoff places the whole season
+// gave under the same standings rule, beside giving every team the same chance.
+#include "common/league_layout.h"
 #include "data/records.h"
 #include "entry/box_score.h"
 #include "entry/posting.h"
+#include "exchange/team_matcher.h"
 #include "forecast/rating_forecast.h"
 #include "matchup/prediction.h"
+#include "outlook/season_outlook.h"
 
 #include <QFile>
 #include <QHash>
@@ -23,6 +32,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -205,20 +215,135 @@ void printBlock(const Block& block)
     }
 }
 
+// ---- --outlook: the season outlook from weeks 5, 9 and 13, scored on the final standings.
+
+// The Brier scores of one stopping week over every team of every season, beside those of the
+// same chance for every team.
+struct OutlookStop {
+    int week = 0;
+    double title = 0;
+    double titleBase = 0;
+    double playoffs = 0;
+    double playoffsBase = 0;
+    int teams = 0;
+
+    void add(double chance, bool happened, double baseChance, double& score, double& base) const
+    {
+        const double outcome = happened ? 1 : 0;
+        score += (chance - outcome) * (chance - outcome);
+        base += (baseChance - outcome) * (baseChance - outcome);
+    }
+};
+
+int outlookBacktest(const std::vector<PlayedGame>& games)
+{
+    const tv::common::LeagueLayout& layout = tv::common::leagueLayout(tv::common::League::Current);
+    QStringList names;
+    tv::outlook::OutlookSeason league;
+    for (const tv::common::LayoutTeam& team : layout.teams) {
+        names << team.name;
+        league.teams.push_back({team.name, team.division});
+    }
+    league.divisions = layout.divisions;
+    league.format = *tv::outlook::playoffFormat(layout.key);
+    const tv::exchange::TeamMatcher matcher(names);
+    std::map<int, std::vector<tv::forecast::Game>> seasons;
+    for (const PlayedGame& game : games) {
+        const auto away = matcher.match(game.away);
+        const auto home = matcher.match(game.home);
+        for (const auto* named : {&away, &home}) {
+            if (const auto* none = std::get_if<tv::exchange::TeamMatcher::NoMatch>(named)) {
+                std::fprintf(stderr, "forecast_backtest: %s\n", qPrintable(none->reason));
+                return 1;
+            }
+        }
+        tv::forecast::Game rated = ratingGame(game);
+        rated.away = std::get<QString>(away);
+        rated.home = std::get<QString>(home);
+        seasons[game.season].push_back(rated);
+    }
+
+    // The chance of the same for every team: a division's share of its titles, a conference's
+    // of its playoff places.
+    QHash<QString, double> titleBase;
+    QHash<QString, double> playoffsBase;
+    QHash<QString, int> inDivision;
+    QHash<QString, int> inConference;
+    for (const tv::outlook::OutlookTeam& team : league.teams) {
+        ++inDivision[team.division];
+        ++inConference[tv::common::LeagueLayout::conference(team.division)];
+    }
+    const int places = league.format.divisionWinners + league.format.wildCards;
+    for (const tv::outlook::OutlookTeam& team : league.teams) {
+        titleBase[team.name] = 1.0 / inDivision[team.division];
+        playoffsBase[team.name] =
+            static_cast<double>(places) / inConference[tv::common::LeagueLayout::conference(team.division)];
+    }
+
+    std::vector<OutlookStop> stops = {{5}, {9}, {13}};
+    tv::forecast::Ratings carried;
+    for (const auto& [year, played] : seasons) {
+        tv::outlook::OutlookSeason season = league;
+        season.carried = carried;
+        tv::outlook::OutlookSeason final = season;
+        final.posted = played;
+        QHash<QString, std::pair<bool, bool>> happened; // title, playoffs
+        for (const tv::outlook::TeamOutlook& team : tv::outlook::simulateOutlook(final, 1).teams)
+            happened[team.team] = {team.divisionTitle.share == 1, team.playoffs.share == 1};
+        for (OutlookStop& stop : stops) {
+            tv::outlook::OutlookSeason from = season;
+            for (const tv::forecast::Game& game : played) {
+                if (game.week <= stop.week)
+                    from.posted.push_back(game);
+                else
+                    from.remaining.push_back({game.away, game.home});
+            }
+            for (const tv::outlook::TeamOutlook& team : tv::outlook::simulateOutlook(from).teams) {
+                const auto [title, playoffs] = happened.value(team.team);
+                stop.add(team.divisionTitle.share, title, titleBase[team.team], stop.title, stop.titleBase);
+                stop.add(team.playoffs.share, playoffs, playoffsBase[team.team], stop.playoffs, stop.playoffsBase);
+                ++stop.teams;
+            }
+        }
+        carried = tv::forecast::SeasonRatings(names, played, carried).ratings();
+    }
+
+    std::printf("%zu games in %zu seasons, %d teams\n", games.size(), seasons.size(), layout.teamCount());
+    QStringList parts;
+    for (const OutlookStop& stop : stops) {
+        const double n = std::max(stop.teams, 1);
+        std::printf("after week %d (%d team-seasons): title Brier %.4f (same chance %.4f), playoffs Brier %.4f (same "
+                    "chance %.4f)\n",
+                    stop.week, stop.teams, stop.title / n, stop.titleBase / n, stop.playoffs / n,
+                    stop.playoffsBase / n);
+        parts << QStringLiteral("week %1 title %2 base %3 playoffs %4 base %5")
+                     .arg(stop.week)
+                     .arg(stop.title / n, 0, 'f', 4)
+                     .arg(stop.titleBase / n, 0, 'f', 4)
+                     .arg(stop.playoffs / n, 0, 'f', 4)
+                     .arg(stop.playoffsBase / n, 0, 'f', 4);
+    }
+    std::printf("outlook: %s\n", qPrintable(parts.join(QStringLiteral("; "))));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.csv\n", argc > 0 ? argv[0] : "forecast_backtest");
+    const bool outlook = argc == 3 && QLatin1String(argv[1]) == QLatin1String("--outlook");
+    if (argc != 2 && !outlook) {
+        std::fprintf(stderr, "usage: %s [--outlook] FILE.csv\n", argc > 0 ? argv[0] : "forecast_backtest");
         return 2;
     }
     QString problem;
-    const auto games = readGames(QString::fromLocal8Bit(argv[1]), problem);
+    const auto games = readGames(QString::fromLocal8Bit(argv[argc - 1]), problem);
     if (!games) {
         std::fprintf(stderr, "forecast_backtest: %s\n", qPrintable(problem));
         return 1;
     }
+    if (outlook)
+        return outlookBacktest(*games);
 
     std::map<int, std::vector<const PlayedGame*>> seasons;
     for (const PlayedGame& game : *games)

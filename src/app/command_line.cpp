@@ -14,7 +14,7 @@ namespace {
 
 const QString kDescription =
     QStringLiteral("Follows one season of professional American football: the schedule, every game's box score, "
-                   "standings, scores, matchups with a predicted score, and seven reports.\n"
+                   "standings, scores, matchups with a predicted score, and eight reports.\n"
                    "\n"
                    "The season lives in one data folder: the season database tv.db, the head-to-head history "
                    "Teamhist.db and the bookmark GTL.tv. Started plainly, the program uses the folder it is "
@@ -54,6 +54,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     parser.addOption(userDataDir);
     parser.addOption(league);
     addDataCommandOptions(parser);
+    addOutlookOptions(parser);
     // Qt's own window options (-style, -platform ...) are left for the QApplication to take.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const std::pair<const char*, bool> qtOptions[] = {
@@ -124,6 +125,13 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
     if (!mistake.isEmpty()) {
         parsed.exitStatus = 1;
         parsed.output = QStringLiteral("%1: %2").arg(kProgram, mistake);
+        return parsed;
+    }
+    parsed.options.outlook = outlookCommandOf(parser, mistake);
+    if (!mistake.isEmpty() || (parsed.options.outlook && parsed.options.dataCommand)) {
+        parsed.exitStatus = exchange::kRefusedExitCode;
+        parsed.output = QStringLiteral("%1: %2").arg(
+            kProgram, mistake.isEmpty() ? QStringLiteral("--outlook goes alone, without a data command.") : mistake);
         return parsed;
     }
     if (parser.isSet(dataDir))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/outlook_command.h"
 #include "common/league_layout.h"
 #include "exchange/data_commands.h"
 
@@ -16,6 +17,8 @@ struct CommandLine {
     QString dataFolder;
     // One of the data commands, run without a window instead of the program's screens.
     std::optional<exchange::DataCommand> dataCommand;
+    // The season outlook written as CSV, also without a window.
+    std::optional<OutlookCommand> outlook;
     // The league a season created in a folder that holds none follows (--league); a folder
     // that holds a season of another league is refused.
     std::optional<common::League> league;

@@ -70,6 +70,8 @@ int main(int argc, char** argv)
             print(stderr, unusable);
             return 1;
         }
+        if (parsed.options.outlook)
+            return tv::app::runOutlookCommand(folder, *parsed.options.outlook, parsed.options.league);
     }
 
     const std::unique_ptr<QApplication> app = tv::app::startGuiSession(argc, argv);

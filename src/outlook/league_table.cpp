@@ -59,18 +59,13 @@ LeagueTable::LeagueTable(const std::vector<QString>& divisions)
 void LeagueTable::keepAsStart()
 {
     m_start = m_records;
-    m_added.clear();
-    m_keepsAdded = true;
+    m_startHeadToHead = m_headToHead;
 }
 
 void LeagueTable::startAgain()
 {
     std::copy(m_start.begin(), m_start.end(), m_records.begin());
-    for (const auto& [cell, halves] : m_added) {
-        m_headToHead[cell].halfWins -= halves;
-        m_headToHead[cell].games -= 1;
-    }
-    m_added.clear();
+    std::copy(m_startHeadToHead.begin(), m_startHeadToHead.end(), m_headToHead.begin());
 }
 
 void LeagueTable::order(int* begin, int* end, Scope scope) const

@@ -48,6 +48,17 @@ public:
 
     // A game away at home with the home margin (> 0 a home win, 0 a tie).
     void addGame(int away, int home, std::int64_t homeMargin);
+    // The same for a game met again and again: its teams' places worked out once.
+    struct Fixture {
+        std::uint32_t away = 0;
+        std::uint32_t home = 0;
+        std::uint32_t homeAway = 0; // head-to-head cells
+        std::uint32_t awayHome = 0;
+        bool inDivision = false;
+        bool inConference = false;
+    };
+    Fixture fixture(int away, int home) const;
+    void play(const Fixture& game, std::int64_t homeMargin);
     // The games so far are where startAgain() goes back to: the posted games, before each
     // simulated season is played on top of them.
     void keepAsStart();
@@ -80,8 +91,8 @@ private:
     std::vector<std::vector<int>> m_conferenceDivisions;
 
     struct Record {
-        std::int64_t halfWins = 0;
-        std::int64_t games = 0;
+        std::int32_t halfWins = 0;
+        std::int32_t games = 0;
     };
     // Each team's records, side by side so that one copy puts them back.
     struct TeamRecords {
@@ -93,9 +104,7 @@ private:
     std::vector<TeamRecords> m_records;
     std::vector<TeamRecords> m_start;
     std::vector<Record> m_headToHead; // team × opponent
-    // The head-to-head cells added since keepAsStart(), and the half-wins each got.
-    std::vector<std::pair<std::size_t, std::int64_t>> m_added;
-    bool m_keepsAdded = false;
+    std::vector<Record> m_startHeadToHead;
     std::vector<std::uint32_t> m_lots;
 
     // Room for one placing, kept between calls so that a simulated season allocates nothing.
@@ -105,35 +114,51 @@ private:
     mutable std::vector<Fraction> m_tieFraction;
 };
 
-inline void LeagueTable::addGame(int away, int home, std::int64_t homeMargin)
+inline LeagueTable::Fixture LeagueTable::fixture(int away, int home) const
 {
-    // Inline and without branches: this runs for every game of every simulated season.
-    const std::int64_t homeHalves = (homeMargin > 0) + (homeMargin >= 0);
-    const std::int64_t awayHalves = 2 - homeHalves;
     const auto a = static_cast<std::size_t>(away);
     const auto h = static_cast<std::size_t>(home);
-    const auto count = [](Record& record, std::int64_t halves, std::int64_t counted) {
-        record.halfWins += counted * halves;
-        record.games += counted;
-    };
-    TeamRecords& homeTeam = m_records[h];
-    TeamRecords& awayTeam = m_records[a];
-    count(homeTeam.overall, homeHalves, 1);
-    count(awayTeam.overall, awayHalves, 1);
-    const std::int64_t inDivision = m_divisionOf[a] == m_divisionOf[h];
-    count(homeTeam.inDivision, homeHalves, inDivision);
-    count(awayTeam.inDivision, awayHalves, inDivision);
-    const std::int64_t inConference = m_conferenceOf[a] == m_conferenceOf[h];
-    count(homeTeam.inConference, homeHalves, inConference);
-    count(awayTeam.inConference, awayHalves, inConference);
-    homeTeam.pointsDifference += homeMargin;
-    awayTeam.pointsDifference -= homeMargin;
-    count(m_headToHead[pair(home, away)], homeHalves, 1);
-    count(m_headToHead[pair(away, home)], awayHalves, 1);
-    if (m_keepsAdded) {
-        m_added.emplace_back(pair(home, away), homeHalves);
-        m_added.emplace_back(pair(away, home), awayHalves);
+    return {static_cast<std::uint32_t>(away),
+            static_cast<std::uint32_t>(home),
+            static_cast<std::uint32_t>(pair(home, away)),
+            static_cast<std::uint32_t>(pair(away, home)),
+            m_divisionOf[a] == m_divisionOf[h],
+            m_conferenceOf[a] == m_conferenceOf[h]};
+}
+
+inline void LeagueTable::addGame(int away, int home, std::int64_t homeMargin)
+{
+    play(fixture(away, home), homeMargin);
+}
+
+inline void LeagueTable::play(const Fixture& game, std::int64_t homeMargin)
+{
+    const std::int32_t homeHalves = (homeMargin > 0) + (homeMargin >= 0);
+    const std::int32_t awayHalves = 2 - homeHalves;
+    TeamRecords& home = m_records[game.home];
+    TeamRecords& away = m_records[game.away];
+    home.overall.halfWins += homeHalves;
+    ++home.overall.games;
+    away.overall.halfWins += awayHalves;
+    ++away.overall.games;
+    if (game.inConference) {
+        home.inConference.halfWins += homeHalves;
+        ++home.inConference.games;
+        away.inConference.halfWins += awayHalves;
+        ++away.inConference.games;
+        if (game.inDivision) {
+            home.inDivision.halfWins += homeHalves;
+            ++home.inDivision.games;
+            away.inDivision.halfWins += awayHalves;
+            ++away.inDivision.games;
+        }
     }
+    home.pointsDifference += homeMargin;
+    away.pointsDifference -= homeMargin;
+    m_headToHead[game.homeAway].halfWins += homeHalves;
+    ++m_headToHead[game.homeAway].games;
+    m_headToHead[game.awayHome].halfWins += awayHalves;
+    ++m_headToHead[game.awayHome].games;
 }
 
 } // namespace tv::outlook

@@ -22,8 +22,7 @@ struct Record {
 };
 
 struct GameToPlay {
-    int away = 0;
-    int home = 0;
+    LeagueTable::Fixture teams;
     double margin = 0; // the forecast's
 };
 
@@ -268,7 +267,8 @@ SeasonOutlook simulateOutlook(const OutlookSeason& season, int simulations)
     std::vector<int> gamesLeft(divisions.size(), 0);
     for (const Pairing& game : season.remaining) {
         if (const auto teams = indexOf(game.away, game.home)) {
-            toPlay.push_back({teams->first, teams->second, ratings.forecast(game.away, game.home).margin});
+            toPlay.push_back(
+                {table.fixture(teams->first, teams->second), ratings.forecast(game.away, game.home).margin});
             ++gamesLeft[static_cast<std::size_t>(teams->first)];
             ++gamesLeft[static_cast<std::size_t>(teams->second)];
         }
@@ -283,7 +283,7 @@ SeasonOutlook simulateOutlook(const OutlookSeason& season, int simulations)
     table.keepAsStart();
     for (int run = 0; run < outlook.simulations; ++run) {
         for (const GameToPlay& game : toPlay) {
-            table.addGame(game.away, game.home, wholePoints(game.margin + parameters.marginSpread * draws.normal()));
+            table.play(game.teams, wholePoints(game.margin + parameters.marginSpread * draws.normal()));
         }
         for (std::uint32_t& lot : lots)
             lot = draws.lot();

@@ -19,6 +19,7 @@
 #include "maintenance/schedule_entry_screen.h"
 #include "maintenance/weather_manager_screen.h"
 #include "matchup/matchup_screen.h"
+#include "outlook/outlook_window.h"
 #include "shell/about/about_box.h"
 #include "shell/about/patch_notice.h"
 #include "shell/exit_shortcut.h"
@@ -119,6 +120,8 @@ void MainWindow::buildMenus()
         reconcileBookmark();
         openWindow(Screen::WeeklyScores, [this] { return new views::WeeklyScoresScreen(m_store, m_messenger); });
     });
+    connect(item(main, "mnuOutlook", QStringLiteral("View Season &Outlook")), &QAction::triggered, this,
+            [this] { openWindow(Screen::Outlook, [this] { return new outlook::OutlookWindow(m_store); }); });
     connect(item(main, "mnuCorrect", QStringLiteral("Correct a Posted Game...")), &QAction::triggered, this,
             &MainWindow::openPostedGames);
 
@@ -141,6 +144,7 @@ void MainWindow::buildMenus()
     item(printer, "treports", QStringLiteral("Team Reports"));
     item(printer, "Scheduledgames", QStringLiteral("Schedule"));
     item(printer, "mnuForecastsPrinter", QStringLiteral("Week Forecasts"));
+    item(printer, "mnuOutlookPrinter", QStringLiteral("Season Outlook"));
     QMenu* printerTrends = submenu(printer, "Trends", QStringLiteral("NFL Trends"));
     item(printerTrends, "Pass", QStringLiteral("Passing"));
     item(printerTrends, "rush", QStringLiteral("Rushing"));
@@ -150,6 +154,7 @@ void MainWindow::buildMenus()
     item(window, "wteamreports", QStringLiteral("Team Reports"));
     item(window, "wschedule", QStringLiteral("Schedule"));
     item(window, "mnuForecastsWindow", QStringLiteral("Week Forecasts"));
+    item(window, "mnuOutlookWindow", QStringLiteral("Season Outlook"));
     QMenu* windowTrends = submenu(window, "Wnfltrens", QStringLiteral("NFL Trends"));
     item(windowTrends, "ptow", QStringLiteral("Passing"));
     item(windowTrends, "rtow", QStringLiteral("Rushing"));

@@ -52,6 +52,7 @@ public:
         About,
         Help,
         PostedGames,
+        Outlook,
     };
 
     MainWindow(data::SeasonStore& store, const data::BookmarkFile& bookmark, ui::Messenger& messenger,

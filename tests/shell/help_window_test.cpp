@@ -51,7 +51,7 @@ const std::set<QString> kScreenPages{
     "main_window.html",   "schedule_entry.html",  "enter_statistics.html", "team_matchup.html",   "standings.html",
     "weekly_scores.html", "weather_manager.html", "line_manager.html",     "reset.html",          "reports.html",
     "about.html",         "posted_games.html",    "import_schedule.html",  "import_results.html", "export_season.html",
-    "backup.html",        "restore.html"};
+    "backup.html",        "restore.html",         "season_outlook.html"};
 
 TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt)
 {

@@ -45,6 +45,7 @@ TEST_F(MainWindowTest, EveryMenuObjectCarriesItsNameAndCaption)
         {"Matchups", "View Team Matchups"},
         {"Records", "View Records"},
         {"Scores", "View Scores"},
+        {"mnuOutlook", "View Season &Outlook"},
         {"Maintainance", "M&aintainance"},
         {"Schedule", "Input Schedule"},
         {"Weather", "Weather Manager"},
@@ -55,6 +56,7 @@ TEST_F(MainWindowTest, EveryMenuObjectCarriesItsNameAndCaption)
         {"treports", "Team Reports"},
         {"Scheduledgames", "Schedule"},
         {"mnuForecastsPrinter", "Week Forecasts"},
+        {"mnuOutlookPrinter", "Season Outlook"},
         {"Trends", "NFL Trends"},
         {"Pass", "Passing"},
         {"rush", "Rushing"},
@@ -64,6 +66,7 @@ TEST_F(MainWindowTest, EveryMenuObjectCarriesItsNameAndCaption)
         {"wteamreports", "Team Reports"},
         {"wschedule", "Schedule"},
         {"mnuForecastsWindow", "Week Forecasts"},
+        {"mnuOutlookWindow", "Season Outlook"},
         {"Wnfltrens", "NFL Trends"},
         {"ptow", "Passing"},
         {"rtow", "Rushing"},
@@ -290,7 +293,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, SeparateWindowCommand,
                                            WindowCommand{"Scores", MainWindow::Screen::WeeklyScores, "Scoresweekly"},
                                            WindowCommand{"Weather", MainWindow::Screen::WeatherManager,
                                                          "Weather_Manager"},
-                                           WindowCommand{"Line", MainWindow::Screen::LineManager, "Line_Manager"}),
+                                           WindowCommand{"Line", MainWindow::Screen::LineManager, "Line_Manager"},
+                                           WindowCommand{"mnuOutlook", MainWindow::Screen::Outlook, "OutlookWindow"}),
                          [](const auto& info) { return std::string(info.param.objectName); });
 // clang-format on
 

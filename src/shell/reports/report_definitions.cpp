@@ -5,6 +5,7 @@
 #include "data/season_store.h"
 #include "matchup/figure_text.h"
 #include "matchup/statistics_figures.h"
+#include "shell/reports/season_outlook_report.h"
 #include "shell/reports/trends.h"
 #include "shell/reports/week_forecasts.h"
 
@@ -257,7 +258,7 @@ std::vector<ReportSection> totalDefenseSections(const data::SeasonStore& store)
          {measureColumn("Yds/G", 12), [=](const TeamRow& t) { return rate(yards(t), t.gamesPlayed, 1); }}});
 }
 
-// The seven reports: each one's title and what it holds.
+// The eight reports: each one's title and what it holds.
 struct ReportDefinition {
     ReportKind kind;
     const char* title;
@@ -272,6 +273,7 @@ constexpr ReportDefinition kDefinitions[] = {
     {ReportKind::TotalOffense, "NFL Trends: Total Offense", totalOffenseSections},
     {ReportKind::TotalDefense, "NFL Trends: Total Defense", totalDefenseSections},
     {ReportKind::WeekForecasts, "Week Forecasts", nullptr}, // of the bookmark's week: week_forecasts.cpp
+    {ReportKind::SeasonOutlook, "Season Outlook", seasonOutlookSections},
 };
 
 const ReportDefinition& definition(ReportKind kind)

@@ -6,7 +6,16 @@
 
 namespace tv::shell {
 
-enum class ReportKind { Schedule, TeamReports, Passing, Rushing, TotalOffense, TotalDefense, WeekForecasts };
+enum class ReportKind {
+    Schedule,
+    TeamReports,
+    Passing,
+    Rushing,
+    TotalOffense,
+    TotalDefense,
+    WeekForecasts,
+    SeasonOutlook
+};
 enum class Destination { Printer, Window };
 
 // A "&Print" menu command: the menu object's name, its report and where the report goes.
@@ -16,7 +25,7 @@ struct ReportCommand {
     Destination destination;
 };
 
-inline constexpr std::array<ReportCommand, 14> kReportCommands{{
+inline constexpr std::array<ReportCommand, 16> kReportCommands{{
     {"treports", ReportKind::TeamReports, Destination::Printer},
     {"Scheduledgames", ReportKind::Schedule, Destination::Printer},
     {"Pass", ReportKind::Passing, Destination::Printer},
@@ -31,6 +40,8 @@ inline constexpr std::array<ReportCommand, 14> kReportCommands{{
     {"wtd", ReportKind::TotalDefense, Destination::Window},
     {"mnuForecastsPrinter", ReportKind::WeekForecasts, Destination::Printer},
     {"mnuForecastsWindow", ReportKind::WeekForecasts, Destination::Window},
+    {"mnuOutlookPrinter", ReportKind::SeasonOutlook, Destination::Printer},
+    {"mnuOutlookWindow", ReportKind::SeasonOutlook, Destination::Window},
 }};
 
 } // namespace tv::shell
