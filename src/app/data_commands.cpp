@@ -88,9 +88,47 @@ std::optional<exchange::DataCommand> dataCommandOf(const QCommandLineParser& par
     return asked.front();
 }
 
+namespace {
+
+int runOnSeason(const QString& folder, const exchange::DataCommand& command, std::optional<common::League> league,
+                bool holdsSeason)
+{
+    shell::SeasonData season = shell::openSeasonData(folder, league);
+    if (!season.store) {
+        print(stderr, season.error);
+        return season.otherLeague ? 1 : exchange::kRefusedExitCode;
+    }
+    const data::BookmarkFile bookmark(QDir(folder).filePath(QLatin1String(data::BookmarkFile::kFileName)));
+    const exchange::CommandOutcome outcome = exchange::runDataCommand(*season.store, bookmark, command);
+    if (!outcome.output.isEmpty() && !holdsSeason) {
+        print(stdout,
+              QStringLiteral("Created a new season in %1. %2").arg(QDir::toNativeSeparators(folder), outcome.output));
+    } else if (!outcome.output.isEmpty()) {
+        print(stdout, outcome.output);
+    }
+    for (const QString& error : outcome.errors)
+        print(stderr, error);
+    return outcome.exitCode;
+}
+
+// Takes away the season a refused import had made in an empty folder, and the folder if the
+// command made it. Called with the lock still held, so no other copy has the files open.
+void removeRefusedSeason(const QString& folder, bool folderExisted)
+{
+    QDir dir(folder);
+    for (const char* name : {data::SeasonStore::kSeasonFile, data::SeasonStore::kHistoryFile,
+                             data::BookmarkFile::kFileName, data::FolderLock::kFileName})
+        dir.remove(QLatin1String(name));
+    if (!folderExisted)
+        QDir().rmdir(folder);
+}
+
+} // namespace
+
 int runDataCommand(const QString& folder, const exchange::DataCommand& command, std::optional<common::League> league)
 {
     const QDir dir(folder);
+    const bool folderExisted = dir.exists();
     const bool holdsSeason = dir.exists(QLatin1String(data::SeasonStore::kSeasonFile)) ||
                              dir.exists(QLatin1String(data::SeasonStore::kHistoryFile));
     // A mistyped folder gets no empty season saved or exported as if it were the user's.
@@ -111,22 +149,11 @@ int runDataCommand(const QString& folder, const exchange::DataCommand& command, 
         print(stderr, lock.refusal());
         return exchange::kRefusedExitCode;
     }
-    shell::SeasonData season = shell::openSeasonData(folder, league);
-    if (!season.store) {
-        print(stderr, season.error);
-        return season.otherLeague ? 1 : exchange::kRefusedExitCode;
-    }
-    const data::BookmarkFile bookmark(QDir(folder).filePath(QLatin1String(data::BookmarkFile::kFileName)));
-    const exchange::CommandOutcome outcome = exchange::runDataCommand(*season.store, bookmark, command);
-    if (!outcome.output.isEmpty() && !holdsSeason) {
-        print(stdout,
-              QStringLiteral("Created a new season in %1. %2").arg(QDir::toNativeSeparators(folder), outcome.output));
-    } else if (!outcome.output.isEmpty()) {
-        print(stdout, outcome.output);
-    }
-    for (const QString& error : outcome.errors)
-        print(stderr, error);
-    return outcome.exitCode;
+    const int exitCode = runOnSeason(folder, command, league, holdsSeason);
+    // A refused import leaves the folder as it found it.
+    if (!holdsSeason && exitCode != 0)
+        removeRefusedSeason(folder, folderExisted);
+    return exitCode;
 }
 
 } // namespace tv::app

@@ -193,9 +193,9 @@ QString replaceFile(const QString& path, const QByteArray& bytes)
     // dropped (a link of that name too, never its target).
     const QString temporary = path + QStringLiteral(".part");
     ::unlink(native(temporary).constData());
-    if (const QString failure = writeNewFile(temporary, bytes); !failure.isEmpty())
+    if (QString failure = writeNewFile(temporary, bytes); !failure.isEmpty())
         return failure;
-    if (const QString renamed = renameFile(temporary, path); !renamed.isEmpty()) {
+    if (QString renamed = renameFile(temporary, path); !renamed.isEmpty()) {
         ::unlink(native(temporary).constData());
         return renamed;
     }

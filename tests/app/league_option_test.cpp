@@ -28,7 +28,7 @@ protected:
     // A schedule of one game: the data command that may create a season in an empty folder.
     QString schedule() const
     {
-        const QString path = m_dir.filePath("schedule.csv");
+        QString path = m_dir.filePath("schedule.csv");
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write("week,away,home\n1,Chicago Bears,Dallas Cowboys\n");

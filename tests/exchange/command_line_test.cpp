@@ -188,6 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
                               {"--import-schedule", "%1/bad.csv"},
                               "line 2, column 2: no team of the league is called \"Jetz\".\nline 3, column 1: the "
                               "week \"30\" is not a week"},
+                      // The season it would have made there is taken away again.
+                      Refusal{"BadScheduleIntoAnEmptyFolder",
+                              {"--data-dir", "%1/new", "--import-schedule", "%1/bad.csv"},
+                              "line 2, column 2: no team of the league is called \"Jetz\"."},
                       Refusal{"WeeksHoldingGamesWithoutYes",
                               {"--import-schedule", "%2"},
                               "Import the schedule of weeks 1 to 17: 240 games? Weeks 1 to 17 already hold games."},
