@@ -125,8 +125,11 @@ void OutlookWindow::display(const StoredOutlook& stored)
 
     // Top to bottom in the table's order: a horizontal bar chart draws its first category lowest.
     m_chart->removeAllSeries();
-    for (QAbstractAxis* axis : m_chart->axes())
+    // The chart gives up an axis it removes without deleting it.
+    for (QAbstractAxis* axis : m_chart->axes()) {
         m_chart->removeAxis(axis);
+        delete axis;
+    }
     auto* playoffs = new QBarSet(QStringLiteral("Playoffs"));
     QStringList teams;
     for (auto team = stored.outlook.teams.rbegin(); team != stored.outlook.teams.rend(); ++team) {
