@@ -56,7 +56,7 @@ public:
 
 // Posts every result through the posting rules in the file's order, in one transaction over
 // both files; the caller records `next` with them.
-// `progress` hears of each game posted. Throws ImportError naming the line of the failing row.
+// `progress`, when given, hears of each game posted. Throws ImportError naming the line of the failing row.
 void postResults(data::SeasonStore& store, const ResultsPlan& plan,
                  const std::function<void(int posted, int total)>& progress);
 
