@@ -70,9 +70,8 @@ std::optional<FileProblem> keepOneSeason(CsvFile& file, const std::optional<QStr
     if (!column) {
         if (!season)
             return std::nullopt;
-        return FileProblem{1, 0,
-                           QStringLiteral("the header row has no column \"season\" to pick the season %1 from.")
-                               .arg(*season)};
+        return FileProblem{
+            1, 0, QStringLiteral("the header row has no column \"season\" to pick the season %1 from.").arg(*season)};
     }
     const QStringList seasons = seasonsOfFile(file);
     if (!season) {
@@ -90,8 +89,7 @@ std::optional<FileProblem> keepOneSeason(CsvFile& file, const std::optional<QStr
                            QStringLiteral("The file holds no games of the season %1: its column \"season\" holds %2.")
                                .arg(picked, seasonList(seasons))};
     }
-    std::erase_if(file.records,
-                  [&](const CsvRecord& record) { return record.field(*column).trimmed() != picked; });
+    std::erase_if(file.records, [&](const CsvRecord& record) { return record.field(*column).trimmed() != picked; });
     return std::nullopt;
 }
 
