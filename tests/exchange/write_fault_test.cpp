@@ -107,8 +107,8 @@ void PrintTo(const Command& c, std::ostream* os)
 const Command kCommands[] = {
     {"ResultsImport",
      [](const Season& s) {
-         return saidBy(importResultsFile(s.store, s.bookmark, QDir(s.folder).filePath("week2.csv"), {},
-                                         [](int, int) {}));
+         return saidBy(
+             importResultsFile(s.store, s.bookmark, QDir(s.folder).filePath("week2.csv"), {}, [](int, int) {}));
      }},
     {"ScheduleImport",
      [](const Season& s) {
@@ -124,9 +124,10 @@ const Command kCommands[] = {
     {"Correction",
      [](const Season& s) {
          const std::int64_t row = lastPostedRow(s);
-         return saidBy(entry::commitCorrection(
-             s.store, s.bookmark, QStringLiteral("The correction could not be saved: %1"),
-             [&] { entry::correctGame(s.store, row, entry::test::sampleBox(31, 3, entry::Spread::AwayCovered)); }));
+         return saidBy(
+             entry::commitCorrection(s.store, s.bookmark, QStringLiteral("The correction could not be saved: %1"), [&] {
+                 entry::correctGame(s.store, row, entry::test::sampleBox(31, 3, entry::Spread::AwayCovered));
+             }));
      }},
     {"TakeBack",
      [](const Season& s) {
@@ -227,7 +228,8 @@ TEST_P(FailingWrite, TheCommandSaysWhatBecameOfTheChangeAndTheFilesAgree)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, FailingWrite, ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::ValuesIn(kFaults)),
+INSTANTIATE_TEST_SUITE_P(Files, FailingWrite,
+                         ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::ValuesIn(kFaults)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
