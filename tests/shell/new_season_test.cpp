@@ -163,7 +163,7 @@ TEST_F(NewSeasonFolder, EscapeMakesNothing)
 struct RefusedFolder {
     const char* name;
     std::function<QString(const QString& elsewhere, const QString& season)> prepare; // gives the text typed
-    const char* message;                                                              // {folder}: what was typed
+    const char* message;                                                             // {folder}: what was typed
 };
 
 void PrintTo(const RefusedFolder& c, std::ostream* os)
@@ -235,8 +235,8 @@ TEST_P(NewSeasonFolderRefuses, WithAClearMessageAndNothingWritten)
 
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(messenger.messages().size(), 1u);
-    EXPECT_EQ(messenger.last(), ui::warning(QString::fromUtf8(GetParam().message).replace("{folder}", typed),
-                                            "New Season Folder"));
+    EXPECT_EQ(messenger.last(),
+              ui::warning(QString::fromUtf8(GetParam().message).replace("{folder}", typed), "New Season Folder"));
     EXPECT_EQ(everything(elsewhere.path()), beforeThere);
     EXPECT_EQ(everything(folder()), beforeHere);
     EXPECT_TRUE(desktop.startedPrograms.empty());

@@ -5,6 +5,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,18 +15,23 @@ namespace tv::shell {
 FirstStartDialog::FirstStartDialog(const QString& folder, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FirstStartDialog"));
-    setWindowTitle(QStringLiteral("Welcome to Tallyvane 2.0"));
+    setWindowTitle(QStringLiteral("Tallyvane 2.0"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/tallyvane.png")));
 
-    auto* question = new QLabel(QStringLiteral("<b>Which league will you follow?</b>"), this);
+    auto* icon = new QLabel(this);
+    const int iconSize = fontMetrics().height() * 3;
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/tallyvane.png")).pixmap(iconSize, iconSize));
+    auto* question = new QLabel(QStringLiteral("<b>Welcome to Tallyvane.</b><br>Which league will you follow?"), this);
     question->setObjectName(QStringLiteral("lblQuestion"));
     m_choice = new LeagueChoice(this);
-    auto* note = new QLabel(
-        QStringLiteral("Your season is kept in %1. The league stays with it, through every new season; to "
-                       "follow the other league as well, make a second season with File &gt; New Season "
-                       "Folder.<br><br>Quit leaves without making anything, and Tallyvane asks again the "
-                       "next time it starts.")
-            .arg(QDir::toNativeSeparators(folder).toHtmlEscaped()),
-        this);
+    m_choice->setTitle({}); // the question above names it
+    auto* note =
+        new QLabel(QStringLiteral("Your season is kept in %1. The league stays with it, through every new season; to "
+                                  "follow the other league as well, make a second season with File &gt; New Season "
+                                  "Folder.<br><br>Quit leaves without making anything, and Tallyvane asks again the "
+                                  "next time it starts.")
+                       .arg(QDir::toNativeSeparators(folder).toHtmlEscaped()),
+                   this);
     note->setObjectName(QStringLiteral("lblNote"));
     note->setWordWrap(true);
 
@@ -39,13 +45,18 @@ FirstStartDialog::FirstStartDialog(const QString& folder, QWidget* parent) : QDi
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addWidget(question, 1);
     auto* column = new QVBoxLayout(this);
-    column->addWidget(question);
+    column->addLayout(top);
     column->addWidget(m_choice);
     column->addWidget(note);
     column->addSpacing(fontMetrics().height() / 2);
     column->addWidget(buttons);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 64);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    // The wrapped texts' height for the dialog's own width, not for its narrowest.
+    resize(minimumWidth(), heightForWidth(minimumWidth()));
 }
 
 common::League FirstStartDialog::league() const

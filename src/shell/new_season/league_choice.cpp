@@ -16,7 +16,6 @@ QRadioButton* addOption(QVBoxLayout* column, const char* name, const QString& ca
     auto* about = new QLabel(detail);
     about->setObjectName(QLatin1String(name) + QStringLiteral("Detail"));
     about->setWordWrap(true);
-    about->setEnabled(false);
     const int indent = option->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option) +
                        option->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option);
     about->setContentsMargins(indent, 0, 0, 0);

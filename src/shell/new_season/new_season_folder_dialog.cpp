@@ -43,6 +43,7 @@ NewSeasonFolderDialog::NewSeasonFolderDialog(ui::Messenger& messenger, QWidget* 
     create->setDefault(true);
     QPushButton* cancel = buttons->addButton(QDialogButtonBox::Cancel);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
+    cancel->setIcon({}); // like Create beside it
     cancel->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &NewSeasonFolderDialog::create);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -51,14 +52,16 @@ NewSeasonFolderDialog::NewSeasonFolderDialog(ui::Messenger& messenger, QWidget* 
     place->addWidget(folderCaption, 0, 0);
     place->addWidget(m_folder, 0, 1);
     place->addWidget(browse, 0, 2);
-    place->addWidget(note, 1, 1, 1, 2);
     auto* column = new QVBoxLayout(this);
     column->addWidget(m_choice);
     column->addSpacing(fontMetrics().height() / 2);
     column->addLayout(place);
+    column->addWidget(note);
     column->addSpacing(fontMetrics().height() / 2);
     column->addWidget(buttons);
     setMinimumWidth(fontMetrics().averageCharWidth() * 72);
+    // The wrapped note's height for the dialog's own width, not for its narrowest.
+    resize(minimumWidth(), heightForWidth(minimumWidth()));
 }
 
 common::League NewSeasonFolderDialog::league() const
