@@ -111,6 +111,18 @@ double secondsOf(const std::function<std::unique_ptr<QWidget>()>& open, std::uni
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
+// Two functions, never inlined, so that callgrind's --toggle-collect can count each side apart.
+[[gnu::noinline]] double openScreen(const std::function<std::unique_ptr<QWidget>()>& open,
+                                    std::unique_ptr<QWidget>& kept)
+{
+    return secondsOf(open, kept);
+}
+
+[[gnu::noinline]] double openPlain(const QWidget& model, std::unique_ptr<QWidget>& kept)
+{
+    return secondsOf([&] { return plainTwin(model); }, kept);
+}
+
 } // namespace
 
 std::unique_ptr<QWidget> plainTwin(const QWidget& screen)
@@ -130,8 +142,8 @@ void openingBesidePlain(benchmark::State& state, const std::function<std::unique
     for (auto _ : state) {
         std::unique_ptr<QWidget> screen;
         std::unique_ptr<QWidget> plain;
-        const double opened = secondsOf(open, screen);
-        const double twinOpened = secondsOf([&] { return plainTwin(*model); }, plain);
+        const double opened = openScreen(open, screen);
+        const double twinOpened = openPlain(*model, plain);
         state.SetIterationTime(opened);
         screenSeconds += opened;
         plainSeconds += twinOpened;

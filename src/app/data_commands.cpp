@@ -37,6 +37,8 @@ const std::array<CommandOption, 5> kCommands = {{
 
 const QString kBlankAsZero = QStringLiteral("blank-as-zero");
 const QString kYes = QStringLiteral("yes");
+const QString kSeason = QStringLiteral("season");
+const QString kSeasonAlone = QStringLiteral("--season goes with --import-schedule or --import-results.");
 
 void print(std::FILE* stream, const QString& line)
 {
@@ -55,6 +57,10 @@ void addDataCommandOptions(QCommandLineParser& parser)
         {kBlankAsZero,
          QStringLiteral("With --import-results: count blank figures, and figure columns the file lacks, as 0 (never a "
                         "score).")});
+    parser.addOption({kSeason,
+                      QStringLiteral("With --import-schedule or --import-results: take the rows of the season <year> "
+                                     "from a file whose column \"season\" holds several."),
+                      QStringLiteral("year")});
     parser.addOption({kYes, QStringLiteral("Go ahead where the menu command would ask: a restore, or an import "
                                            "over weeks that hold games.")});
 }
@@ -73,7 +79,9 @@ std::optional<exchange::DataCommand> dataCommandOf(const QCommandLineParser& par
                           .arg(name, QLatin1String(command.valueName), value);
             return std::nullopt;
         }
-        asked.push_back({command.kind, value, parser.isSet(kBlankAsZero), parser.isSet(kYes)});
+        asked.push_back({command.kind, value, parser.isSet(kBlankAsZero), parser.isSet(kYes), {}});
+        if (parser.isSet(kSeason))
+            asked.back().season = parser.value(kSeason);
     }
     if (asked.size() > 1) {
         mistake = QStringLiteral("give one of --import-schedule, --import-results, --export-csv, --backup and "
@@ -83,6 +91,17 @@ std::optional<exchange::DataCommand> dataCommandOf(const QCommandLineParser& par
     if (asked.empty()) {
         if (parser.isSet(kBlankAsZero) || parser.isSet(kYes))
             mistake = QStringLiteral("--blank-as-zero and --yes go with one of the data commands.");
+        else if (parser.isSet(kSeason))
+            mistake = kSeasonAlone;
+        return std::nullopt;
+    }
+    if (asked.front().season && asked.front().kind != Kind::ImportSchedule &&
+        asked.front().kind != Kind::ImportResults) {
+        mistake = kSeasonAlone;
+        return std::nullopt;
+    }
+    if (asked.front().season && asked.front().season->trimmed().isEmpty()) {
+        mistake = QStringLiteral("--season needs a season, such as 2005; it was given an empty one.");
         return std::nullopt;
     }
     return asked.front();

@@ -9,6 +9,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace tv::entry {
 namespace {
 
@@ -242,6 +244,16 @@ void EntrySession::standOn(const data::WeekRow& row, int game)
 // refused: it is moved on to the next game.
 std::optional<data::Bookmark> EntrySession::mendedBookmark(const data::Bookmark& bookmark) const
 {
+    // Mostly settled by the bookmark's week alone: its slot holds no posted game while no score
+    // of that week has the slot's pairing.
+    const auto row = bookmark.week >= 1 ? m_store.week(bookmark.week) : std::nullopt;
+    if (!row || bookmark.game < 1 || bookmark.game > row->games)
+        return std::nullopt;
+    const std::vector<data::ScoreRow> scoresOfWeek = m_store.scoresOfWeek(row->week);
+    if (std::none_of(scoresOfWeek.begin(), scoresOfWeek.end(), [&](const data::ScoreRow& score) {
+            return score.away == row->away(bookmark.game) && score.home == row->home(bookmark.game);
+        }))
+        return std::nullopt;
     const std::vector<data::WeekRow> weeks = m_store.weeks();
     const std::vector<data::ScoreRow> scores = m_store.allScores();
     if (!postedSlots(weeks, scores).count({bookmark.week, bookmark.game}))

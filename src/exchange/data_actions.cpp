@@ -5,6 +5,7 @@
 #include "data/season_store.h"
 #include "entry/next_game.h"
 #include "exchange/csv_file.h"
+#include "exchange/file_seasons.h"
 #include "exchange/schedule_import.h"
 #include "exchange/season_backup.h"
 #include "exchange/season_export.h"
@@ -57,16 +58,29 @@ QString bookmarkNotWritten(const QString& what, const data::BookmarkFile& bookma
         .arg(next.game);
 }
 
+// The file's rows of the season asked for, or the refusal of a file that cannot be read or
+// holds several seasons.
+std::variant<CsvFile, ActionResult> readSeasonFile(const QString& path, const std::optional<QString>& season)
+{
+    auto csv = readCsvFile(path);
+    if (const auto* problem = std::get_if<FileProblem>(&csv))
+        return refused({problemText(*problem)});
+    auto& file = std::get<CsvFile>(csv);
+    if (const auto problem = keepOneSeason(file, season))
+        return refused({problemText(*problem)});
+    return std::move(file);
+}
+
 } // namespace
 
 ActionResult importScheduleFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
-                                const Confirm& confirm)
+                                const Confirm& confirm, const std::optional<QString>& season)
 {
     if (auto refusal = writingRefused(store))
         return *refusal;
-    const auto csv = readCsvFile(path);
-    if (const auto* problem = std::get_if<FileProblem>(&csv))
-        return refused({problemText(*problem)});
+    const auto csv = readSeasonFile(path, season);
+    if (const auto* refusal = std::get_if<ActionResult>(&csv))
+        return *refusal;
     const QString failed = QStringLiteral("The schedule could not be imported: %1 Nothing has been written.");
     SchedulePlan plan;
     data::CommittedChange committed;
@@ -109,9 +123,9 @@ ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFil
 {
     if (auto refusal = writingRefused(store))
         return *refusal;
-    const auto csv = readCsvFile(path);
-    if (const auto* problem = std::get_if<FileProblem>(&csv))
-        return refused({problemText(*problem)});
+    const auto csv = readSeasonFile(path, options.season);
+    if (const auto* refusal = std::get_if<ActionResult>(&csv))
+        return *refusal;
     ResultsPlan plan;
     data::CommittedChange committed;
     try {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace tv::data {
 class BookmarkFile;
@@ -30,9 +31,10 @@ using Confirm = std::function<bool(const QString& question, bool replaces)>;
 using Progress = std::function<void(int done, int total)>;
 
 // The schedule import and the results import record the next game (see entry::nextGame) with
-// what they write.
+// what they write. A file whose column "season" holds several seasons is refused unless
+// `season` (or the results' options) picks one; its other rows are then passed over.
 ActionResult importScheduleFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
-                                const Confirm& confirm);
+                                const Confirm& confirm, const std::optional<QString>& season = std::nullopt);
 ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
                                ResultsOptions options, const Progress& progress);
 ActionResult exportSeasonTo(const data::SeasonStore& store, const QString& folder);

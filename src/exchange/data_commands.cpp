@@ -10,10 +10,11 @@ CommandOutcome runDataCommand(data::SeasonStore& store, const data::BookmarkFile
     ActionResult result;
     switch (command.kind) {
     case DataCommand::Kind::ImportSchedule:
-        result = importScheduleFile(store, bookmark, command.path, confirm);
+        result = importScheduleFile(store, bookmark, command.path, confirm, command.season);
         break;
     case DataCommand::Kind::ImportResults:
-        result = importResultsFile(store, bookmark, command.path, {command.blankAsZero}, [](int, int) {});
+        result =
+            importResultsFile(store, bookmark, command.path, {command.blankAsZero, command.season}, [](int, int) {});
         break;
     case DataCommand::Kind::ExportCsv:
         result = exportSeasonTo(store, command.path);

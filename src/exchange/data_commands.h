@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tv::data {
 class BookmarkFile;
 class SeasonStore;
@@ -14,9 +16,10 @@ namespace tv::exchange {
 struct DataCommand {
     enum class Kind { ImportSchedule, ImportResults, ExportCsv, Backup, Restore };
     Kind kind = Kind::ExportCsv;
-    QString path;             // the file or folder the option names
-    bool blankAsZero = false; // --blank-as-zero
-    bool yes = false;         // --yes: go ahead where the menu command would ask
+    QString path;                  // the file or folder the option names
+    bool blankAsZero = false;      // --blank-as-zero
+    bool yes = false;              // --yes: go ahead where the menu command would ask
+    std::optional<QString> season; // --season: the season to import from a file of several
 };
 
 // What a run prints and how it ends: one line on standard output and exit code 0 when done;

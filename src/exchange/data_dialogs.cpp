@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 
 namespace tv::exchange {
 
@@ -30,6 +31,25 @@ std::optional<DataDialogs::ResultsAnswer> SystemDataDialogs::confirmResults(QWid
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return ResultsAnswer{dialog.blankAsZero()};
+}
+
+} // namespace tv::exchange
+
+namespace tv::exchange {
+
+std::optional<QString> SystemDataDialogs::season(QWidget* parent, const QString& title, const QStringList& seasons)
+{
+    bool ok = false;
+    // The latest season first chosen: the one a user following seasons most often wants.
+    const QString chosen = QInputDialog::getItem(
+        parent, title,
+        QStringLiteral("The file holds the games of %1 seasons. A season holds one year's games: import &which "
+                       "season?")
+            .arg(seasons.size()),
+        seasons, static_cast<int>(seasons.size()) - 1, false, &ok);
+    if (!ok)
+        return std::nullopt;
+    return chosen;
 }
 
 } // namespace tv::exchange

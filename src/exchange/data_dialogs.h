@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,8 @@ public:
         bool blankAsZero = false;
     };
     virtual std::optional<ResultsAnswer> confirmResults(QWidget* parent, const QString& question) = 0;
+    // Which of a file's seasons to import; none when the user cancelled.
+    virtual std::optional<QString> season(QWidget* parent, const QString& title, const QStringList& seasons) = 0;
 };
 
 // The platform's file dialogs and the results import's own confirmation. Each file dialog
@@ -31,6 +34,7 @@ public:
     QString csvFile(QWidget* parent, const QString& title) override;
     QString folder(QWidget* parent, const QString& title) override;
     std::optional<ResultsAnswer> confirmResults(QWidget* parent, const QString& question) override;
+    std::optional<QString> season(QWidget* parent, const QString& title, const QStringList& seasons) override;
 
 private:
     QString m_lastFolder;

@@ -4,6 +4,7 @@
 #include "data/season_store.h"
 #include "exchange/data_actions.h"
 #include "exchange/data_dialogs.h"
+#include "exchange/file_seasons.h"
 
 #include <QAction>
 #include <QDir>
@@ -74,20 +75,37 @@ void DataMenu::report(const ActionResult& result, const QString& refusedHeading)
     }
 }
 
+// A file of several seasons is imported one season at a time: which one is asked. False when the
+// user cancelled; a file that cannot be read is left for the import to refuse.
+bool DataMenu::chooseSeason(const QString& file, const QString& title, std::optional<QString>& season)
+{
+    const auto csv = readCsvFile(file);
+    const auto* read = std::get_if<CsvFile>(&csv);
+    const QStringList seasons = read ? seasonsOfFile(*read) : QStringList();
+    if (seasons.size() <= 1)
+        return true;
+    season = m_dialogs->season(m_window, title, seasons);
+    return season.has_value();
+}
+
 void DataMenu::importSchedule()
 {
-    const QString file = m_dialogs->csvFile(m_window, QStringLiteral("Import Schedule from CSV"));
-    if (file.isEmpty())
+    const QString title = QStringLiteral("Import Schedule from CSV");
+    const QString file = m_dialogs->csvFile(m_window, title);
+    std::optional<QString> season;
+    if (file.isEmpty() || !chooseSeason(file, title, season))
         return;
-    const ActionResult result =
-        importScheduleFile(m_store, m_bookmark, file, [this](const QString& question, bool) { return ask(question); });
+    const ActionResult result = importScheduleFile(
+        m_store, m_bookmark, file, [this](const QString& question, bool) { return ask(question); }, season);
     report(result, QStringLiteral("The schedule was not imported; nothing has been written:"));
 }
 
 void DataMenu::importResults()
 {
-    const QString file = m_dialogs->csvFile(m_window, QStringLiteral("Import Results from CSV"));
-    if (file.isEmpty())
+    const QString title = QStringLiteral("Import Results from CSV");
+    const QString file = m_dialogs->csvFile(m_window, title);
+    std::optional<QString> season;
+    if (file.isEmpty() || !chooseSeason(file, title, season))
         return;
     QString from;
     if (const auto next = m_store.recordedBookmark())
@@ -105,7 +123,7 @@ void DataMenu::importResults()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(300);
     const ActionResult result =
-        importResultsFile(m_store, m_bookmark, file, {answer->blankAsZero}, [&progress](int done, int total) {
+        importResultsFile(m_store, m_bookmark, file, {answer->blankAsZero, season}, [&progress](int done, int total) {
             progress.setMaximum(total);
             progress.setValue(done);
         });

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 class QMenu;
 class QAction;
@@ -43,6 +45,7 @@ public:
 private:
     void report(const ActionResult& result, const QString& refusedHeading);
     bool ask(const QString& question);
+    bool chooseSeason(const QString& file, const QString& title, std::optional<QString>& season);
 
     data::SeasonStore& m_store;
     const data::BookmarkFile& m_bookmark;

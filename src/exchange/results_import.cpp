@@ -318,7 +318,9 @@ void postResults(data::SeasonStore& store, const ResultsPlan& plan,
                                    QStringLiteral("the game could not be posted: %1 Nothing has been written.")
                                        .arg(QString::fromUtf8(e.what()))});
             }
-            progress(++posted, total);
+            ++posted;
+            if (progress)
+                progress(posted, total);
         }
     });
 }

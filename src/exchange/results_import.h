@@ -6,6 +6,7 @@
 #include "exchange/file_problem.h"
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 #include <vector>
@@ -19,6 +20,8 @@ namespace tv::exchange {
 struct ResultsOptions {
     // Blank figures, and figure columns the file lacks, count as 0; a score never does.
     bool blankAsZero = false;
+    // The season whose rows to take from a file of several (its column "season").
+    std::optional<QString> season = std::nullopt;
 };
 
 struct PlannedResult {
@@ -53,7 +56,7 @@ public:
 
 // Posts every result through the posting rules in the file's order, in one transaction over
 // both files; the caller records `next` with them.
-// `progress` hears of each game posted. Throws ImportError naming the line of the failing row.
+// `progress`, when given, hears of each game posted. Throws ImportError naming the line of the failing row.
 void postResults(data::SeasonStore& store, const ResultsPlan& plan,
                  const std::function<void(int posted, int total)>& progress);
 

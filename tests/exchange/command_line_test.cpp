@@ -109,6 +109,30 @@ TEST_F(CommandLineTest, AScheduleImportWithYesMovesNoPostedGame)
     EXPECT_EQ(dataFiles(), before);
 }
 
+// The real file of nine seasons: refused in one line, the new season it would have made taken
+// away again; with --season, that season's games alone.
+TEST_F(CommandLineTest, AFileOfSeveralSeasonsIsImportedOneSeasonAtATime)
+{
+    const QString nine =
+        QDir(QStringLiteral(TV_EXCHANGE_DATA)).filePath(QStringLiteral("forecast-train-2002-2010.csv"));
+    const QString folder = scratch("current");
+
+    const ProgramRun refused = run({"--data-dir", folder, "--league", "current", "--import-schedule", nine});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.out, QString());
+    EXPECT_EQ(refused.err,
+              QStringLiteral("The file holds the games of 9 seasons, 2002 to 2010 (its column \"season\"): "
+                             "import one season at a time, picking it with --season YEAR.\n"));
+    EXPECT_FALSE(QDir(folder).exists());
+
+    const ProgramRun picked =
+        run({"--data-dir", folder, "--league", "current", "--import-schedule", nine, "--season", "2005"});
+    EXPECT_EQ(picked.exitCode, 0) << picked.err.toStdString();
+    EXPECT_EQ(picked.out, QStringLiteral("Created a new season in %1. Imported the schedule of weeks 1 to 17: 256 "
+                                         "games.\n")
+                              .arg(folder));
+}
+
 // A season in a folder its user may read but not write: another user than the files' owner,
 // where the test runs as root and can become one.
 TEST_F(CommandLineTest, ASeasonInAnUnwritableFolderOpensReadOnlyForTheDataCommands)
@@ -214,7 +238,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "tallyvane: --export-csv needs a folder, but was given the option --yes",
                               1},
                       Refusal{"TwoActions", {"--backup", "%1", "--export-csv", "%1"}, "tallyvane: give one of", 1},
-                      Refusal{"YesWithoutACommand", {"--yes"}, "tallyvane: --blank-as-zero and --yes go with", 1}),
+                      Refusal{"YesWithoutACommand", {"--yes"}, "tallyvane: --blank-as-zero and --yes go with", 1},
+                      Refusal{"SeasonWithoutAnImport",
+                              {"--season", "2005", "--backup", "%1"},
+                              "tallyvane: --season goes with --import-schedule or --import-results.",
+                              1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -61,27 +61,18 @@ void count(data::WinLossTie& record, int own, int other)
     (own > other ? record.wins : own < other ? record.losses : record.ties) += 1;
 }
 
-class CurrentSeasonImport : public tv::test::DataFolderTest, public ::testing::WithParamInterface<int> {
-protected:
-    CurrentSeasonImport() : DataFolderTest(League::Current) { bookmark().write({1, 1}); }
-};
-
-TEST_P(CurrentSeasonImport, OneSeasonOfTheFileGivesEveryTotalTheFileGives)
+// The rows with the `covered` column the test adds, as the file the imports read.
+QByteArray fileOf(const QString& header, const std::vector<FileRow>& rows)
 {
-    QString header;
-    const std::vector<FileRow> rows = seasonsOfFile(header).at(GetParam());
     QByteArray file = (header + QStringLiteral(",covered\n")).toUtf8();
     for (const FileRow& row : rows)
         file += (row.line + QLatin1Char(',') + coveredOf(row) + QLatin1Char('\n')).toUtf8();
-    const QString path = this->path(QStringLiteral("season.csv"));
-    ASSERT_TRUE(test::writeFile(path, file));
+    return file;
+}
 
-    const Confirm yes = [](const QString&, bool) { return true; };
-    const ActionResult scheduled = importScheduleFile(store(), bookmark(), path, yes);
-    ASSERT_EQ(scheduled.status, ActionResult::Status::Done) << scheduled.problems.join('\n').toStdString();
-    const ActionResult posted = importResultsFile(store(), bookmark(), path, {true}, [](int, int) {});
-    ASSERT_EQ(posted.status, ActionResult::Status::Done) << posted.problems.join('\n').toStdString();
-
+// Every total of the season in `store` against what the rows give, worked out from them alone.
+void expectTotalsOf(const data::SeasonStore& store, const std::vector<FileRow>& rows)
+{
     // The file's nicknames are the clubs of today's league: its team of each, and what the
     // league says of that team (division and home field).
     const common::LeagueLayout& layout = common::leagueLayout(League::Current);
@@ -113,8 +104,8 @@ TEST_P(CurrentSeasonImport, OneSeasonOfTheFileGivesEveryTotalTheFileGives)
     }
 
     ASSERT_EQ(expected.size(), 32u);
-    EXPECT_EQ(store().allScores().size(), rows.size());
-    for (const data::TeamRow& team : store().teams()) {
+    EXPECT_EQ(store.allScores().size(), rows.size());
+    for (const data::TeamRow& team : store.teams()) {
         SCOPED_TRACE(team.name.toStdString());
         const Expected& e = expected.at(team.name);
         EXPECT_EQ(team.season, e.record);
@@ -134,21 +125,84 @@ TEST_P(CurrentSeasonImport, OneSeasonOfTheFileGivesEveryTotalTheFileGives)
             if (opponent.name == team.name)
                 continue;
             const auto found = history.find({team.name, opponent.name});
-            EXPECT_EQ(store().history(team.name, opponent.name),
+            EXPECT_EQ(store.history(team.name, opponent.name),
                       found == history.end() ? data::HistoryRow{} : found->second)
                 << opponent.name.toStdString();
         }
     }
     // Each division's standings hold its four teams, best first.
     for (const QString& division : layout.divisions) {
-        const std::vector<data::StandingRow> standings = store().standings(division);
+        const std::vector<data::StandingRow> standings = store.standings(division);
         ASSERT_EQ(standings.size(), 4u) << division.toStdString();
         for (std::size_t i = 1; i < standings.size(); ++i)
             EXPECT_GE(standings[i - 1].perc, standings[i].perc) << division.toStdString();
     }
 }
 
+const Confirm kYes = [](const QString&, bool) { return true; };
+
+class CurrentSeasonImport : public tv::test::DataFolderTest, public ::testing::WithParamInterface<int> {
+protected:
+    CurrentSeasonImport() : DataFolderTest(League::Current) { bookmark().write({1, 1}); }
+};
+
+TEST_P(CurrentSeasonImport, OneSeasonOfTheFileGivesEveryTotalTheFileGives)
+{
+    QString header;
+    const std::vector<FileRow> rows = seasonsOfFile(header).at(GetParam());
+    const QString path = this->path(QStringLiteral("season.csv"));
+    ASSERT_TRUE(test::writeFile(path, fileOf(header, rows)));
+
+    const ActionResult scheduled = importScheduleFile(store(), bookmark(), path, kYes);
+    ASSERT_EQ(scheduled.status, ActionResult::Status::Done) << scheduled.problems.join('\n').toStdString();
+    const ActionResult posted = importResultsFile(store(), bookmark(), path, {true}, [](int, int) {});
+    ASSERT_EQ(posted.status, ActionResult::Status::Done) << posted.problems.join('\n').toStdString();
+    expectTotalsOf(store(), rows);
+}
+
 INSTANTIATE_TEST_SUITE_P(Seasons, CurrentSeasonImport, ::testing::Values(2002, 2007, 2010));
+
+class WholeFileImport : public tv::test::DataFolderTest {
+protected:
+    WholeFileImport() : DataFolderTest(League::Current) { bookmark().write({1, 1}); }
+};
+
+// The whole file holds nine seasons: either import refuses it, naming them, and writes nothing,
+// unless the season is picked; then that season's rows alone are imported.
+TEST_F(WholeFileImport, IsRefusedNamingItsSeasonsUnlessOneIsPicked)
+{
+    QString header;
+    const std::map<int, std::vector<FileRow>> seasons = seasonsOfFile(header);
+    std::vector<FileRow> all;
+    for (const auto& [season, rows] : seasons)
+        all.insert(all.end(), rows.begin(), rows.end());
+    const QString path = this->path(QStringLiteral("all.csv"));
+    ASSERT_TRUE(test::writeFile(path, fileOf(header, all)));
+    const QString before = test::contentsOf(store());
+
+    const QStringList refusal{QStringLiteral(
+        "The file holds the games of 9 seasons, 2002 to 2010 (its column \"season\"): import one season at a "
+        "time, picking it with --season YEAR.")};
+    const ActionResult scheduled = importScheduleFile(store(), bookmark(), path, kYes);
+    EXPECT_EQ(scheduled.status, ActionResult::Status::Refused);
+    EXPECT_EQ(scheduled.problems, refusal);
+    const ActionResult posted = importResultsFile(store(), bookmark(), path, {true}, [](int, int) {});
+    EXPECT_EQ(posted.status, ActionResult::Status::Refused);
+    EXPECT_EQ(posted.problems, refusal);
+    const ActionResult absent = importScheduleFile(store(), bookmark(), path, kYes, QStringLiteral("1999"));
+    EXPECT_EQ(absent.problems,
+              QStringList{QStringLiteral("The file holds no games of the season 1999: its column \"season\" holds 2002 "
+                                         "to 2010.")});
+    EXPECT_EQ(test::contentsOf(store()), before);
+
+    const QString picked = QStringLiteral("2005");
+    const ActionResult pickedSchedule = importScheduleFile(store(), bookmark(), path, kYes, picked);
+    ASSERT_EQ(pickedSchedule.status, ActionResult::Status::Done) << pickedSchedule.problems.join('\n').toStdString();
+    EXPECT_EQ(pickedSchedule.report, QStringLiteral("Imported the schedule of weeks 1 to 17: 256 games."));
+    const ActionResult pickedResults = importResultsFile(store(), bookmark(), path, {true, picked}, [](int, int) {});
+    ASSERT_EQ(pickedResults.status, ActionResult::Status::Done) << pickedResults.problems.join('\n').toStdString();
+    expectTotalsOf(store(), seasons.at(2005));
+}
 
 } // namespace
 } // namespace tv::exchange

@@ -31,7 +31,9 @@ class RecordingDialogs final : public DataDialogs {
 public:
     std::deque<QString> paths;
     std::deque<std::optional<ResultsAnswer>> resultsAnswers;
+    std::deque<std::optional<QString>> seasonAnswers;
     QStringList asked;
+    QStringList seasonsOffered;
 
     QString csvFile(QWidget*, const QString& title) override { return next(title); }
     QString folder(QWidget*, const QString& title) override { return next(title); }
@@ -41,6 +43,16 @@ public:
         auto answer = resultsAnswers.empty() ? std::nullopt : resultsAnswers.front();
         if (!resultsAnswers.empty())
             resultsAnswers.pop_front();
+        return answer;
+    }
+
+    std::optional<QString> season(QWidget*, const QString& title, const QStringList& seasons) override
+    {
+        asked << title;
+        seasonsOffered = seasons;
+        auto answer = seasonAnswers.empty() ? std::nullopt : seasonAnswers.front();
+        if (!seasonAnswers.empty())
+            seasonAnswers.pop_front();
         return answer;
     }
 
@@ -123,6 +135,39 @@ TEST_F(DataMenuTest, ARefusedFileIsShownWithItsProblemsAndNoAnswerOrNoFileChange
     trigger("RestoreSeason"); // the folder dialog cancelled
     EXPECT_TRUE(messenger.messages().empty());
     EXPECT_EQ(snapshotFiles(), before);
+}
+
+// The same week of two seasons: taken whole, the Dolphins would play twice in it.
+TEST_F(DataMenuTest, AFileOfSeveralSeasonsAsksWhichOneAndTakesItsRowsAlone)
+{
+    const QString schedule = path(QStringLiteral("schedules.csv"));
+    ASSERT_TRUE(test::writeFile(schedule, "season,week,away,home\n1997,1,Jets,Bills\n1996,1,Dolphins,Patriots\n"
+                                          "1997,1,Dolphins,Patriots\n"));
+    const QString results = path(QStringLiteral("results.csv"));
+    ASSERT_TRUE(test::writeFile(results, "season,week,away,home,ScoreA,ScoreB,covered\n1996,1,Dolphins,Patriots,3,"
+                                         "0,away\n1997,1,Jets,Bills,10,7,away\n"));
+    const QByteArray before = snapshotFiles();
+    dialogs->paths = {schedule};
+    trigger("ImportSchedule"); // which season: cancelled
+    EXPECT_EQ(dialogs->seasonsOffered, (QStringList{"1996", "1997"}));
+    EXPECT_TRUE(messenger.messages().empty());
+    EXPECT_EQ(snapshotFiles(), before);
+
+    dialogs->paths = {schedule};
+    dialogs->seasonAnswers = {QStringLiteral("1997")};
+    trigger("ImportSchedule");
+    EXPECT_EQ(messenger.last(), ui::information(QStringLiteral("Imported the schedule of week 1: 2 games.")));
+    EXPECT_EQ(store().week(1)->away(2), QStringLiteral("Miami Dolphins"));
+
+    dialogs->paths = {results};
+    dialogs->seasonAnswers = {QStringLiteral("1997")};
+    dialogs->resultsAnswers = {DataDialogs::ResultsAnswer{true}};
+    trigger("ImportResults");
+    EXPECT_EQ(dialogs->asked.mid(dialogs->asked.size() - 3, 2),
+              (QStringList{"Import Results from CSV", "Import Results from CSV"}));
+    EXPECT_EQ(messenger.last().icon, ui::MessageIcon::Information) << messenger.last().text.toStdString();
+    ASSERT_EQ(store().allScores().size(), 1u);
+    EXPECT_EQ(store().allScores().front().awayScore, 10);
 }
 
 TEST_F(DataMenuTest, ABackupRestoresAfterItsQuestion)

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <functional>
 
-// The six reports, each one definition: what it reads, its tables and their columns; the
-// table at the end names them.
+// The reports, each one definition: what it reads, its tables and their columns; the table at
+// the end names them.
 namespace tv::shell {
 namespace {
 
