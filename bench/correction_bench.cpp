@@ -1,13 +1,17 @@
 // A correction and a take-back measured beside one posting, on files holding a full season
 // of stored games, run alternately in the same loop so that all three meet the same disk.
-// Goal: a correction costs at most 2.5 times a posting.
+// Goal: a correction costs at most 2.5 times a posting. And a correction as the list saves it
+// on half a season and on a full one: where the rule allows, it does not grow with the games.
 
+#include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "data/stored_game.h"
 #include "entry/correction.h"
+#include "entry/correction_commit.h"
 #include "entry/posting.h"
 #include "entry_test_support.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -26,13 +30,13 @@ double seconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double>(to - from).count();
 }
 
-// Seventeen weeks of fifteen games, every team in each week once.
-void postFullSeason(data::SeasonStore& store)
+// `weeks` weeks of fifteen games, every team in each week once.
+void postWeeks(data::SeasonStore& store, int weeks = 17)
 {
     std::mt19937 random(1997);
     QStringList teams = store.teamNames();
     store.inTransaction([&] {
-        for (int week = 1; week <= 17; ++week) {
+        for (int week = 1; week <= weeks; ++week) {
             std::shuffle(teams.begin(), teams.end(), random);
             for (int game = 1; game <= 15; ++game)
                 entry::postGame(store, {week, teams[2 * game - 2], teams[2 * game - 1],
@@ -51,7 +55,7 @@ void BM_CorrectionBesidePosting(benchmark::State& state)
 {
     QTemporaryDir folder;
     data::SeasonStore store(folder.path());
-    postFullSeason(store);
+    postWeeks(store);
     const QStringList teams = store.teamNames();
 
     double correction = 0;
@@ -86,6 +90,58 @@ void BM_CorrectionBesidePosting(benchmark::State& state)
     state.counters["take_back_to_posting"] = takeBack / posting;
 }
 BENCHMARK(BM_CorrectionBesidePosting)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// A season of stored games with its bookmark, whose last posted game is corrected back and forth.
+struct CorrectedSeason {
+    explicit CorrectedSeason(int weeks)
+    {
+        postWeeks(store, weeks);
+        bookmark.write({weeks + 1, 1});
+        last = store.postedGames().back().scoresRow;
+    }
+
+    // The last game, so that the rule itself rewrites no later entry: what grows with the
+    // season is work the rule does not ask for.
+    double correct(std::int64_t round)
+    {
+        const entry::BoxScore box = entry::test::generatedBox(static_cast<int>(round % 2), 3);
+        const auto start = Clock::now();
+        const entry::CorrectionOutcome outcome = entry::commitCorrection(store, bookmark, QStringLiteral("%1"),
+                                                                         [&] { entry::correctGame(store, last, box); });
+        const auto done = Clock::now();
+        saved = saved && outcome.saved && outcome.messages.empty();
+        return seconds(start, done);
+    }
+
+    QTemporaryDir folder;
+    data::SeasonStore store{folder.path()};
+    data::BookmarkFile bookmark{QDir(folder.path()).filePath(data::BookmarkFile::kFileName)};
+    std::int64_t last = 0;
+    bool saved = true;
+};
+
+void BM_CorrectionOnHalfAndFullSeason(benchmark::State& state)
+{
+    CorrectedSeason half(8);
+    CorrectedSeason full(17);
+    double halfSeconds = 0;
+    double fullSeconds = 0;
+    std::int64_t rounds = 0;
+    for (auto _ : state) {
+        halfSeconds += half.correct(rounds);
+        const double fullSecondsNow = full.correct(rounds);
+        fullSeconds += fullSecondsNow;
+        state.SetIterationTime(fullSecondsNow);
+        ++rounds;
+    }
+    if (!half.saved || !full.saved)
+        state.SkipWithError("a correction was not saved");
+    const auto perRound = [rounds](double total) { return total / static_cast<double>(rounds) * 1e3; };
+    state.counters["half_season_ms"] = perRound(halfSeconds);
+    state.counters["full_season_ms"] = perRound(fullSeconds);
+    state.counters["full_to_half"] = fullSeconds / halfSeconds;
+}
+BENCHMARK(BM_CorrectionOnHalfAndFullSeason)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
 

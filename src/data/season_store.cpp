@@ -1,5 +1,6 @@
 #include "data/season_store.h"
 
+#include "common/checked_files.h"
 #include "common/league.h"
 #include "data/schema.h"
 #include "data/season_files.h"
@@ -15,6 +16,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace tv::data {
@@ -185,16 +187,23 @@ void SeasonStore::inTransaction(const std::function<void()>& work)
         work();
         return;
     }
-    SQLite::Transaction transaction(db(), SQLite::TransactionBehavior::IMMEDIATE);
-    ++m_transactionDepth;
     try {
-        work();
-    } catch (...) {
+        SQLite::Transaction transaction(db(), SQLite::TransactionBehavior::IMMEDIATE);
+        ++m_transactionDepth;
+        try {
+            work();
+        } catch (...) {
+            --m_transactionDepth;
+            throw;
+        }
         --m_transactionDepth;
+        transaction.commit();
+    } catch (const SQLite::Exception& e) {
+        // SQLite words it "database or disk is full"; the program says what the user can mend.
+        if (e.getErrorCode() == SQLITE_FULL)
+            throw StoreError(common::failureText(ENOSPC).toStdString());
         throw;
     }
-    --m_transactionDepth;
-    transaction.commit();
 }
 
 QStringList SeasonStore::teamNames() const

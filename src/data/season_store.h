@@ -42,6 +42,7 @@ struct HistoryEntry {
     WinLossTie record;
 };
 struct StoredGame;
+struct StoredMargin;
 struct PostedGame;
 class SeasonFiles;
 
@@ -134,8 +135,10 @@ public:
     void storeGame(const StoredGame& game);
     std::vector<PostedGame> postedGames() const;
     std::optional<StoredGame> storedGame(std::int64_t scoresRow) const;
-    // The stored entries naming `team` on either side, in posting order.
-    std::vector<StoredGame> storedGamesOf(const QString& team) const;
+    // The stored entries naming `team` on either side, in posting order, as far as its Mov goes.
+    std::vector<StoredMargin> storedMarginsOf(const QString& team) const;
+    // Changes the Mov figures of a stored entry, as a replay of its teams' games works them out.
+    void setMovBefore(std::int64_t scoresRow, double awayMovBefore, double homeMovBefore);
     // Changes the scores row in place, keeping its place in posting order.
     void setScore(std::int64_t scoresRow, std::int64_t awayScore, std::int64_t homeScore);
     // Removes the scores row and its stored entry.
@@ -171,6 +174,8 @@ private:
     // Each statement is prepared once and kept, keyed by its text.
     Query prepare(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
+    // Whether the files have GameBox: files opened read-only from before entries were kept have none.
+    bool holdsEntryTable() const;
     // Throws StoreError with writeRefusal() when the files are open read-only.
     void requireWritable() const;
     SQLite::Database& db() const;

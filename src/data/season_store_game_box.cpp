@@ -49,23 +49,14 @@ StoredGame readEntry(SQLite::Statement& query, int first)
     return game;
 }
 
-std::vector<StoredGame> readEntries(SQLite::Statement& query)
-{
-    std::vector<StoredGame> games;
-    while (query.executeStep())
-        games.push_back(readEntry(query, 0));
-    return games;
-}
-
-// Files opened read-only from before entries were kept have no GameBox; they read as files
-// whose games have no entries.
-bool haveEntries(SQLite::Database& db)
-{
-    SQLite::Statement query(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'GameBox'");
-    return query.executeStep();
-}
-
 } // namespace
+
+// Files without GameBox read as files whose games have no entries.
+bool SeasonStore::holdsEntryTable() const
+{
+    Query query = prepare("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'GameBox'");
+    return query->executeStep();
+}
 
 const std::array<const char*, kStoredFigureCount>& storedFigureColumns()
 {
@@ -103,7 +94,7 @@ void SeasonStore::storeGame(const StoredGame& game)
 
 std::vector<PostedGame> SeasonStore::postedGames() const
 {
-    if (!haveEntries(db())) {
+    if (!holdsEntryTable()) {
         std::vector<PostedGame> games;
         Query query =
             prepare("SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore FROM scores ORDER BY rowid");
@@ -134,7 +125,7 @@ std::vector<PostedGame> SeasonStore::postedGames() const
 
 std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
 {
-    if (!haveEntries(db()))
+    if (!holdsEntryTable())
         return std::nullopt;
     static const std::string sql =
         "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry + " WHERE g.ScoresRow = ?";
@@ -145,15 +136,34 @@ std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
     return readEntry(*query, 0);
 }
 
-std::vector<StoredGame> SeasonStore::storedGamesOf(const QString& team) const
+std::vector<StoredMargin> SeasonStore::storedMarginsOf(const QString& team) const
 {
-    if (!haveEntries(db()))
+    if (!holdsEntryTable())
         return {};
-    static const std::string sql = "SELECT " + entryColumns() + " FROM GameBox g JOIN scores s ON " + kMatchingEntry +
-                                   " WHERE g.Teamaway = ?1 OR g.Teamhome = ?1 ORDER BY g.ScoresRow";
+    static const std::string sql =
+        std::string("SELECT g.ScoresRow, g.Teamaway, g.Teamhome, g.ScoreA, g.ScoreB, g.AwayMovBefore, "
+                    "g.HomeMovBefore FROM GameBox g JOIN scores s ON ") +
+        kMatchingEntry + " WHERE g.Teamaway = ?1 OR g.Teamhome = ?1 ORDER BY g.ScoresRow";
     Query query = prepare(sql);
     query->bind(1, team.toStdString());
-    return readEntries(*query);
+    std::vector<StoredMargin> games;
+    while (query->executeStep()) {
+        games.push_back({query->getColumn(0).getInt64(), text(query->getColumn(1)), text(query->getColumn(2)),
+                         query->getColumn(3).getInt64(), query->getColumn(4).getInt64(),
+                         query->getColumn(5).getDouble(), query->getColumn(6).getDouble()});
+    }
+    return games;
+}
+
+void SeasonStore::setMovBefore(std::int64_t scoresRow, double awayMovBefore, double homeMovBefore)
+{
+    requireWritable();
+    Query update = prepare("UPDATE GameBox SET AwayMovBefore = ?, HomeMovBefore = ? WHERE ScoresRow = ?");
+    update->bind(1, awayMovBefore);
+    update->bind(2, homeMovBefore);
+    update->bind(3, static_cast<int64_t>(scoresRow));
+    if (update->exec() != 1)
+        throw StoreError("The stored entry of this game is gone.");
 }
 
 void SeasonStore::setScore(std::int64_t scoresRow, std::int64_t awayScore, std::int64_t homeScore)

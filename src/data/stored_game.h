@@ -41,6 +41,19 @@ struct StoredGame {
     bool operator==(const StoredGame&) const = default;
 };
 
+// What replaying a team's Mov needs of a stored entry: its sides, its score and the Mov each
+// side had before it.
+struct StoredMargin {
+    std::int64_t scoresRow = 0;
+    QString away;
+    QString home;
+    std::int64_t awayScore = 0;
+    std::int64_t homeScore = 0;
+    double awayMovBefore = 0;
+    double homeMovBefore = 0;
+    bool operator==(const StoredMargin&) const = default;
+};
+
 // A row of the scores log in posting order, with its stored entry when there is one (games
 // posted before entries were stored have none).
 struct PostedGame {

@@ -18,16 +18,25 @@ struct Replay {
     double mov = 0;
 };
 
+// A stored game's box as far as its Mov goes: the score.
+BoxScore scoreOf(const data::StoredMargin& game)
+{
+    BoxScore box;
+    box.away.score = game.awayScore;
+    box.home.score = game.homeScore;
+    return box;
+}
+
 // Posting again, in posting order, every stored game of `team` as `games` has them, starting
 // from the Mov the team had before its first stored game of `original` and from the games it
 // played before that one (those posted before entries were stored): `gamesPlayed` less the
 // sides it plays in `original`.
-Replay replayMov(const QString& team, std::int64_t gamesPlayed, const std::vector<data::StoredGame>& original,
-                 const std::vector<data::StoredGame>& games)
+Replay replayMov(const QString& team, std::int64_t gamesPlayed, const std::vector<data::StoredMargin>& original,
+                 const std::vector<data::StoredMargin>& games)
 {
     Replay replay;
     std::int64_t stored = 0;
-    for (const data::StoredGame& game : original)
+    for (const data::StoredMargin& game : original)
         stored += (game.away == team) + (game.home == team);
     std::int64_t played = gamesPlayed - stored;
     if (original.empty() || played < 0) {
@@ -36,10 +45,10 @@ Replay replayMov(const QString& team, std::int64_t gamesPlayed, const std::vecto
                                .arg(team)
                                .toStdString());
     }
-    const data::StoredGame& first = original.front();
+    const data::StoredMargin& first = original.front();
     replay.mov = first.away == team ? first.awayMovBefore : first.homeMovBefore;
-    for (const data::StoredGame& game : games) {
-        const BoxScore box = boxOf(game);
+    for (const data::StoredMargin& game : games) {
+        const BoxScore box = scoreOf(game);
         auto& before = replay.before[game.scoresRow];
         for (const Side side : {Side::Away, Side::Home}) {
             if ((side == Side::Away ? game.away : game.home) != team)
@@ -72,18 +81,26 @@ void rework(data::SeasonStore& store, std::int64_t scoresRow, const std::optiona
     std::vector<data::TeamRow*> teams = {&away};
     if (otherHome)
         teams.push_back(&*otherHome);
-    std::vector<std::vector<data::StoredGame>> originals;
+    std::vector<std::vector<data::StoredMargin>> originals;
     std::vector<std::int64_t> gamesPlayed;
     for (const data::TeamRow* team : teams) {
-        originals.push_back(store.storedGamesOf(team->name));
+        originals.push_back(store.storedMarginsOf(team->name));
         gamesPlayed.push_back(team->gamesPlayed);
     }
 
     std::optional<data::StoredGame> replacement;
+    std::optional<data::StoredMargin> replacementMargin;
     if (corrected) {
         replacement = storedEntry({old->week, old->away, old->home, *corrected, old->game}, home.fieldType,
                                   away.division, home.division);
         replacement->scoresRow = scoresRow;
+        replacementMargin = data::StoredMargin{.scoresRow = scoresRow,
+                                               .away = old->away,
+                                               .home = old->home,
+                                               .awayScore = corrected->away.score,
+                                               .homeScore = corrected->home.score,
+                                               .awayMovBefore = old->awayMovBefore,
+                                               .homeMovBefore = old->homeMovBefore};
     }
 
     removeSeasonFigures(away, Side::Away, oldBox);
@@ -102,17 +119,18 @@ void rework(data::SeasonStore& store, std::int64_t scoresRow, const std::optiona
     }
 
     // Mov and the Mov-before figures of every stored game of both teams, replayed.
-    std::map<std::int64_t, data::StoredGame> replayed;
+    std::map<std::int64_t, data::StoredMargin> replayed;
     for (std::size_t t = 0; t < teams.size(); ++t) {
-        std::vector<data::StoredGame> games;
-        for (const data::StoredGame& game : originals[t]) {
-            const data::StoredGame& now = game.scoresRow == scoresRow && replacement ? *replacement : game;
-            if (game.scoresRow != scoresRow || replacement)
+        std::vector<data::StoredMargin> games;
+        for (const data::StoredMargin& game : originals[t]) {
+            const data::StoredMargin& now =
+                game.scoresRow == scoresRow && replacementMargin ? *replacementMargin : game;
+            if (game.scoresRow != scoresRow || replacementMargin)
                 games.push_back(replayed.count(game.scoresRow) ? replayed.at(game.scoresRow) : now);
         }
         const Replay replay = replayMov(teams[t]->name, gamesPlayed[t], originals[t], games);
         teams[t]->mov = replay.mov;
-        for (data::StoredGame game : games) {
+        for (data::StoredMargin game : games) {
             const auto& [awayBefore, homeBefore] = replay.before.at(game.scoresRow);
             game.awayMovBefore = awayBefore.value_or(game.awayMovBefore);
             game.homeMovBefore = homeBefore.value_or(game.homeMovBefore);
@@ -127,14 +145,20 @@ void rework(data::SeasonStore& store, std::int64_t scoresRow, const std::optiona
         store.setScore(scoresRow, corrected->away.score, corrected->home.score);
     else
         store.deleteGame(scoresRow);
-    std::map<std::int64_t, const data::StoredGame*> stored;
+    std::map<std::int64_t, const data::StoredMargin*> stored;
     for (const auto& list : originals) {
-        for (const data::StoredGame& game : list)
+        for (const data::StoredMargin& game : list)
             stored[game.scoresRow] = &game;
     }
+    // Only the Mov figures of the other games change; the corrected game is stored whole.
     for (const auto& [row, game] : replayed) {
-        if (row == scoresRow || game != *stored.at(row))
-            store.storeGame(game);
+        if (row == scoresRow) {
+            replacement->awayMovBefore = game.awayMovBefore;
+            replacement->homeMovBefore = game.homeMovBefore;
+            store.storeGame(*replacement);
+        } else if (game != *stored.at(row)) {
+            store.setMovBefore(row, game.awayMovBefore, game.homeMovBefore);
+        }
     }
 }
 

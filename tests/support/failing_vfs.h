@@ -11,9 +11,21 @@ namespace tv::test {
 // directory sync after it leaves everything committed with an error reported all the same.
 enum class CommitFault { BeforeTheCommitPoint, AfterTheCommitPoint };
 
+// A write to one file that fails: from its `nth` write on (counted from the arming) with
+// SQLITE_FULL, as a disk that has filled up fails every write after, or that one write or sync
+// alone with SQLITE_IOERR_WRITE / SQLITE_IOERR_FSYNC, as a failing device may.
+struct WriteFault {
+    enum class Kind { DiskFull, WriteError, SyncError };
+    // The file's name: "tv.db", "Teamhist.db", "tv.db-journal", "Teamhist.db-journal", or
+    // "tv.db-mj" for the super-journal of a commit over both files.
+    QString file;
+    int nth = 1;
+    Kind kind = Kind::DiskFull;
+};
+
 // A VFS over SQLite's default one, made the default while it lives: connections opened in
 // that time go through it. Once armed, the next deletion of a super-journal fails as chosen,
-// and the shim disarms itself.
+// and the shim disarms itself; or writes to a chosen file fail until disarmed.
 class FailingVfs {
 public:
     FailingVfs();
@@ -23,6 +35,8 @@ public:
 
     // `atFault` hears the super-journal's path while the files are as the fault finds them.
     void arm(CommitFault fault, std::function<void(const QString& superJournal)> atFault = {});
+    void arm(const WriteFault& fault);
+    void disarm();
     bool fired() const;
 };
 

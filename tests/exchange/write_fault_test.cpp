@@ -1,0 +1,238 @@
+#include "data/bookmark_commit.h"
+#include "entry/correction.h"
+#include "entry/correction_commit.h"
+#include "entry/entry_session.h"
+#include "entry/posted_games.h"
+#include "entry_test_support.h"
+#include "exchange/data_actions.h"
+#include "exchange_test_support.h"
+#include "maintenance/new_season_reset.h"
+#include "support/failing_vfs.h"
+#include "support/temp_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <functional>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+namespace tv::exchange {
+namespace {
+
+using ::tv::test::WriteFault;
+using Kind = WriteFault::Kind;
+
+const Confirm kYes = [](const QString&, bool) { return true; };
+
+// What a command told the user: that the change was made, that it was not, or that the files
+// could not be asked (which the text then says).
+struct Said {
+    bool saved = false;
+    QString text;
+    bool unknown() const { return text.contains(QStringLiteral("could not be found out")); }
+};
+
+Said saidBy(const ActionResult& result)
+{
+    const bool done = result.status == ActionResult::Status::Done;
+    return {done, (done ? QStringList{result.report} + result.notes : result.problems).join(QLatin1Char('\n'))};
+}
+
+Said saidBy(const entry::CorrectionOutcome& outcome)
+{
+    QStringList texts;
+    for (const ui::Message& message : outcome.messages)
+        texts << message.text;
+    return {outcome.saved, texts.join(QLatin1Char('\n'))};
+}
+
+// Week 17 of the 1997 schedule with each game's teams the other way round.
+QByteArray week17TurnedRound()
+{
+    QFile file(test::season1997Path());
+    file.open(QIODevice::ReadOnly);
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QByteArray out = lines.front() + '\n';
+    for (const QByteArray& line : lines.mid(1)) {
+        QList<QByteArray> fields = line.trimmed().split(',');
+        if (fields.size() > 3 && fields[0] == "17") {
+            std::swap(fields[2], fields[3]);
+            out += fields.join(',') + '\n';
+        }
+    }
+    return out;
+}
+
+// The week's lines of the results file, under its header.
+QByteArray resultsOfWeek(int week)
+{
+    const QList<QByteArray> lines = test::results1997().split('\n');
+    QByteArray out = lines.front() + '\n';
+    for (const QByteArray& line : lines.mid(1)) {
+        if (line.startsWith(QByteArray::number(week) + ','))
+            out += line + '\n';
+    }
+    return out;
+}
+
+// What a command works on.
+struct Season {
+    data::SeasonStore& store;
+    const data::BookmarkFile& bookmark;
+    QString folder;
+};
+
+std::int64_t lastPostedRow(const Season& season)
+{
+    std::int64_t row = 0;
+    for (const entry::ListedGame& game : entry::listedGames(season.store, season.bookmark))
+        row = game.posted() ? game.scoresRow : row;
+    return row;
+}
+
+// Each command that writes the season, as the menu or the screen runs it.
+struct Command {
+    const char* name;
+    std::function<Said(const Season&)> run;
+};
+
+void PrintTo(const Command& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const Command kCommands[] = {
+    {"ResultsImport",
+     [](const Season& s) {
+         return saidBy(
+             importResultsFile(s.store, s.bookmark, QDir(s.folder).filePath("week2.csv"), {}, [](int, int) {}));
+     }},
+    {"ScheduleImport",
+     [](const Season& s) {
+         return saidBy(importScheduleFile(s.store, s.bookmark, QDir(s.folder).filePath("week17.csv"), kYes));
+     }},
+    {"Posting",
+     [](const Season& s) {
+         entry::EntrySession session(s.store, s.bookmark);
+         session.open();
+         const entry::EntryStep step = session.save(entry::test::entriesFor(entry::test::generatedBox(2, 1)));
+         return saidBy(entry::CorrectionOutcome{step.posted, step.messages});
+     }},
+    {"Correction",
+     [](const Season& s) {
+         const std::int64_t row = lastPostedRow(s);
+         return saidBy(
+             entry::commitCorrection(s.store, s.bookmark, QStringLiteral("The correction could not be saved: %1"), [&] {
+                 entry::correctGame(s.store, row, entry::test::sampleBox(31, 3, entry::Spread::AwayCovered));
+             }));
+     }},
+    {"TakeBack",
+     [](const Season& s) {
+         const std::int64_t row = lastPostedRow(s);
+         return saidBy(entry::commitCorrection(s.store, s.bookmark,
+                                               QStringLiteral("The game could not be taken back: %1"),
+                                               [&] { entry::takeBackGame(s.store, row); }));
+     }},
+    {"Reset",
+     [](const Season& s) {
+         try {
+             return Said{true, maintenance::resetSeason(s.store, s.bookmark, [](maintenance::ResetStep) {})};
+         } catch (const maintenance::ResetError& e) {
+             return Said{false, QString::fromUtf8(e.what())};
+         }
+     }},
+};
+
+struct WriteFaultCase : WriteFault {
+    const char* name;
+};
+
+void PrintTo(const WriteFaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A season with the 1997 schedule and its first week posted, opened through the failing VFS.
+class FailingWrite : public tv::test::DataFolderTest,
+                     public ::testing::WithParamInterface<std::tuple<Command, WriteFaultCase>> {
+protected:
+    FailingWrite()
+    {
+        reopenStore();
+        EXPECT_TRUE(test::writeFile(path("week1.csv"), resultsOfWeek(1)));
+        EXPECT_TRUE(test::writeFile(path("week2.csv"), resultsOfWeek(2)));
+        EXPECT_TRUE(test::writeFile(path("week17.csv"), week17TurnedRound()));
+        EXPECT_EQ(importScheduleFile(store(), bookmark(), test::season1997Path(), kYes).status,
+                  ActionResult::Status::Done);
+        EXPECT_EQ(importResultsFile(store(), bookmark(), path("week1.csv"), {}, [](int, int) {}).status,
+                  ActionResult::Status::Done);
+    }
+    ~FailingWrite() override { closeStore(); }
+
+    ::tv::test::FailingVfs m_vfs;
+};
+
+// Each file SQLite writes, failing at its first write or a later one, or at a sync.
+const WriteFaultCase kFaults[] = {
+    {{"tv.db", 1, Kind::DiskFull}, "SeasonFull"},
+    {{"tv.db", 2, Kind::DiskFull}, "SeasonFullLater"},
+    {{"tv.db", 1, Kind::WriteError}, "SeasonWriteError"},
+    {{"tv.db", 1, Kind::SyncError}, "SeasonSyncError"},
+    {{"Teamhist.db", 1, Kind::DiskFull}, "HistoryFull"},
+    {{"Teamhist.db", 2, Kind::WriteError}, "HistoryWriteErrorLater"},
+    {{"Teamhist.db", 1, Kind::SyncError}, "HistorySyncError"},
+    {{"tv.db-journal", 1, Kind::DiskFull}, "SeasonJournalFull"},
+    {{"tv.db-journal", 3, Kind::DiskFull}, "SeasonJournalFullLater"},
+    {{"tv.db-journal", 1, Kind::WriteError}, "SeasonJournalWriteError"},
+    {{"tv.db-journal", 2, Kind::SyncError}, "SeasonJournalSecondSyncError"},
+    {{"Teamhist.db-journal", 1, Kind::DiskFull}, "HistoryJournalFull"},
+    {{"Teamhist.db-journal", 1, Kind::SyncError}, "HistoryJournalSyncError"},
+    {{"tv.db-mj", 1, Kind::DiskFull}, "SuperJournalFull"},
+    {{"tv.db-mj", 1, Kind::SyncError}, "SuperJournalSyncError"},
+};
+
+// Whatever write fails, the command says what became of the change, a full disk by name, and
+// the files agree afterwards: the change is in all of them or in none, GTL.tv follows tv.db,
+// and the next opening finds a whole season it may write.
+TEST_P(FailingWrite, TheCommandSaysWhatBecameOfTheChangeAndTheFilesAgree)
+{
+    const auto& [command, fault] = GetParam();
+    const QString before = test::contentsOf(store());
+    const std::int64_t generation = store().recordedBookmark()->generation;
+
+    m_vfs.arm(fault);
+    const Said said = command.run({store(), bookmark(), folder()});
+    const bool fired = m_vfs.fired();
+    m_vfs.disarm();
+
+    EXPECT_FALSE(said.text.contains(QStringLiteral("Unknown error"))) << said.text.toStdString();
+    if (fired && fault.kind == Kind::DiskFull && !said.saved) {
+        EXPECT_TRUE(said.text.contains(QStringLiteral("the disk is full"))) << said.text.toStdString();
+    }
+
+    reopenStore();
+    EXPECT_EQ(store().writeRefusal(), "");
+    const auto recorded = store().recordedBookmark();
+    ASSERT_TRUE(recorded);
+    const bool changed = recorded->generation > generation;
+    if (!said.unknown()) {
+        EXPECT_EQ(changed, said.saved) << said.text.toStdString();
+    }
+    EXPECT_EQ(test::contentsOf(store()) != before, changed);
+    EXPECT_EQ(bookmark().read().bookmark, recorded->bookmark);
+    if (!fired) {
+        EXPECT_TRUE(said.saved) << said.text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FailingWrite,
+                         ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::ValuesIn(kFaults)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+} // namespace
+} // namespace tv::exchange
