@@ -85,8 +85,7 @@ TEST_P(LeagueRestore, BringsTheBackupsLeagueAndSaysSoWhenItChanges)
     // The season it replaced, kept first, takes the folder back to its league.
     const QStringList kept = QDir(ownBackupFolder(store())).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(kept.size(), 1);
-    const ActionResult undone =
-        restoreSeasonFrom(store(), QDir(ownBackupFolder(store())).filePath(kept.front()), kYes);
+    const ActionResult undone = restoreSeasonFrom(store(), QDir(ownBackupFolder(store())).filePath(kept.front()), kYes);
     ASSERT_EQ(undone.status, ActionResult::Status::Done) << undone.problems.join('\n').toStdString();
     EXPECT_EQ(store().layout().league, GetParam().season);
     EXPECT_EQ(snapshotFiles(), before);
