@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "common/desktop.h"
 #include "common/elided_label.h"
 #include "common/lazy_icon.h"
 #include "common/messenger.h"
@@ -25,6 +26,7 @@
 #include "shell/about/patch_notice.h"
 #include "shell/exit_shortcut.h"
 #include "shell/help/help_window.h"
+#include "shell/new_season/new_season_folder_dialog.h"
 #include "shell/season_status.h"
 #include "shell/settings/placement_saver.h"
 #include "views/standings_screen.h"
@@ -32,6 +34,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -92,6 +95,9 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = submenu(nullptr, "file", QStringLiteral("&File"));
+    connect(item(file, "mnuNewFolder", QStringLiteral("&New Season Folder...")), &QAction::triggered, this,
+            &MainWindow::newSeasonFolder);
+    file->addSeparator();
     QAction* reset = item(file, "reset", QStringLiteral("Reset Data for New Season"));
     connect(reset, &QAction::triggered, this, &MainWindow::confirmReset);
     auto* dataCommands =
@@ -366,15 +372,47 @@ void MainWindow::readSeasonAgainSoon()
         Qt::QueuedConnection);
 }
 
-void MainWindow::exitProgram()
+bool MainWindow::mayEnd()
 {
     const auto* entry = qobject_cast<entry::EnterStatisticsScreen*>(openScreen(Screen::EnterStatistics));
-    if (entry && entry->holdsUnsavedEntries()) {
-        const ui::Message question{ui::kMessageTitle,
-                                   QStringLiteral("The figures typed for this game are not saved. Exit anyway?"),
-                                   ui::MessageIcon::Warning, ui::MessageButtons::YesNo};
-        if (m_messenger.show(question, this) != ui::MessageAnswer::Yes)
-            return;
+    if (!entry || !entry->holdsUnsavedEntries())
+        return true;
+    const ui::Message question{ui::kMessageTitle,
+                               QStringLiteral("The figures typed for this game are not saved. Exit anyway?"),
+                               ui::MessageIcon::Warning, ui::MessageButtons::YesNo};
+    return m_messenger.show(question, this) == ui::MessageAnswer::Yes;
+}
+
+void MainWindow::exitProgram()
+{
+    if (mayEnd())
+        Q_EMIT exitRequested();
+}
+
+void MainWindow::newSeasonFolder()
+{
+    NewSeasonFolderDialog dialog(m_messenger, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString made = QDir::toNativeSeparators(dialog.folder());
+    const QString question =
+        QStringLiteral("A new season of %1 has been made in %2.\n\nOpen it now? This window closes, and Tallyvane "
+                       "starts again on the new season. This season stays as it is, in %3.")
+            .arg(common::leagueLayout(dialog.league()).title, made, QDir::toNativeSeparators(m_store.folder()));
+    if (m_messenger.show({ui::kMessageTitle, question, ui::MessageIcon::Information, ui::MessageButtons::YesNo},
+                         this) != ui::MessageAnswer::Yes)
+        return;
+    // Another run of the program, as the user would start one: this one ends as Exit ends it, and
+    // its lock on this folder goes with it.
+    if (!mayEnd())
+        return;
+    savePlacement(m_settings, *this);
+    if (!m_desktop.startProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--data-dir"), made})) {
+        m_messenger.show(ui::warning(QStringLiteral("Tallyvane could not be started on the new season. Start it "
+                                                    "with: tallyvane --data-dir %1")
+                                         .arg(made)),
+                         this);
+        return;
     }
     Q_EMIT exitRequested();
 }

@@ -71,7 +71,8 @@ Q_SIGNALS:
     // here, and the status bar is read again after it.
     void firstPainted();
 
-    // "&Exit": the program is to end at once, without any closing steps.
+    // "&Exit", or a new season folder opened in this one's place: the program is to end at once,
+    // without any closing steps.
     void exitRequested();
 
 protected:
@@ -95,6 +96,9 @@ private:
     void showLeague();
     // "&Exit": asks first only when Enter Statistics holds figures typed and not saved.
     void exitProgram();
+    bool mayEnd();
+    // File > New Season Folder: makes the season and, when the user wants it, opens it in place of this one.
+    void newSeasonFolder();
     void reconcileBookmark();
     QAction* command(const char* objectName, const QString& caption);
     void setMainCommandsEnabled(bool enabled);
