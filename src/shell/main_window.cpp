@@ -284,7 +284,7 @@ void MainWindow::buildStatusBar()
     for (QLabel* label : {static_cast<QLabel*>(m_statusNext), m_statusProgress, m_statusReadOnly, m_statusLeague})
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
-    statusBar()->addPermanentWidget(m_statusReadOnly);
+    // Put in the bar only when first shown, so that the start measures no bold text.
     m_statusReadOnly->hide();
     statusBar()->addPermanentWidget(m_statusProgress);
     statusBar()->addPermanentWidget(m_statusLeague);
@@ -329,6 +329,8 @@ void MainWindow::refreshStatus()
     if (!m_painted)
         return;
     const QString refusal = m_store.writeRefusal();
+    if (!refusal.isEmpty() && m_statusReadOnly->parent() != statusBar())
+        statusBar()->insertPermanentWidget(1, m_statusReadOnly); // first after the next game
     m_statusReadOnly->setToolTip(refusal);
     m_statusReadOnly->setVisible(!refusal.isEmpty());
 }
