@@ -185,6 +185,18 @@ FilesInspection SeasonFiles::inspect(const QString& folder, JournalUse use)
     return look(folder, use, true).found;
 }
 
+std::optional<common::League> SeasonFiles::recordedLeagueIn(const QString& folder)
+{
+    const QDir dir(folder);
+    try {
+        const auto db = connect(dir.filePath(QLatin1String(SeasonStore::kSeasonFile)),
+                                dir.filePath(QLatin1String(SeasonStore::kHistoryFile)), Access::ReadOnly);
+        return recordedLeague(*db);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 void SeasonFiles::open()
 {
     finishReplacement(m_folder);
