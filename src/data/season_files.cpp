@@ -99,6 +99,22 @@ struct Look {
 // Which files of a folder a look opens: the season's, or the copies staged to replace them.
 enum class Copies { Own, Staged };
 
+// What keeps readable files from being written: an object the program does not make (never
+// given a save to run in) and the damage the checks of the contents find.
+QStringList contentFaults(SQLite::Database& db)
+{
+    QStringList faults;
+    // Files too damaged to be read through are named by the checks of damage.
+    try {
+        if (schemaProblem(db).isEmpty()) {
+            if (const auto foreign = foreignObject(db))
+                faults << *foreign;
+        }
+    } catch (const std::exception&) {
+    }
+    return faults << damageFound(db);
+}
+
 // Storage that refuses writes and a journal that must not be played back decide how the files
 // are opened; damage found once they are open turns the connection read-only. The opening
 // leaves the checks of the contents to SeasonFiles::completeChecks().
@@ -140,19 +156,7 @@ Look look(const QString& folder, JournalUse use, bool checkContents, Copies copi
     }
     try {
         look.db = connect(seasonPath, historyPath, access);
-        // An object the program does not make is never given a save to run in: looked for at
-        // every opening (one read of each schema). Files too damaged to be read through are
-        // named by the checks of damage.
-        QStringList damage;
-        try {
-            if (schemaProblem(*look.db).isEmpty()) {
-                if (const auto foreign = foreignObject(*look.db))
-                    damage << *foreign;
-            }
-        } catch (const std::exception&) {
-        }
-        if (checkContents)
-            damage << damageFound(*look.db);
+        const QStringList damage = checkContents ? contentFaults(*look.db) : QStringList();
         if (!damage.isEmpty() && access == Access::ReadWrite) {
             look.db.reset(); // nothing is prepared on it yet
             look.db = connect(seasonPath, historyPath, Access::ReadOnly);
@@ -199,6 +203,18 @@ SeasonFiles::~SeasonFiles() = default;
 FilesInspection SeasonFiles::inspect(const QString& folder, JournalUse use)
 {
     return look(folder, use, true).found;
+}
+
+std::optional<common::League> SeasonFiles::recordedLeagueIn(const QString& folder)
+{
+    const QDir dir(folder);
+    try {
+        const auto db = connect(dir.filePath(QLatin1String(SeasonStore::kSeasonFile)),
+                                dir.filePath(QLatin1String(SeasonStore::kHistoryFile)), Access::ReadOnly);
+        return recordedLeague(*db);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void SeasonFiles::open()
@@ -257,7 +273,7 @@ void SeasonFiles::completeChecks() const
 {
     if (!std::exchange(m_checksPending, false))
         return;
-    QStringList damage = damageFound(*m_db);
+    QStringList damage = contentFaults(*m_db);
     if (damage.isEmpty() && m_reasons.isEmpty()) {
         try {
             useRollbackJournals(*m_db);
