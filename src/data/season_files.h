@@ -52,6 +52,9 @@ public:
 
     // Looks at the files in `folder` without changing them, opening them read-only.
     static FilesInspection inspect(const QString& folder, JournalUse use);
+    // The layout the tv.db in `folder` records (1997 when it records none), read without changing
+    // it; none when it cannot be read or records a layout the program does not know.
+    static std::optional<common::League> recordedLeagueIn(const QString& folder);
 
     const QString& folder() const { return m_folder; }
     SQLite::Database& db() const { return *m_db; }
