@@ -60,9 +60,8 @@ protected:
     // after the away team's `away` and the home team's `home` result.
     void expectRecords(const data::WinLossTie& away, const data::WinLossTie& home)
     {
-        for (const auto& [team, opponents, expected] :
-             {std::tuple{GetParam().away, GetParam().awayOpponents, away},
-              std::tuple{GetParam().home, GetParam().homeOpponents, home}}) {
+        for (const auto& [team, opponents, expected] : {std::tuple{GetParam().away, GetParam().awayOpponents, away},
+                                                        std::tuple{GetParam().home, GetParam().homeOpponents, home}}) {
             const data::TeamRow row = *store().team(team);
             for (const QString& division : common::leagueLayout(League::Current).divisions) {
                 EXPECT_EQ(*row.versus(division), division == opponents ? expected : data::WinLossTie{})
@@ -113,14 +112,13 @@ TEST_P(CurrentSeasonEntry, GameSixteenSavedCorrectedAndTakenBackKeepsEachDivisio
 
 INSTANTIATE_TEST_SUITE_P(
     Games, CurrentSeasonEntry,
-    ::testing::Values(DivisionGame{"AcrossTheConferences", "Houston Texans", "Dallas Cowboys", "NFC East", "AFC South"},
-                      DivisionGame{"InOneDivision", "Cleveland Browns", "Baltimore Ravens", "AFC North", "AFC North"},
-                      // Both were elsewhere in 1997: the Seahawks in the AFC West, the Cardinals in the NFC East.
-                      DivisionGame{"TeamsThatMovedDivision", "Seattle Seahawks", "Arizona Cardinals", "NFC West",
-                                   "NFC West"},
-                      // One division in 1997 (NFC Central), two today.
-                      DivisionGame{"ADivisionOf1997Split", "Tampa Bay Buccaneers", "Detroit Lions", "NFC North",
-                                   "NFC South"}),
+    ::testing::Values(
+        DivisionGame{"AcrossTheConferences", "Houston Texans", "Dallas Cowboys", "NFC East", "AFC South"},
+        DivisionGame{"InOneDivision", "Cleveland Browns", "Baltimore Ravens", "AFC North", "AFC North"},
+        // Both were elsewhere in 1997: the Seahawks in the AFC West, the Cardinals in the NFC East.
+        DivisionGame{"TeamsThatMovedDivision", "Seattle Seahawks", "Arizona Cardinals", "NFC West", "NFC West"},
+        // One division in 1997 (NFC Central), two today.
+        DivisionGame{"ADivisionOf1997Split", "Tampa Bay Buccaneers", "Detroit Lions", "NFC North", "NFC South"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -31,13 +31,13 @@ class CurrentMatchup : public test::DataFolderTest {
 protected:
     CurrentMatchup() : DataFolderTest(League::Current)
     {
-        const std::vector<std::pair<QString, QString>> firstWeek = weekOf({{"Houston Texans", "New York Giants"},
-                                                                            {"Tennessee Titans", "Dallas Cowboys"}});
+        const std::vector<std::pair<QString, QString>> firstWeek =
+            weekOf({{"Houston Texans", "New York Giants"}, {"Tennessee Titans", "Dallas Cowboys"}});
         scheduleWeek(1, firstWeek);
         for (std::size_t g = 0; g < firstWeek.size(); ++g) {
-            entry::postGame(store(), {1, firstWeek[g].first, firstWeek[g].second,
-                                      entry::test::sampleBox(24, 17, entry::Spread::AwayCovered),
-                                      static_cast<int>(g) + 1});
+            entry::postGame(store(),
+                            {1, firstWeek[g].first, firstWeek[g].second,
+                             entry::test::sampleBox(24, 17, entry::Spread::AwayCovered), static_cast<int>(g) + 1});
             m_played.push_back({1, firstWeek[g].first, firstWeek[g].second, 24, 17});
         }
         scheduleWeek(2, weekOf({}, std::pair<QString, QString>{"Houston Texans", "Dallas Cowboys"}));

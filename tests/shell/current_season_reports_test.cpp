@@ -54,8 +54,9 @@ TEST_F(CurrentSeasonReports, TheScheduleListsTheSixteenGamesOfTheWeek)
         listed += line.contains(QStringLiteral(" at "));
     EXPECT_EQ(listed, 16);
     for (std::size_t g = 0; g < 15; ++g) {
-        EXPECT_EQ(test::row(page, m_games[g].first),
-                  QStringLiteral("%1 | %2 | at | %3").arg(g + 1).arg(m_games[g].first, m_games[g].second).toStdString());
+        EXPECT_EQ(
+            test::row(page, m_games[g].first),
+            QStringLiteral("%1 | %2 | at | %3").arg(g + 1).arg(m_games[g].first, m_games[g].second).toStdString());
     }
     EXPECT_EQ(test::row(page, "Houston Texans"), "16 | Houston Texans | 24 | at | Dallas Cowboys | 17");
 }
