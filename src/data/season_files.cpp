@@ -96,6 +96,9 @@ struct Look {
     std::unique_ptr<SQLite::Database> db;
 };
 
+// Which files of a folder a look opens: the season's, or the copies staged to replace them.
+enum class Copies { Own, Staged };
+
 // What keeps readable files from being written: an object the program does not make (never
 // given a save to run in) and the damage the checks of the contents find.
 QStringList contentFaults(SQLite::Database& db)
@@ -115,13 +118,17 @@ QStringList contentFaults(SQLite::Database& db)
 // Storage that refuses writes and a journal that must not be played back decide how the files
 // are opened; damage found once they are open turns the connection read-only. The opening
 // leaves the checks of the contents to SeasonFiles::completeChecks().
-Look look(const QString& folder, JournalUse use, bool checkContents)
+Look look(const QString& folder, JournalUse use, bool checkContents, Copies copies = Copies::Own)
 {
     Look look;
     FilesInspection& found = look.found;
     const QDir dir(folder);
-    const QString seasonPath = dir.filePath(QLatin1String(SeasonStore::kSeasonFile));
-    const QString historyPath = dir.filePath(QLatin1String(SeasonStore::kHistoryFile));
+    const auto pathOf = [&](const char* file) {
+        const QString name = QLatin1String(file);
+        return dir.filePath(copies == Copies::Staged ? stagedName(name) : name);
+    };
+    const QString seasonPath = pathOf(SeasonStore::kSeasonFile);
+    const QString historyPath = pathOf(SeasonStore::kHistoryFile);
     Access access = Access::ReadOnly;
     if (use == JournalUse::PlayBack) {
         found.storage =
@@ -169,6 +176,19 @@ Look look(const QString& folder, JournalUse use, bool checkContents)
     if (!found.unusable.isEmpty())
         look.db.reset();
     return look;
+}
+
+// Empty when the copies staged in `folder` are a sound set with a readable GTL.tv; otherwise
+// what is wrong with them.
+QString stagedProblem(const QString& folder)
+{
+    const FilesInspection staged = look(folder, JournalUse::Refuse, true, Copies::Staged).found;
+    if (!staged.sound())
+        return staged.unusable.isEmpty() ? staged.faults.join(QStringLiteral("; ")) : staged.unusable;
+    const QString bookmark = stagedName(QLatin1String(BookmarkFile::kFileName));
+    if (BookmarkFile(QDir(folder).filePath(bookmark)).read().status != BookmarkStatus::Read)
+        return QStringLiteral("%1 does not read as a week and a game").arg(bookmark);
+    return {};
 }
 
 } // namespace
@@ -311,6 +331,15 @@ void SeasonFiles::replace(const QString& source)
     QString error;
     if (!stageReplacement(m_folder, source, set.recorded, &error))
         throw StoreError(QStringLiteral("%1 Nothing has been changed.").arg(error).toStdString());
+    // What goes in place is what was looked at: a backup file changed after its look is caught
+    // in its copy.
+    if (const QString problem = stagedProblem(m_folder); !problem.isEmpty()) {
+        discardReplacement(m_folder);
+        throw StoreError(QStringLiteral("the files copied from %1 are not the ones that were checked: %2. Nothing "
+                                        "has been changed.")
+                             .arg(QDir::toNativeSeparators(source), problem)
+                             .toStdString());
+    }
     m_db.reset();
     const bool committed = commitReplacement(m_folder, &error);
     // The opening finishes renames that failed where it can; what the folder then holds
