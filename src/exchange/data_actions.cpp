@@ -2,6 +2,7 @@
 
 #include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
+#include "data/season_files.h"
 #include "data/season_store.h"
 #include "entry/next_game.h"
 #include "exchange/csv_file.h"
@@ -69,6 +70,17 @@ std::variant<CsvFile, ActionResult> readSeasonFile(const QString& path, const st
     if (const auto problem = keepOneSeason(file, season))
         return refused({problemText(*problem)});
     return std::move(file);
+}
+
+// A backup holds its season whole, its league too: one of the other league makes the folder
+// follow that league, which the question says before and the report after. None when the
+// backup follows the season's own league.
+std::optional<common::League> otherLeagueOf(const data::SeasonStore& store, const QString& backup)
+{
+    const auto league = data::SeasonFiles::recordedLeagueIn(backup);
+    if (!league || *league == store.layout().league)
+        return std::nullopt;
+    return league;
 }
 
 } // namespace
@@ -192,17 +204,31 @@ ActionResult restoreSeasonFrom(data::SeasonStore& store, const QString& folder, 
         return refused({refusal});
     if (const QString problem = backupProblem(folder); !problem.isEmpty())
         return refused({problem + QStringLiteral(" Nothing has been changed.")});
+    const auto otherLeague = otherLeagueOf(store, folder);
+    QString change;
+    if (otherLeague) {
+        const common::LeagueLayout& backup = common::leagueLayout(*otherLeague);
+        change = QStringLiteral(" The backup holds a season of %1 (%2 teams in %3 divisions), not of %4, which this "
+                                "season follows: restored, the folder follows %1.")
+                     .arg(backup.title)
+                     .arg(backup.teamCount())
+                     .arg(backup.divisionCount())
+                     .arg(store.layout().title);
+    }
     const QString question =
-        QStringLiteral("Replace the season in %1 with the backup in %2? The season as it is now is kept as a backup "
-                       "in %3 first.")
-            .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(folder),
+        QStringLiteral("Replace the season in %1 with the backup in %2?%3 The season as it is now is kept as a backup "
+                       "in %4 first.")
+            .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(folder), change,
                  QDir::toNativeSeparators(ownBackupFolder(store)));
     if (!confirm(question, true))
         return declined(question);
     try {
         const QString kept = restoreSeason(store, folder);
-        return done(QStringLiteral("Restored the season from %1; the season it replaced is kept in %2.")
-                        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(kept)));
+        QString report = QStringLiteral("Restored the season from %1; the season it replaced is kept in %2.")
+                             .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(kept));
+        if (otherLeague)
+            report += QStringLiteral(" The season now follows %1.").arg(store.layout().title);
+        return done(report);
     } catch (const std::exception& e) {
         return refused(e);
     }

@@ -274,10 +274,9 @@ void MainWindow::buildStatusBar()
     m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
     // Shown only while the files are open read-only; its tooltip says why.
     // Short, so that the next game keeps its room; the tooltip says it whole.
-    const common::LeagueLayout& layout = m_store.layout();
-    m_statusLeague = new QLabel(QStringLiteral("League: %1").arg(layout.key), this);
+    m_statusLeague = new QLabel(this);
     m_statusLeague->setObjectName(QStringLiteral("StatusLeague"));
-    m_statusLeague->setToolTip(QStringLiteral("This season follows %1.").arg(layout.title));
+    showLeague();
     m_statusReadOnly = new QLabel(QStringLiteral("Read-only"), this);
     m_statusReadOnly->setObjectName(QStringLiteral("StatusReadOnly"));
     ui::setBold(m_statusReadOnly);
@@ -285,7 +284,7 @@ void MainWindow::buildStatusBar()
     for (QLabel* label : {static_cast<QLabel*>(m_statusNext), m_statusProgress, m_statusReadOnly, m_statusLeague})
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
-    statusBar()->addPermanentWidget(m_statusReadOnly);
+    // Put in the bar only when first shown, so that the start measures no bold text.
     m_statusReadOnly->hide();
     statusBar()->addPermanentWidget(m_statusProgress);
     statusBar()->addPermanentWidget(m_statusLeague);
@@ -330,8 +329,33 @@ void MainWindow::refreshStatus()
     if (!m_painted)
         return;
     const QString refusal = m_store.writeRefusal();
+    if (!refusal.isEmpty() && m_statusReadOnly->parent() != statusBar())
+        statusBar()->insertPermanentWidget(1, m_statusReadOnly); // first after the next game
     m_statusReadOnly->setToolTip(refusal);
     m_statusReadOnly->setVisible(!refusal.isEmpty());
+}
+
+void MainWindow::showLeague()
+{
+    const common::LeagueLayout& layout = m_store.layout();
+    m_league = layout.league;
+    m_statusLeague->setText(QStringLiteral("League: %1").arg(layout.key));
+    m_statusLeague->setToolTip(QStringLiteral("This season follows %1.").arg(layout.title));
+}
+
+void MainWindow::followLeague()
+{
+    if (m_store.layout().league == m_league)
+        return;
+    showLeague();
+    for (const auto& [screen, widget] : m_open) {
+        if (!widget || screen == Screen::Help)
+            continue;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
+            frame->close();
+        else
+            widget->close();
+    }
 }
 
 void MainWindow::readSeasonAgainSoon()
@@ -342,6 +366,7 @@ void MainWindow::readSeasonAgainSoon()
         this,
         [this] {
             m_readAgainAsked = false;
+            followLeague();
             refreshStatus();
             if (auto* list = qobject_cast<entry::PostedGamesScreen*>(openScreen(Screen::PostedGames)))
                 list->refresh();
