@@ -94,6 +94,8 @@ QString foreignJournalReason(const QString& file)
 struct Look {
     FilesInspection found;
     std::unique_ptr<SQLite::Database> db;
+    // A file far larger than any season's: opened read-only, its contents never read through.
+    bool tooLarge = false;
 };
 
 // Which files of a folder a look opens: the season's, or the copies staged to replace them.
@@ -153,10 +155,18 @@ Look look(const QString& folder, JournalUse use, bool checkContents, Copies copi
             found.faults << foreignJournalReason(QLatin1String(file));
             access = Access::Frozen;
         }
+        if (QFileInfo(path).size() > kLargestDatabase) {
+            found.faults << QStringLiteral("%1 is larger than %2 MB, far beyond any season's file, and has not been "
+                                           "checked; move it out of the folder and restore a backup")
+                                .arg(QLatin1String(file))
+                                .arg(kLargestDatabase / (1024 * 1024));
+            access = access == Access::ReadWrite ? Access::ReadOnly : access;
+            look.tooLarge = true;
+        }
     }
     try {
         look.db = connect(seasonPath, historyPath, access);
-        const QStringList damage = checkContents ? contentFaults(*look.db) : QStringList();
+        const QStringList damage = checkContents && !look.tooLarge ? contentFaults(*look.db) : QStringList();
         if (!damage.isEmpty() && access == Access::ReadWrite) {
             look.db.reset(); // nothing is prepared on it yet
             look.db = connect(seasonPath, historyPath, Access::ReadOnly);
@@ -261,7 +271,7 @@ void SeasonFiles::openInspected()
     m_league = recordedLeague(*m_db).value_or(common::League::Y1997);
     refuseWritesFor(opened.found.storage + opened.found.faults);
     m_storageRefusal = opened.found.storage.isEmpty() ? QString() : m_writeRefusal;
-    m_checksPending = true;
+    m_checksPending = !opened.tooLarge;
     // Files from before a table was added get it at once, the checks first: reads need it.
     if (m_reasons.isEmpty() && !hasAddedTables(*m_db))
         completeChecks();

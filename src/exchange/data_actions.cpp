@@ -49,14 +49,23 @@ std::optional<ActionResult> writingRefused(const data::SeasonStore& store)
     return std::nullopt;
 }
 
-// What to add when the change is saved but GTL.tv could not be written after it.
-QString bookmarkNotWritten(const QString& what, const data::BookmarkFile& bookmark, const data::Bookmark& next)
+// What the user should know of a change that is saved: that the disk reported an error all
+// the same, or that GTL.tv could not be written after it.
+QStringList savedNotes(const QString& what, const data::BookmarkFile& bookmark, const data::CommittedChange& committed)
 {
-    return QStringLiteral("The %1, but the entry bookmark %2 could not be written. The next game to enter is week "
-                          "%3, game %4.")
-        .arg(what, QDir::toNativeSeparators(bookmark.path()))
-        .arg(next.week)
-        .arg(next.game);
+    QStringList notes;
+    if (!committed.commitError.isEmpty()) {
+        notes << QStringLiteral("The %1, although the disk reported an error as it was being saved: %2")
+                     .arg(what, committed.commitError);
+    }
+    if (!committed.fileWritten) {
+        notes << QStringLiteral("The %1, but the entry bookmark %2 could not be written. The next game to enter is "
+                                "week %3, game %4.")
+                     .arg(what, QDir::toNativeSeparators(bookmark.path()))
+                     .arg(committed.bookmark.week)
+                     .arg(committed.bookmark.game);
+    }
+    return notes;
 }
 
 // The file's rows of the season asked for, or the refusal of a file that cannot be read or
@@ -125,8 +134,7 @@ ActionResult importScheduleFile(data::SeasonStore& store, const data::BookmarkFi
         break;
     }
     ActionResult result = done(scheduleDone(plan));
-    if (!committed.fileWritten)
-        result.notes << bookmarkNotWritten(QStringLiteral("schedule is imported"), bookmark, committed.bookmark);
+    result.notes << savedNotes(QStringLiteral("schedule is imported"), bookmark, committed);
     return result;
 }
 
@@ -168,8 +176,7 @@ ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFil
         break;
     }
     ActionResult result = done(resultsDone(plan));
-    if (!committed.fileWritten)
-        result.notes << bookmarkNotWritten(QStringLiteral("results are posted"), bookmark, plan.next);
+    result.notes << savedNotes(QStringLiteral("results are posted"), bookmark, committed);
     return result;
 }
 
