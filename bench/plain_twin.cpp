@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,18 +14,27 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 
 #include <chrono>
+#include <map>
 
 namespace tv::bench {
 namespace {
 
-QWidget* twinOf(const QWidget& widget, QWidget* parent);
+using Twins = std::map<const QWidget*, QWidget*>;
 
-QWidget* leafTwin(const QWidget& widget, QWidget* parent)
+struct Twinning {
+    bool laidOut = false; // the screen's layouts, fonts, colours and limits copied too
+    Twins twins;          // each widget's twin, for the layouts
+};
+
+QWidget* twinOf(const QWidget& widget, QWidget* parent, Twinning& twinning);
+
+QWidget* leafTwin(const QWidget& widget, QWidget* parent, Twinning& twinning)
 {
     if (const auto* view = qobject_cast<const QTableView*>(&widget)) {
         const QAbstractItemModel& model = *view->model();
@@ -41,9 +52,19 @@ QWidget* leafTwin(const QWidget& widget, QWidget* parent)
     }
     if (const auto* tabs = qobject_cast<const QTabWidget*>(&widget)) {
         auto* twin = new QTabWidget(parent);
+        if (twinning.laidOut)
+            twin->setDocumentMode(tabs->documentMode());
         for (int i = 0; i < tabs->count(); ++i)
-            twin->addTab(twinOf(*tabs->widget(i), nullptr), tabs->tabText(i));
+            twin->addTab(twinOf(*tabs->widget(i), nullptr, twinning), tabs->tabText(i));
         twin->setCurrentIndex(tabs->currentIndex());
+        return twin;
+    }
+    if (const auto* area = qobject_cast<const QScrollArea*>(&widget); area && twinning.laidOut) {
+        auto* twin = new QScrollArea(parent);
+        twin->setFrameShape(area->frameShape());
+        twin->setWidgetResizable(area->widgetResizable());
+        if (area->widget())
+            twin->setWidget(twinOf(*area->widget(), nullptr, twinning));
         return twin;
     }
     if (const auto* combo = qobject_cast<const QComboBox*>(&widget)) {
@@ -54,51 +75,201 @@ QWidget* leafTwin(const QWidget& widget, QWidget* parent)
         twin->setCurrentIndex(combo->currentIndex());
         return twin;
     }
-    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget))
-        return new QLineEdit(edit->text(), parent);
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) {
+        auto* twin = new QLineEdit(edit->text(), parent);
+        if (twinning.laidOut) {
+            twin->setMaxLength(edit->maxLength());
+            twin->setAlignment(edit->alignment());
+        }
+        return twin;
+    }
     if (const auto* bar = qobject_cast<const QProgressBar*>(&widget)) {
         auto* twin = new QProgressBar(parent);
         twin->setValue(bar->value());
         return twin;
     }
-    if (qobject_cast<const QRadioButton*>(&widget))
-        return new QRadioButton(static_cast<const QAbstractButton&>(widget).text(), parent);
-    if (qobject_cast<const QCheckBox*>(&widget))
-        return new QCheckBox(static_cast<const QAbstractButton&>(widget).text(), parent);
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
-        return new QPushButton(button->text(), parent);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+        QAbstractButton* twin = nullptr;
+        if (qobject_cast<const QRadioButton*>(&widget))
+            twin = new QRadioButton(button->text(), parent);
+        else if (qobject_cast<const QCheckBox*>(&widget))
+            twin = new QCheckBox(button->text(), parent);
+        else
+            twin = new QPushButton(button->text(), parent);
+        if (twinning.laidOut && !button->icon().isNull()) {
+            twin->setIcon(button->icon());
+            twin->setIconSize(button->iconSize());
+        }
+        return twin;
+    }
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
         auto* twin = new QLabel(label->text(), parent);
         twin->setFrameStyle(label->frameStyle());
+        if (twinning.laidOut) {
+            twin->setAlignment(label->alignment());
+            twin->setWordWrap(label->wordWrap());
+        }
         return twin;
     }
     return nullptr;
 }
 
 // Qt's own widgets made of widgets: their twins are made whole.
-bool composite(const QWidget& widget)
+bool composite(const QWidget& widget, const Twinning& twinning)
 {
     return qobject_cast<const QAbstractItemView*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
-           qobject_cast<const QTabWidget*>(&widget) || qobject_cast<const QLineEdit*>(&widget);
+           qobject_cast<const QTabWidget*>(&widget) || qobject_cast<const QLineEdit*>(&widget) ||
+           (twinning.laidOut && qobject_cast<const QScrollArea*>(&widget));
 }
 
-QWidget* twinOf(const QWidget& widget, QWidget* parent)
+QLayoutItem* spacerTwin(const QSpacerItem& spacer)
 {
-    QWidget* twin = leafTwin(widget, parent);
+    const QSize size = spacer.sizeHint();
+    const QSizePolicy policy = spacer.sizePolicy();
+    return new QSpacerItem(size.width(), size.height(), policy.horizontalPolicy(), policy.verticalPolicy());
+}
+
+QLayout* layoutTwin(const QLayout& layout, const Twins& twins);
+
+// The twin of one item of a layout: its widget's twin, its inner layout's or its spacer's.
+template <typename AddWidget, typename AddLayout, typename AddItem>
+void addItemTwin(QLayoutItem& item, const Twins& twins, AddWidget addWidget, AddLayout addLayout, AddItem addItem)
+{
+    if (QWidget* widget = item.widget()) {
+        if (const auto twin = twins.find(widget); twin != twins.end())
+            addWidget(twin->second);
+    } else if (QLayout* inner = item.layout()) {
+        if (QLayout* twin = layoutTwin(*inner, twins))
+            addLayout(twin);
+    } else if (QSpacerItem* spacer = item.spacerItem()) {
+        addItem(spacerTwin(*spacer));
+    }
+}
+
+QLayout* layoutTwin(const QLayout& layout, const Twins& twins)
+{
+    QLayout* twin = nullptr;
+    if (const auto* grid = qobject_cast<const QGridLayout*>(&layout)) {
+        auto* gridTwin = new QGridLayout;
+        gridTwin->setHorizontalSpacing(grid->horizontalSpacing());
+        gridTwin->setVerticalSpacing(grid->verticalSpacing());
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0;
+            int column = 0;
+            int rows = 0;
+            int columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            QLayoutItem& item = *grid->itemAt(i);
+            addItemTwin(
+                item, twins,
+                [&](QWidget* widget) { gridTwin->addWidget(widget, row, column, rows, columns, item.alignment()); },
+                [&](QLayout* inner) { gridTwin->addLayout(inner, row, column, rows, columns, item.alignment()); },
+                [&](QLayoutItem* spacer) { gridTwin->addItem(spacer, row, column, rows, columns, item.alignment()); });
+        }
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            gridTwin->setRowStretch(row, grid->rowStretch(row));
+            gridTwin->setRowMinimumHeight(row, grid->rowMinimumHeight(row));
+        }
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            gridTwin->setColumnStretch(column, grid->columnStretch(column));
+            gridTwin->setColumnMinimumWidth(column, grid->columnMinimumWidth(column));
+        }
+        twin = gridTwin;
+    } else if (const auto* box = qobject_cast<const QBoxLayout*>(&layout)) {
+        auto* boxTwin = new QBoxLayout(box->direction());
+        boxTwin->setSpacing(box->spacing());
+        for (int i = 0; i < box->count(); ++i) {
+            QLayoutItem& item = *box->itemAt(i);
+            const int stretch = box->stretch(i);
+            addItemTwin(
+                item, twins, [&](QWidget* widget) { boxTwin->addWidget(widget, stretch, item.alignment()); },
+                [&](QLayout* inner) { boxTwin->addLayout(inner, stretch); },
+                [&](QLayoutItem* spacer) {
+                    boxTwin->addItem(spacer);
+                    boxTwin->setStretch(boxTwin->count() - 1, stretch);
+                });
+        }
+        twin = boxTwin;
+    } else {
+        return nullptr;
+    }
+    twin->setContentsMargins(layout.contentsMargins());
+    twin->setSizeConstraint(layout.sizeConstraint());
+    return twin;
+}
+
+bool holds(const QLayout& layout, const QWidget& widget)
+{
+    for (int i = 0; i < layout.count(); ++i) {
+        QLayoutItem& item = *layout.itemAt(i);
+        if (item.widget() == &widget || (item.layout() && holds(*item.layout(), widget)))
+            return true;
+    }
+    return false;
+}
+
+// Whether a layout of its parent places the widget.
+bool laidOutByParent(const QWidget& widget)
+{
+    const QWidget* parent = widget.parentWidget();
+    return parent && parent->layout() && holds(*parent->layout(), widget);
+}
+
+// What the user sees of a widget beyond its kind and texts: its font, colours and size limits.
+void copyLook(const QWidget& widget, QWidget& twin)
+{
+    if (widget.testAttribute(Qt::WA_SetFont))
+        twin.setFont(widget.font());
+    if (widget.testAttribute(Qt::WA_SetPalette))
+        twin.setPalette(widget.palette());
+    twin.setAutoFillBackground(widget.autoFillBackground());
+    twin.setSizePolicy(widget.sizePolicy());
+    if (widget.minimumSize() != QSize(0, 0))
+        twin.setMinimumSize(widget.minimumSize());
+    if (widget.maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX))
+        twin.setMaximumSize(widget.maximumSize());
+    if (widget.testAttribute(Qt::WA_ForceDisabled))
+        twin.setEnabled(false);
+}
+
+QWidget* twinOf(const QWidget& widget, QWidget* parent, Twinning& twinning)
+{
+    QWidget* twin = leafTwin(widget, parent, twinning);
     if (!twin) {
         if (const auto* box = qobject_cast<const QGroupBox*>(&widget))
             twin = new QGroupBox(box->title(), parent);
-        else
+        else if (const auto* frame = qobject_cast<const QFrame*>(&widget); frame && twinning.laidOut) {
+            auto* frameTwin = new QFrame(parent);
+            frameTwin->setFrameStyle(frame->frameStyle());
+            twin = frameTwin;
+        } else
             twin = new QWidget(parent);
     }
-    if (!composite(widget)) {
+    twinning.twins[&widget] = twin;
+    if (!composite(widget, twinning)) {
         for (const QObject* child : widget.children()) {
             const auto* childWidget = qobject_cast<const QWidget*>(child);
             if (childWidget && !childWidget->isWindow())
-                twinOf(*childWidget, twin)->setVisible(!childWidget->isHidden());
+                twinOf(*childWidget, twin, twinning)->setVisible(!childWidget->isHidden());
         }
     }
-    twin->setGeometry(widget.geometry());
+    if (twinning.laidOut) {
+        copyLook(widget, *twin);
+        if (widget.layout() && !composite(widget, twinning)) {
+            if (QLayout* layout = layoutTwin(*widget.layout(), twinning.twins))
+                twin->setLayout(layout);
+        }
+    }
+    if (!twinning.laidOut || !laidOutByParent(widget))
+        twin->setGeometry(widget.geometry());
+    return twin;
+}
+
+std::unique_ptr<QWidget> twinOf(const QWidget& screen, bool laidOut)
+{
+    Twinning twinning{laidOut, {}};
+    std::unique_ptr<QWidget> twin(twinOf(screen, nullptr, twinning));
+    twin->resize(screen.size());
     return twin;
 }
 
@@ -111,7 +282,7 @@ double secondsOf(const std::function<std::unique_ptr<QWidget>()>& open, std::uni
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
-// Two functions, never inlined, so that callgrind's --toggle-collect can count each side apart.
+// Functions never inlined, so that callgrind's --toggle-collect can count each side apart.
 [[gnu::noinline]] double openScreen(const std::function<std::unique_ptr<QWidget>()>& open,
                                     std::unique_ptr<QWidget>& kept)
 {
@@ -123,33 +294,44 @@ double secondsOf(const std::function<std::unique_ptr<QWidget>()>& open, std::uni
     return secondsOf([&] { return plainTwin(model); }, kept);
 }
 
+[[gnu::noinline]] double openLaidOut(const QWidget& model, std::unique_ptr<QWidget>& kept)
+{
+    return secondsOf([&] { return laidOutTwin(model); }, kept);
+}
+
 } // namespace
 
 std::unique_ptr<QWidget> plainTwin(const QWidget& screen)
 {
-    std::unique_ptr<QWidget> twin(twinOf(screen, nullptr));
-    twin->resize(screen.size());
-    return twin;
+    return twinOf(screen, false);
+}
+
+std::unique_ptr<QWidget> laidOutTwin(const QWidget& screen)
+{
+    return twinOf(screen, true);
 }
 
 void openingBesidePlain(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& open)
 {
-    // The twin copies the screen as it stands once shown.
+    // The twins copy the screen as it stands once shown.
     std::unique_ptr<QWidget> model;
     secondsOf(open, model);
     double screenSeconds = 0;
     double plainSeconds = 0;
+    double laidOutSeconds = 0;
     for (auto _ : state) {
         std::unique_ptr<QWidget> screen;
         std::unique_ptr<QWidget> plain;
+        std::unique_ptr<QWidget> laidOut;
         const double opened = openScreen(open, screen);
-        const double twinOpened = openPlain(*model, plain);
+        plainSeconds += openPlain(*model, plain);
+        laidOutSeconds += openLaidOut(*model, laidOut);
         state.SetIterationTime(opened);
         screenSeconds += opened;
-        plainSeconds += twinOpened;
         state.PauseTiming();
         screen.reset();
         plain.reset();
+        laidOut.reset();
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -157,6 +339,8 @@ void openingBesidePlain(benchmark::State& state, const std::function<std::unique
     state.counters["screen_ms"] = perOpening(screenSeconds);
     state.counters["plain_ms"] = perOpening(plainSeconds);
     state.counters["ratio_to_plain"] = screenSeconds / plainSeconds;
+    state.counters["laid_out_ms"] = perOpening(laidOutSeconds);
+    state.counters["ratio_to_laid_out"] = screenSeconds / laidOutSeconds;
 }
 
 } // namespace tv::bench

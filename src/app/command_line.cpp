@@ -138,6 +138,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments)
         parsed.options.dataFolder = parser.value(dataDir);
     else if (parser.isSet(userDataDir))
         parsed.options.dataFolder = userDataFolder();
+    parsed.options.onUserDataFolder = parser.isSet(userDataDir);
     return parsed;
 }
 

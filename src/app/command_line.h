@@ -15,6 +15,9 @@ namespace tv::app {
 struct CommandLine {
     // The folder the season lives in; empty for the working directory.
     QString dataFolder;
+    // The folder is the user's own data folder (--user-data-dir, as the desktop entry starts the
+    // program): a first start there asks which league to follow.
+    bool onUserDataFolder = false;
     // One of the data commands, run without a window instead of the program's screens.
     std::optional<exchange::DataCommand> dataCommand;
     // The season outlook written as CSV, also without a window.

@@ -8,6 +8,7 @@
 #include "data/folder_lock.h"
 #include "data/season_store.h"
 #include "shell/main_window.h"
+#include "shell/new_season/first_start_dialog.h"
 #include "shell/season_data.h"
 #include "shell/settings/program_settings.h"
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv)
 {
     QString folder;
     std::optional<tv::common::League> league;
+    bool onUserDataFolder = false;
     {
         QCoreApplication core(argc, argv);
         setIdentity();
@@ -63,6 +65,7 @@ int main(int argc, char** argv)
         folder =
             QDir(parsed.options.dataFolder.isEmpty() ? QDir::currentPath() : parsed.options.dataFolder).absolutePath();
         league = parsed.options.league;
+        onUserDataFolder = parsed.options.onUserDataFolder;
         // A data command looks for the season before it makes anything.
         if (parsed.options.dataCommand)
             return tv::app::runDataCommand(folder, *parsed.options.dataCommand, parsed.options.league);
@@ -81,6 +84,10 @@ int main(int argc, char** argv)
 
     tv::ui::MessageBoxMessenger messenger;
     tv::ui::SystemDesktop desktop;
+    const tv::shell::StartLeague asked = tv::shell::leagueForStart(folder, league, onUserDataFolder);
+    if (asked.quit)
+        return 0;
+    league = asked.league;
     const auto folderLock = holdDataFolder(folder, messenger);
     if (!folderLock)
         return 1;

@@ -10,7 +10,9 @@ namespace tv::data {
 
 std::unique_ptr<SQLite::Database> openConnection(const std::string& location, int flags)
 {
-    auto db = std::make_unique<SQLite::Database>(location, flags);
+    // One thread uses a connection (the outlook's worker computes on a copy of the season), so
+    // SQLite need not lock around every call.
+    auto db = std::make_unique<SQLite::Database>(location, flags | SQLITE_OPEN_NOMUTEX);
     int defensive = 0;
     if (sqlite3_db_config(db->getHandle(), SQLITE_DBCONFIG_DEFENSIVE, 1, &defensive) != SQLITE_OK || defensive != 1)
         throw StoreError("The data files could not be opened safely: SQLite's defences could not be turned on.");

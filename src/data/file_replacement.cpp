@@ -18,7 +18,7 @@ constexpr const char* kMarker = "replacement.ready";
 
 QString staged(const QString& folder, const QString& name)
 {
-    return QDir(folder).filePath(name + QLatin1String(kStagedSuffix));
+    return QDir(folder).filePath(stagedName(name));
 }
 
 // A rename is durable only once the folder that holds it has been synced; the staged copies
@@ -58,12 +58,6 @@ void dropJournals(const QString& folder)
         QFile::remove(QDir(folder).filePath(QLatin1String(name) + QLatin1String("-journal")));
 }
 
-void dropStaged(const QString& folder)
-{
-    for (const QString& name : seasonFileNames())
-        QFile::remove(staged(folder, name));
-}
-
 // Renames every staged copy that is still there over its file; true when none failed.
 bool renameStaged(const QString& folder, QString* error)
 {
@@ -83,6 +77,17 @@ bool renameStaged(const QString& folder, QString* error)
 }
 
 } // namespace
+
+QString stagedName(const QString& name)
+{
+    return name + QLatin1String(kStagedSuffix);
+}
+
+void discardReplacement(const QString& folder)
+{
+    for (const QString& name : seasonFileNames())
+        QFile::remove(staged(folder, name));
+}
 
 qint64 largestSeasonFile(const QString& name)
 {
@@ -109,13 +114,13 @@ bool stageReplacement(const QString& folder, const QString& source, const std::o
         const bool copied = fromRecord ? writeDurably(formatBookmark(*recorded), staged(folder, name), error)
                                        : copyDurably(from, staged(folder, name), error);
         if (!copied) {
-            dropStaged(folder);
+            discardReplacement(folder);
             return false;
         }
     }
     if (const QString failure = common::syncFolder(folder); !failure.isEmpty()) {
         *error = failure + QLatin1Char('.');
-        dropStaged(folder);
+        discardReplacement(folder);
         return false;
     }
     return true;
@@ -127,7 +132,7 @@ bool commitReplacement(const QString& folder, QString* error)
                                                 seasonFileNames().join(QLatin1Char('\n')).toUtf8());
     if (!failure.isEmpty()) {
         *error = QStringLiteral("%1: %2. Nothing has been changed.").arg(kReplacementNotStarted, failure);
-        dropStaged(folder);
+        discardReplacement(folder);
         return false;
     }
     syncFolder(folder);
@@ -144,7 +149,7 @@ void finishReplacement(const QString& folder)
 {
     const QString marker = QDir(folder).filePath(QLatin1String(kMarker));
     if (!QFile::exists(marker)) {
-        dropStaged(folder);
+        discardReplacement(folder);
         return;
     }
     dropJournals(folder);

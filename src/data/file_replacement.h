@@ -24,11 +24,17 @@ qint64 largestSeasonFile(const QString& name);
 // the marker goes last. An opening that finds the marker finishes the renames; one that finds
 // copies without it removes them. The old files' journals go once the marker is written.
 
+// The name a staged copy of the season file `name` takes beside it.
+QString stagedName(const QString& name);
+
 // Copies the files of `source` beside those of `folder` and makes them durable; a `source`
 // without GTL.tv gets one naming `recorded` (the bookmark its tv.db records). False, with the
 // copies removed and the folder as it was, when one could not be copied.
 bool stageReplacement(const QString& folder, const QString& source, const std::optional<Bookmark>& recorded,
                       QString* error);
+
+// Removes the staged copies of a replacement not committed.
+void discardReplacement(const QString& folder);
 
 // How the error of a commit that changed nothing begins.
 inline const QString kReplacementNotStarted = QStringLiteral("The replacement could not be started");

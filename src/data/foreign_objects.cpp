@@ -50,9 +50,13 @@ const ObjectsByName& seasonObjects(common::League league)
             byName.emplace(object.name, std::move(object));
         return byName;
     };
+    // Each made only when a file of its league is first looked at.
+    if (league == common::League::Current) {
+        static const ObjectsByName current = make(common::League::Current);
+        return current;
+    }
     static const ObjectsByName y1997 = make(common::League::Y1997);
-    static const ObjectsByName current = make(common::League::Current);
-    return league == common::League::Current ? current : y1997;
+    return y1997;
 }
 
 // A team's history table and the index SQLite makes for its key.

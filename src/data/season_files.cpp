@@ -94,18 +94,43 @@ QString foreignJournalReason(const QString& file)
 struct Look {
     FilesInspection found;
     std::unique_ptr<SQLite::Database> db;
+    // A file far larger than any season's: opened read-only, its contents never read through.
+    bool tooLarge = false;
 };
+
+// Which files of a folder a look opens: the season's, or the copies staged to replace them.
+enum class Copies { Own, Staged };
+
+// What keeps readable files from being written: an object the program does not make (never
+// given a save to run in) and the damage the checks of the contents find.
+QStringList contentFaults(SQLite::Database& db)
+{
+    QStringList faults;
+    // Files too damaged to be read through are named by the checks of damage.
+    try {
+        if (schemaProblem(db).isEmpty()) {
+            if (const auto foreign = foreignObject(db))
+                faults << *foreign;
+        }
+    } catch (const std::exception&) {
+    }
+    return faults << damageFound(db);
+}
 
 // Storage that refuses writes and a journal that must not be played back decide how the files
 // are opened; damage found once they are open turns the connection read-only. The opening
 // leaves the checks of the contents to SeasonFiles::completeChecks().
-Look look(const QString& folder, JournalUse use, bool checkContents)
+Look look(const QString& folder, JournalUse use, bool checkContents, Copies copies = Copies::Own)
 {
     Look look;
     FilesInspection& found = look.found;
     const QDir dir(folder);
-    const QString seasonPath = dir.filePath(QLatin1String(SeasonStore::kSeasonFile));
-    const QString historyPath = dir.filePath(QLatin1String(SeasonStore::kHistoryFile));
+    const auto pathOf = [&](const char* file) {
+        const QString name = QLatin1String(file);
+        return dir.filePath(copies == Copies::Staged ? stagedName(name) : name);
+    };
+    const QString seasonPath = pathOf(SeasonStore::kSeasonFile);
+    const QString historyPath = pathOf(SeasonStore::kHistoryFile);
     Access access = Access::ReadOnly;
     if (use == JournalUse::PlayBack) {
         found.storage =
@@ -130,22 +155,18 @@ Look look(const QString& folder, JournalUse use, bool checkContents)
             found.faults << foreignJournalReason(QLatin1String(file));
             access = Access::Frozen;
         }
+        if (QFileInfo(path).size() > kLargestDatabase) {
+            found.faults << QStringLiteral("%1 is larger than %2 MB, far beyond any season's file, and has not been "
+                                           "checked; move it out of the folder and restore a backup")
+                                .arg(QLatin1String(file))
+                                .arg(kLargestDatabase / (1024 * 1024));
+            access = access == Access::ReadWrite ? Access::ReadOnly : access;
+            look.tooLarge = true;
+        }
     }
     try {
         look.db = connect(seasonPath, historyPath, access);
-        // An object the program does not make is never given a save to run in: looked for at
-        // every opening (one read of each schema). Files too damaged to be read through are
-        // named by the checks of damage.
-        QStringList damage;
-        try {
-            if (schemaProblem(*look.db).isEmpty()) {
-                if (const auto foreign = foreignObject(*look.db))
-                    damage << *foreign;
-            }
-        } catch (const std::exception&) {
-        }
-        if (checkContents)
-            damage << damageFound(*look.db);
+        const QStringList damage = checkContents && !look.tooLarge ? contentFaults(*look.db) : QStringList();
         if (!damage.isEmpty() && access == Access::ReadWrite) {
             look.db.reset(); // nothing is prepared on it yet
             look.db = connect(seasonPath, historyPath, Access::ReadOnly);
@@ -167,6 +188,19 @@ Look look(const QString& folder, JournalUse use, bool checkContents)
     return look;
 }
 
+// Empty when the copies staged in `folder` are a sound set with a readable GTL.tv; otherwise
+// what is wrong with them.
+QString stagedProblem(const QString& folder)
+{
+    const FilesInspection staged = look(folder, JournalUse::Refuse, true, Copies::Staged).found;
+    if (!staged.sound())
+        return staged.unusable.isEmpty() ? staged.faults.join(QStringLiteral("; ")) : staged.unusable;
+    const QString bookmark = stagedName(QLatin1String(BookmarkFile::kFileName));
+    if (BookmarkFile(QDir(folder).filePath(bookmark)).read().status != BookmarkStatus::Read)
+        return QStringLiteral("%1 does not read as a week and a game").arg(bookmark);
+    return {};
+}
+
 } // namespace
 
 SeasonFiles::SeasonFiles(QString folder, common::League newSeason) : m_folder(std::move(folder)), m_newSeason(newSeason)
@@ -179,6 +213,18 @@ SeasonFiles::~SeasonFiles() = default;
 FilesInspection SeasonFiles::inspect(const QString& folder, JournalUse use)
 {
     return look(folder, use, true).found;
+}
+
+std::optional<common::League> SeasonFiles::recordedLeagueIn(const QString& folder)
+{
+    const QDir dir(folder);
+    try {
+        const auto db = connect(dir.filePath(QLatin1String(SeasonStore::kSeasonFile)),
+                                dir.filePath(QLatin1String(SeasonStore::kHistoryFile)), Access::ReadOnly);
+        return recordedLeague(*db);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 void SeasonFiles::open()
@@ -225,7 +271,7 @@ void SeasonFiles::openInspected()
     m_league = recordedLeague(*m_db).value_or(common::League::Y1997);
     refuseWritesFor(opened.found.storage + opened.found.faults);
     m_storageRefusal = opened.found.storage.isEmpty() ? QString() : m_writeRefusal;
-    m_checksPending = true;
+    m_checksPending = !opened.tooLarge;
     // Files from before a table was added get it at once, the checks first: reads need it.
     if (m_reasons.isEmpty() && !hasAddedTables(*m_db))
         completeChecks();
@@ -237,7 +283,7 @@ void SeasonFiles::completeChecks() const
 {
     if (!std::exchange(m_checksPending, false))
         return;
-    QStringList damage = damageFound(*m_db);
+    QStringList damage = contentFaults(*m_db);
     if (damage.isEmpty() && m_reasons.isEmpty()) {
         try {
             useRollbackJournals(*m_db);
@@ -295,6 +341,15 @@ void SeasonFiles::replace(const QString& source)
     QString error;
     if (!stageReplacement(m_folder, source, set.recorded, &error))
         throw StoreError(QStringLiteral("%1 Nothing has been changed.").arg(error).toStdString());
+    // What goes in place is what was looked at: a backup file changed after its look is caught
+    // in its copy.
+    if (const QString problem = stagedProblem(m_folder); !problem.isEmpty()) {
+        discardReplacement(m_folder);
+        throw StoreError(QStringLiteral("the files copied from %1 are not the ones that were checked: %2. Nothing "
+                                        "has been changed.")
+                             .arg(QDir::toNativeSeparators(source), problem)
+                             .toStdString());
+    }
     m_db.reset();
     const bool committed = commitReplacement(m_folder, &error);
     // The opening finishes renames that failed where it can; what the folder then holds

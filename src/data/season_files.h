@@ -52,6 +52,9 @@ public:
 
     // Looks at the files in `folder` without changing them, opening them read-only.
     static FilesInspection inspect(const QString& folder, JournalUse use);
+    // The layout the tv.db in `folder` records (1997 when it records none), read without changing
+    // it; none when it cannot be read or records a layout the program does not know.
+    static std::optional<common::League> recordedLeagueIn(const QString& folder);
 
     const QString& folder() const { return m_folder; }
     SQLite::Database& db() const { return *m_db; }
@@ -60,9 +63,10 @@ public:
     // Empty when the files may be written; otherwise why not, worded for the user. Waits for
     // the checks of the files' contents.
     const QString& writeRefusal() const;
-    // The checks of the files' contents (data/store_checks.h), left out of the opening so that
-    // the program can show its window first. They run once, at the first call of this or of
-    // writeRefusal(), which every write asks first; damage they find turns the files read-only.
+    // The checks of the files' contents (data/store_checks.h) and of the objects they hold
+    // (data/foreign_objects.h), left out of the opening so that the program can show its window
+    // first. They run once, at the first call of this or of writeRefusal(), which every write
+    // asks first; damage or a foreign object they find turns the files read-only.
     void completeChecks() const;
     // Empty when the storage takes writes, whatever the files hold: a set put in their place
     // can then be written. Otherwise why not.

@@ -53,6 +53,11 @@ CorrectionOutcome commitCorrection(data::SeasonStore& store, const data::Bookmar
         break;
     }
     outcome.saved = true;
+    if (!committed.commitError.isEmpty()) {
+        outcome.messages.push_back(ui::information(
+            QStringLiteral("The change is saved, although the disk reported an error as it was being saved: %1")
+                .arg(committed.commitError)));
+    }
     if (!committed.fileWritten)
         outcome.messages.push_back(fileNotWritten(bookmark, committed.bookmark));
     return outcome;

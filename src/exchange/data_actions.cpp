@@ -2,6 +2,7 @@
 
 #include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
+#include "data/season_files.h"
 #include "data/season_store.h"
 #include "entry/next_game.h"
 #include "exchange/csv_file.h"
@@ -48,14 +49,23 @@ std::optional<ActionResult> writingRefused(const data::SeasonStore& store)
     return std::nullopt;
 }
 
-// What to add when the change is saved but GTL.tv could not be written after it.
-QString bookmarkNotWritten(const QString& what, const data::BookmarkFile& bookmark, const data::Bookmark& next)
+// What the user should know of a change that is saved: that the disk reported an error all
+// the same, or that GTL.tv could not be written after it.
+QStringList savedNotes(const QString& what, const data::BookmarkFile& bookmark, const data::CommittedChange& committed)
 {
-    return QStringLiteral("The %1, but the entry bookmark %2 could not be written. The next game to enter is week "
-                          "%3, game %4.")
-        .arg(what, QDir::toNativeSeparators(bookmark.path()))
-        .arg(next.week)
-        .arg(next.game);
+    QStringList notes;
+    if (!committed.commitError.isEmpty()) {
+        notes << QStringLiteral("The %1, although the disk reported an error as it was being saved: %2")
+                     .arg(what, committed.commitError);
+    }
+    if (!committed.fileWritten) {
+        notes << QStringLiteral("The %1, but the entry bookmark %2 could not be written. The next game to enter is "
+                                "week %3, game %4.")
+                     .arg(what, QDir::toNativeSeparators(bookmark.path()))
+                     .arg(committed.bookmark.week)
+                     .arg(committed.bookmark.game);
+    }
+    return notes;
 }
 
 // The file's rows of the season asked for, or the refusal of a file that cannot be read or
@@ -69,6 +79,17 @@ std::variant<CsvFile, ActionResult> readSeasonFile(const QString& path, const st
     if (const auto problem = keepOneSeason(file, season))
         return refused({problemText(*problem)});
     return std::move(file);
+}
+
+// A backup holds its season whole, its league too: one of the other league makes the folder
+// follow that league, which the question says before and the report after. None when the
+// backup follows the season's own league.
+std::optional<common::League> otherLeagueOf(const data::SeasonStore& store, const QString& backup)
+{
+    const auto league = data::SeasonFiles::recordedLeagueIn(backup);
+    if (!league || *league == store.layout().league)
+        return std::nullopt;
+    return league;
 }
 
 } // namespace
@@ -113,8 +134,7 @@ ActionResult importScheduleFile(data::SeasonStore& store, const data::BookmarkFi
         break;
     }
     ActionResult result = done(scheduleDone(plan));
-    if (!committed.fileWritten)
-        result.notes << bookmarkNotWritten(QStringLiteral("schedule is imported"), bookmark, committed.bookmark);
+    result.notes << savedNotes(QStringLiteral("schedule is imported"), bookmark, committed);
     return result;
 }
 
@@ -156,8 +176,7 @@ ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFil
         break;
     }
     ActionResult result = done(resultsDone(plan));
-    if (!committed.fileWritten)
-        result.notes << bookmarkNotWritten(QStringLiteral("results are posted"), bookmark, plan.next);
+    result.notes << savedNotes(QStringLiteral("results are posted"), bookmark, committed);
     return result;
 }
 
@@ -192,17 +211,31 @@ ActionResult restoreSeasonFrom(data::SeasonStore& store, const QString& folder, 
         return refused({refusal});
     if (const QString problem = backupProblem(folder); !problem.isEmpty())
         return refused({problem + QStringLiteral(" Nothing has been changed.")});
+    const auto otherLeague = otherLeagueOf(store, folder);
+    QString change;
+    if (otherLeague) {
+        const common::LeagueLayout& backup = common::leagueLayout(*otherLeague);
+        change = QStringLiteral(" The backup holds a season of %1 (%2 teams in %3 divisions), not of %4, which this "
+                                "season follows: restored, the folder follows %1.")
+                     .arg(backup.title)
+                     .arg(backup.teamCount())
+                     .arg(backup.divisionCount())
+                     .arg(store.layout().title);
+    }
     const QString question =
-        QStringLiteral("Replace the season in %1 with the backup in %2? The season as it is now is kept as a backup "
-                       "in %3 first.")
-            .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(folder),
+        QStringLiteral("Replace the season in %1 with the backup in %2?%3 The season as it is now is kept as a backup "
+                       "in %4 first.")
+            .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(folder), change,
                  QDir::toNativeSeparators(ownBackupFolder(store)));
     if (!confirm(question, true))
         return declined(question);
     try {
         const QString kept = restoreSeason(store, folder);
-        return done(QStringLiteral("Restored the season from %1; the season it replaced is kept in %2.")
-                        .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(kept)));
+        QString report = QStringLiteral("Restored the season from %1; the season it replaced is kept in %2.")
+                             .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(kept));
+        if (otherLeague)
+            report += QStringLiteral(" The season now follows %1.").arg(store.layout().title);
+        return done(report);
     } catch (const std::exception& e) {
         return refused(e);
     }

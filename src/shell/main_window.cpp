@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 
+#include "common/desktop.h"
 #include "common/elided_label.h"
 #include "common/lazy_icon.h"
 #include "common/messenger.h"
@@ -25,6 +26,7 @@
 #include "shell/about/patch_notice.h"
 #include "shell/exit_shortcut.h"
 #include "shell/help/help_window.h"
+#include "shell/new_season/new_season_folder_dialog.h"
 #include "shell/season_status.h"
 #include "shell/settings/placement_saver.h"
 #include "views/standings_screen.h"
@@ -32,6 +34,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
@@ -92,6 +95,9 @@ void MainWindow::buildMenus()
     };
 
     QMenu* file = submenu(nullptr, "file", QStringLiteral("&File"));
+    connect(item(file, "mnuNewFolder", QStringLiteral("&New Season Folder...")), &QAction::triggered, this,
+            &MainWindow::newSeasonFolder);
+    file->addSeparator();
     QAction* reset = item(file, "reset", QStringLiteral("Reset Data for New Season"));
     connect(reset, &QAction::triggered, this, &MainWindow::confirmReset);
     auto* dataCommands =
@@ -268,10 +274,9 @@ void MainWindow::buildStatusBar()
     m_statusProgress->setObjectName(QStringLiteral("StatusProgress"));
     // Shown only while the files are open read-only; its tooltip says why.
     // Short, so that the next game keeps its room; the tooltip says it whole.
-    const common::LeagueLayout& layout = m_store.layout();
-    m_statusLeague = new QLabel(QStringLiteral("League: %1").arg(layout.key), this);
+    m_statusLeague = new QLabel(this);
     m_statusLeague->setObjectName(QStringLiteral("StatusLeague"));
-    m_statusLeague->setToolTip(QStringLiteral("This season follows %1.").arg(layout.title));
+    showLeague();
     m_statusReadOnly = new QLabel(QStringLiteral("Read-only"), this);
     m_statusReadOnly->setObjectName(QStringLiteral("StatusReadOnly"));
     ui::setBold(m_statusReadOnly);
@@ -279,7 +284,7 @@ void MainWindow::buildStatusBar()
     for (QLabel* label : {static_cast<QLabel*>(m_statusNext), m_statusProgress, m_statusReadOnly, m_statusLeague})
         label->setContentsMargins(4, 0, 4, 0);
     statusBar()->addWidget(m_statusNext, 1);
-    statusBar()->addPermanentWidget(m_statusReadOnly);
+    // Put in the bar only when first shown, so that the start measures no bold text.
     m_statusReadOnly->hide();
     statusBar()->addPermanentWidget(m_statusProgress);
     statusBar()->addPermanentWidget(m_statusLeague);
@@ -324,8 +329,33 @@ void MainWindow::refreshStatus()
     if (!m_painted)
         return;
     const QString refusal = m_store.writeRefusal();
+    if (!refusal.isEmpty() && m_statusReadOnly->parent() != statusBar())
+        statusBar()->insertPermanentWidget(1, m_statusReadOnly); // first after the next game
     m_statusReadOnly->setToolTip(refusal);
     m_statusReadOnly->setVisible(!refusal.isEmpty());
+}
+
+void MainWindow::showLeague()
+{
+    const common::LeagueLayout& layout = m_store.layout();
+    m_league = layout.league;
+    m_statusLeague->setText(QStringLiteral("League: %1").arg(layout.key));
+    m_statusLeague->setToolTip(QStringLiteral("This season follows %1.").arg(layout.title));
+}
+
+void MainWindow::followLeague()
+{
+    if (m_store.layout().league == m_league)
+        return;
+    showLeague();
+    for (const auto& [screen, widget] : m_open) {
+        if (!widget || screen == Screen::Help)
+            continue;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(widget->parentWidget()))
+            frame->close();
+        else
+            widget->close();
+    }
 }
 
 void MainWindow::readSeasonAgainSoon()
@@ -336,6 +366,7 @@ void MainWindow::readSeasonAgainSoon()
         this,
         [this] {
             m_readAgainAsked = false;
+            followLeague();
             refreshStatus();
             if (auto* list = qobject_cast<entry::PostedGamesScreen*>(openScreen(Screen::PostedGames)))
                 list->refresh();
@@ -343,15 +374,47 @@ void MainWindow::readSeasonAgainSoon()
         Qt::QueuedConnection);
 }
 
-void MainWindow::exitProgram()
+bool MainWindow::mayEnd()
 {
     const auto* entry = qobject_cast<entry::EnterStatisticsScreen*>(openScreen(Screen::EnterStatistics));
-    if (entry && entry->holdsUnsavedEntries()) {
-        const ui::Message question{ui::kMessageTitle,
-                                   QStringLiteral("The figures typed for this game are not saved. Exit anyway?"),
-                                   ui::MessageIcon::Warning, ui::MessageButtons::YesNo};
-        if (m_messenger.show(question, this) != ui::MessageAnswer::Yes)
-            return;
+    if (!entry || !entry->holdsUnsavedEntries())
+        return true;
+    const ui::Message question{ui::kMessageTitle,
+                               QStringLiteral("The figures typed for this game are not saved. Exit anyway?"),
+                               ui::MessageIcon::Warning, ui::MessageButtons::YesNo};
+    return m_messenger.show(question, this) == ui::MessageAnswer::Yes;
+}
+
+void MainWindow::exitProgram()
+{
+    if (mayEnd())
+        Q_EMIT exitRequested();
+}
+
+void MainWindow::newSeasonFolder()
+{
+    NewSeasonFolderDialog dialog(m_messenger, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString made = QDir::toNativeSeparators(dialog.folder());
+    const QString question =
+        QStringLiteral("A new season of %1 has been made in %2.\n\nOpen it now? This window closes, and Tallyvane "
+                       "starts again on the new season. This season stays as it is, in %3.")
+            .arg(common::leagueLayout(dialog.league()).title, made, QDir::toNativeSeparators(m_store.folder()));
+    if (m_messenger.show({ui::kMessageTitle, question, ui::MessageIcon::Information, ui::MessageButtons::YesNo},
+                         this) != ui::MessageAnswer::Yes)
+        return;
+    // Another run of the program, as the user would start one: this one ends as Exit ends it, and
+    // its lock on this folder goes with it.
+    if (!mayEnd())
+        return;
+    savePlacement(m_settings, *this);
+    if (!m_desktop.startProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--data-dir"), made})) {
+        m_messenger.show(ui::warning(QStringLiteral("Tallyvane could not be started on the new season. Start it "
+                                                    "with: tallyvane --data-dir %1")
+                                         .arg(made)),
+                         this);
+        return;
     }
     Q_EMIT exitRequested();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/league_layout.h"
 #include "shell/reports/report_runner.h"
 
 #include <QMainWindow>
@@ -70,7 +71,8 @@ Q_SIGNALS:
     // here, and the status bar is read again after it.
     void firstPainted();
 
-    // "&Exit": the program is to end at once, without any closing steps.
+    // "&Exit", or a new season folder opened in this one's place: the program is to end at once,
+    // without any closing steps.
     void exitRequested();
 
 protected:
@@ -88,8 +90,15 @@ private:
     // Once the action that committed has ended (and written GTL.tv after its commit), the status
     // bar and the posted-games list read the season again.
     void readSeasonAgainSoon();
+    // A restore may bring a season of the other league: the status bar says which one the
+    // season follows, and the screens laid out for the former one are closed.
+    void followLeague();
+    void showLeague();
     // "&Exit": asks first only when Enter Statistics holds figures typed and not saved.
     void exitProgram();
+    bool mayEnd();
+    // File > New Season Folder: makes the season and, when the user wants it, opens it in place of this one.
+    void newSeasonFolder();
     void reconcileBookmark();
     QAction* command(const char* objectName, const QString& caption);
     void setMainCommandsEnabled(bool enabled);
@@ -117,6 +126,7 @@ private:
     QLabel* m_statusProgress = nullptr;
     QLabel* m_statusReadOnly = nullptr;
     QLabel* m_statusLeague = nullptr; // the league the season follows
+    common::League m_league = common::League::Y1997;
     std::map<Screen, QPointer<QWidget>> m_open;
     // Keeps Team Matchup's forecast fitted from one opening to the next while tv.db is unchanged.
     std::unique_ptr<forecast::WeekForecaster> m_forecaster;

@@ -14,13 +14,14 @@ void placeInTwips(QWidget* widget, double left, double top, double width, double
 
 void setUpCellGrid(QTableWidget* grid, int rows, int columns, const CellMaker& makeCell)
 {
-    grid->setRowCount(rows);
-    grid->setColumnCount(columns);
     // The narrow score and spacer columns and the short rows are below the headers' default minimum.
+    // Hidden before the rows and columns come, the headers never measure their sections.
     for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
         header->setMinimumSectionSize(1);
         header->hide();
     }
+    grid->setRowCount(rows);
+    grid->setColumnCount(columns);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);

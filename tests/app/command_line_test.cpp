@@ -119,7 +119,8 @@ void PrintTo(const FolderChoice& choice, std::ostream* os)
 const FolderChoice kFolderChoices[] = {
     {"WorkingFolderWhenStartedPlainly", {}, "work"},
     {"DataDirCreatedWhenMissing", {"--data-dir", "{tmp}/seasons/2026"}, "seasons/2026"},
-    {"UserDataDirUnderXdgDataHome", {"--user-data-dir"}, "xdg/Tallyvane"},
+    // Without --league, a first start on the user's own data folder asks which league first.
+    {"UserDataDirUnderXdgDataHome", {"--user-data-dir", "--league", "current"}, "xdg/Tallyvane"},
 };
 
 class StartKeepsTheSeason : public ::testing::TestWithParam<FolderChoice> {};

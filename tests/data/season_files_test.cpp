@@ -1,10 +1,13 @@
 #include "data/added_columns.h"
+#include "data/bookmark_commit.h"
 #include "data/season_files.h"
 #include "data/season_store.h"
 #include "support/temp_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
@@ -118,6 +121,58 @@ namespace {
 
 // An existing file keeps the table it was made with: the list must name the columns a file
 // made before it holds, in their order.
+// A live file padded far beyond any season's (sparse, so the test writes next to nothing).
+struct Oversized {
+    const char* name;
+    const char* file;
+    qint64 size;
+    const char* refusal; // in the read-only opening's text; empty: the files stay writable
+};
+
+void PrintTo(const Oversized& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const Oversized kOversized[] = {
+    {"SeasonOfTwoGigabytes", "tv.db", qint64{2} << 30,
+     "tv.db is larger than 8 MB, far beyond any season's file, and has not been checked"},
+    {"HistoryJustOverTheLimit", "Teamhist.db", 8 * 1024 * 1024 + 1,
+     "Teamhist.db is larger than 8 MB, far beyond any season's file, and has not been checked"},
+    // Only a few bytes are read of it, and it is written again from tv.db's record.
+    {"BookmarkOfAMegabyte", "GTL.tv", 1024 * 1024, ""},
+};
+
+class OversizedLiveFile : public tv::test::DataFolderTest, public ::testing::WithParamInterface<Oversized> {};
+
+TEST_P(OversizedLiveFile, OpensReadOnlyNamingTheLimitAndIsNeverWritten)
+{
+    const Oversized& c = GetParam();
+    closeStore();
+    const QString padded = path(QLatin1String(c.file));
+    {
+        QFile file(padded);
+        ASSERT_TRUE(file.resize(c.size));
+    }
+    const QDateTime modified = QFileInfo(padded).lastModified();
+    reopenStore();
+
+    EXPECT_EQ(store().teamNames().size(), 30);
+    if (*c.refusal == '\0') {
+        EXPECT_EQ(store().writeRefusal(), "");
+        EXPECT_EQ(reconcileBookmarkFile(store(), bookmark()).isEmpty(), false);
+        EXPECT_EQ(bookmark().read().bookmark, store().recordedBookmark()->bookmark);
+        return;
+    }
+    EXPECT_TRUE(store().writeRefusal().contains(QLatin1String(c.refusal))) << store().writeRefusal().toStdString();
+    closeStore();
+    EXPECT_EQ(QFileInfo(padded).size(), c.size);
+    EXPECT_EQ(QFileInfo(padded).lastModified(), modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OversizedLiveFile, ::testing::ValuesIn(kOversized),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(AddedColumns, NameTheColumnsOfTheTablesAsTheFilesHoldThem)
 {
     QTemporaryDir dir;

@@ -66,6 +66,9 @@ protected:
         bookmark().write({1, 1});
         const Confirm yes = [](const QString&, bool) { return true; };
         if (before == Before::TwoTeamsNamedRams) {
+            // Renamed behind the open store, whose checks have passed; an opening would refuse
+            // the history table left without its team.
+            store().completeOpeningChecks();
             SQLite::Database db(path(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
             db.exec("UPDATE TeamInformation SET TeamName = 'Arizona Rams' WHERE TeamName = 'Arizona Cardinals'");
         }

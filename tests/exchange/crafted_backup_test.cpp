@@ -1,16 +1,21 @@
 #include "exchange/data_actions.h"
+#include "exchange/data_commands.h"
 #include "exchange/season_backup.h"
 #include "exchange_test_support.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
 
+#include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -179,6 +184,72 @@ TEST_F(CraftedBackupTest, AHostileTriggerInTheLiveFilesOpensThemReadOnlyAndNever
     closeStore();
     EXPECT_EQ(snapshotFiles(), before);
 }
+
+// The crafted history files, swapped into a backup after the restore has looked at it: the
+// program is stopped once it has read the backup's tv.db for its copy (strace, skipped without
+// it), the crafted Teamhist.db is renamed into the backup, and the program goes on.
+class SwappedWhileCopied : public CraftedBackupTest {};
+
+// The crafted backups whose fault is in Teamhist.db alone.
+std::vector<CraftedBackup> craftedHistories()
+{
+    std::vector<CraftedBackup> histories;
+    for (const CraftedBackup& crafted : kCrafted) {
+        if (QLatin1String(crafted.reason).startsWith(QLatin1String("Teamhist.db")))
+            histories.push_back(crafted);
+    }
+    return histories;
+}
+
+// The pid strace's record names as stopped by the signal it sent; 0 while there is none.
+qint64 stoppedProcess(const QString& record)
+{
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.contains("--- stopped by SIGSTOP ---"))
+            return line.split(' ').front().toLongLong();
+    }
+    return 0;
+}
+
+TEST_P(SwappedWhileCopied, IsRefusedFromItsCopyAndTheSeasonIsUnchanged)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    const QString backup = backUpSeason(store(), m_backups.path()).folder;
+    const QString crafted = m_outside.filePath("crafted");
+    QDir().mkpath(crafted);
+    for (const char* name : {"tv.db", "Teamhist.db"})
+        ASSERT_TRUE(QFile::copy(in(backup, name), in(crafted, name)));
+    GetParam().craft(crafted, m_outside.path());
+    closeStore();
+    const QByteArray before = snapshotFiles();
+
+    const QString record = m_outside.filePath("record");
+    QProcess restore;
+    restore.start(strace, {"-f", "-qq", "-o", record, "-P", in(backup, "tv.db"), "-e", "trace=read", "-e",
+                           "inject=read:signal=SIGSTOP:when=1", QStringLiteral(TV_PROGRAM), "--data-dir", folder(),
+                           "--restore", backup, "--yes"});
+    qint64 program = 0;
+    while (program == 0 && !restore.waitForFinished(10))
+        program = stoppedProcess(record);
+    ASSERT_NE(program, 0) << restore.readAllStandardError().toStdString();
+    ASSERT_EQ(std::rename(qPrintable(in(crafted, "Teamhist.db")), qPrintable(in(backup, "Teamhist.db"))), 0);
+    ::kill(static_cast<pid_t>(program), SIGCONT);
+    ASSERT_TRUE(restore.waitForFinished(60'000));
+
+    const QString said = QString::fromLocal8Bit(restore.readAllStandardError());
+    EXPECT_EQ(restore.exitCode(), kRefusedExitCode) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("are not the ones that were checked"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String(GetParam().reason))) << said.toStdString();
+    EXPECT_EQ(snapshotFiles(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, SwappedWhileCopied, ::testing::ValuesIn(craftedHistories()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv::exchange

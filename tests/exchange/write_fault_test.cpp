@@ -156,10 +156,9 @@ void PrintTo(const WriteFaultCase& c, std::ostream* os)
 }
 
 // A season with the 1997 schedule and its first week posted, opened through the failing VFS.
-class FailingWrite : public tv::test::DataFolderTest,
-                     public ::testing::WithParamInterface<std::tuple<Command, WriteFaultCase>> {
+class SeasonOnAFailingDisk : public tv::test::DataFolderTest {
 protected:
-    FailingWrite()
+    SeasonOnAFailingDisk()
     {
         reopenStore();
         EXPECT_TRUE(test::writeFile(path("week1.csv"), resultsOfWeek(1)));
@@ -169,11 +168,39 @@ protected:
                   ActionResult::Status::Done);
         EXPECT_EQ(importResultsFile(store(), bookmark(), path("week1.csv"), {}, [](int, int) {}).status,
                   ActionResult::Status::Done);
+        m_before = test::contentsOf(store());
+        m_generation = store().recordedBookmark()->generation;
     }
-    ~FailingWrite() override { closeStore(); }
+    ~SeasonOnAFailingDisk() override { closeStore(); }
+
+    Said run(const Command& command) { return command.run({store(), bookmark(), folder()}); }
+
+    // What the command said is what the files hold at the next opening: the change in all of
+    // them or in none, GTL.tv following tv.db, and a whole season that may be written.
+    void expectTheFilesAgreeWith(const Said& said)
+    {
+        EXPECT_FALSE(said.text.contains(QStringLiteral("Unknown error"))) << said.text.toStdString();
+        reopenStore();
+        EXPECT_EQ(store().writeRefusal(), "");
+        const auto recorded = store().recordedBookmark();
+        ASSERT_TRUE(recorded);
+        const bool changed = recorded->generation > m_generation;
+        if (!said.unknown()) {
+            EXPECT_EQ(changed, said.saved) << said.text.toStdString();
+        }
+        EXPECT_EQ(test::contentsOf(store()) != m_before, changed);
+        EXPECT_EQ(bookmark().read().bookmark, recorded->bookmark);
+    }
 
     ::tv::test::FailingVfs m_vfs;
+
+private:
+    QString m_before;
+    std::int64_t m_generation = 0;
 };
+
+class FailingWrite : public SeasonOnAFailingDisk,
+                     public ::testing::WithParamInterface<std::tuple<Command, WriteFaultCase>> {};
 
 // Each file SQLite writes, failing at its first write or a later one, or at a sync.
 const WriteFaultCase kFaults[] = {
@@ -194,44 +221,60 @@ const WriteFaultCase kFaults[] = {
     {{"tv.db-mj", 1, Kind::SyncError}, "SuperJournalSyncError"},
 };
 
-// Whatever write fails, the command says what became of the change, a full disk by name, and
-// the files agree afterwards: the change is in all of them or in none, GTL.tv follows tv.db,
-// and the next opening finds a whole season it may write.
+// Whatever write fails, the command says what became of the change, a full disk by name.
 TEST_P(FailingWrite, TheCommandSaysWhatBecameOfTheChangeAndTheFilesAgree)
 {
     const auto& [command, fault] = GetParam();
-    const QString before = test::contentsOf(store());
-    const std::int64_t generation = store().recordedBookmark()->generation;
-
     m_vfs.arm(fault);
-    const Said said = command.run({store(), bookmark(), folder()});
+    const Said said = run(command);
     const bool fired = m_vfs.fired();
     m_vfs.disarm();
 
-    EXPECT_FALSE(said.text.contains(QStringLiteral("Unknown error"))) << said.text.toStdString();
     if (fired && fault.kind == Kind::DiskFull && !said.saved) {
         EXPECT_TRUE(said.text.contains(QStringLiteral("the disk is full"))) << said.text.toStdString();
     }
-
-    reopenStore();
-    EXPECT_EQ(store().writeRefusal(), "");
-    const auto recorded = store().recordedBookmark();
-    ASSERT_TRUE(recorded);
-    const bool changed = recorded->generation > generation;
-    if (!said.unknown()) {
-        EXPECT_EQ(changed, said.saved) << said.text.toStdString();
-    }
-    EXPECT_EQ(test::contentsOf(store()) != before, changed);
-    EXPECT_EQ(bookmark().read().bookmark, recorded->bookmark);
     if (!fired) {
         EXPECT_TRUE(said.saved) << said.text.toStdString();
     }
+    expectTheFilesAgreeWith(said);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailingWrite,
                          ::testing::Combine(::testing::ValuesIn(kCommands), ::testing::ValuesIn(kFaults)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+// The commit over both files fails on either side of its commit point, where the outcome can
+// only be known by looking at the files afterwards.
+class FailingCommit : public SeasonOnAFailingDisk,
+                      public ::testing::WithParamInterface<std::tuple<Command, ::tv::test::CommitFault>> {};
+
+TEST_P(FailingCommit, TheCommandSaysWhatTheFilesHold)
+{
+    const auto& [command, fault] = GetParam();
+    m_vfs.arm(fault);
+    const Said said = run(command);
+    const bool fired = m_vfs.fired();
+    m_vfs.disarm();
+
+    const bool lands = !fired || fault == ::tv::test::CommitFault::AfterTheCommitPoint;
+    EXPECT_EQ(said.saved, lands) << said.text.toStdString();
+    if (fired) {
+        EXPECT_TRUE(said.text.contains(QStringLiteral("disk I/O error"))) << said.text.toStdString();
+    }
+    expectTheFilesAgreeWith(said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commits, FailingCommit,
+                         ::testing::Combine(::testing::ValuesIn(kCommands),
+                                            ::testing::Values(::tv::test::CommitFault::BeforeTheCommitPoint,
+                                                              ::tv::test::CommitFault::AfterTheCommitPoint)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) == ::tv::test::CommitFault::AfterTheCommitPoint
+                                         ? "_ErrorAfterTheCommitPoint"
+                                         : "_ErrorBeforeTheCommitPoint");
                          });
 
 } // namespace

@@ -47,11 +47,26 @@ QString plainText(const QString& html)
     return document.toPlainText().simplified();
 }
 
-const std::set<QString> kScreenPages{
-    "main_window.html",   "schedule_entry.html",  "enter_statistics.html", "team_matchup.html",   "standings.html",
-    "weekly_scores.html", "weather_manager.html", "line_manager.html",     "reset.html",          "reports.html",
-    "about.html",         "posted_games.html",    "import_schedule.html",  "import_results.html", "export_season.html",
-    "backup.html",        "restore.html",         "season_outlook.html"};
+const std::set<QString> kScreenPages{"main_window.html",
+                                     "schedule_entry.html",
+                                     "enter_statistics.html",
+                                     "team_matchup.html",
+                                     "standings.html",
+                                     "weekly_scores.html",
+                                     "weather_manager.html",
+                                     "line_manager.html",
+                                     "reset.html",
+                                     "reports.html",
+                                     "about.html",
+                                     "posted_games.html",
+                                     "import_schedule.html",
+                                     "import_results.html",
+                                     "export_season.html",
+                                     "backup.html",
+                                     "restore.html",
+                                     "season_outlook.html",
+                                     "league.html",
+                                     "new_season_folder.html"};
 
 TEST(HelpWindow, OpensAtTheIndexAndComesBackToIt)
 {
@@ -180,7 +195,16 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"backup.html", "The season was not backed up:"},
         MessageCase{"restore.html", "The season was not restored:"},
         MessageCase{"restore.html", "is not a backup of a season"},
-        MessageCase{"reset.html", "Reset the season without a backup?"}),
+        MessageCase{"reset.html", "Reset the season without a backup?"},
+        MessageCase{"new_season_folder.html", "is not empty. A new season needs a folder of its own: choose an "
+                                              "empty folder, or make a new one. Nothing has been written."},
+        MessageCase{"new_season_folder.html", "already holds a season."},
+        MessageCase{"new_season_folder.html", "is a file, not a folder."},
+        MessageCase{"new_season_folder.html", "Type the whole path of the folder for the new season"},
+        MessageCase{"new_season_folder.html", "Open it now?"},
+        MessageCase{"new_season_folder.html", "Tallyvane could not be started on the new season."},
+        MessageCase{"league.html", "creates a season only in a folder that holds none."},
+        MessageCase{"league.html", "--league takes 1997 or current"}),
 
     [](const auto& info) {
         std::string name = std::string(info.param.page).substr(0, std::string(info.param.page).find('.')) +
