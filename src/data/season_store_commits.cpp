@@ -1,6 +1,7 @@
 #include "data/added_columns.h"
 #include "data/schema.h"
 #include "data/season_store.h"
+#include "data/season_store_query.h"
 
 #include <QDir>
 
@@ -19,23 +20,9 @@ const std::string& recordedBookmarkQuery()
     return sql;
 }
 
-} // namespace
-
-bool SeasonStore::hasScore(int week, const QString& away, const QString& home) const
+// The record in the first row of `query` (recordedBookmarkQuery()), when there is one.
+std::optional<RecordedBookmark> recordIn(SQLite::Statement& query)
 {
-    SQLite::Statement query(db(), "SELECT 1 FROM scores WHERE Week = ? AND Teamaway = ? AND Teamhome = ? LIMIT 1");
-    query.bind(1, week);
-    query.bind(2, away.toStdString());
-    query.bind(3, home.toStdString());
-    return query.executeStep();
-}
-
-std::optional<RecordedBookmark> readRecordedBookmark(SQLite::Database& db)
-{
-    // A file opened read-only keeps the tables it has: an old one has no record.
-    if (!db.tableExists("EntryBookmark"))
-        return std::nullopt;
-    SQLite::Statement query(db, recordedBookmarkQuery());
     if (!query.executeStep())
         return std::nullopt;
     RecordedBookmark recorded;
@@ -48,15 +35,25 @@ std::optional<RecordedBookmark> readRecordedBookmark(SQLite::Database& db)
     return recorded;
 }
 
-std::int64_t writeRecordedBookmark(SQLite::Database& db, const Bookmark& next, BookmarkChange change)
+constexpr const char* kRecordTableQuery = "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = "
+                                          "'EntryBookmark'";
+constexpr const char* kRecordRemoval = "DELETE FROM EntryBookmark";
+
+const std::string& recordInsertion()
 {
-    const std::optional<RecordedBookmark> current = readRecordedBookmark(db);
+    static const std::string sql = rowInsertion("INSERT", "EntryBookmark", bookmarkColumns());
+    return sql;
+}
+
+// Binds to `insert` (recordInsertion()) the record of `next` following `current`; returns its
+// generation.
+std::int64_t bindRecord(SQLite::Statement& insert, const std::optional<RecordedBookmark>& current, const Bookmark& next,
+                        BookmarkChange change)
+{
     // A hand edit is already in GTL.tv: no file write can lag behind it.
     const std::optional<Bookmark> previous =
         current && change != BookmarkChange::Edited ? std::optional(current->bookmark) : std::nullopt;
     const std::int64_t generation = current ? current->generation + 1 : 1;
-    db.exec("DELETE FROM EntryBookmark");
-    SQLite::Statement insert(db, rowInsertion("INSERT", "EntryBookmark", bookmarkColumns()));
     insert.bind(1, next.week);
     insert.bind(2, next.game);
     if (previous) {
@@ -65,19 +62,57 @@ std::int64_t writeRecordedBookmark(SQLite::Database& db, const Bookmark& next, B
     }
     insert.bind(5, changeText(change).toStdString());
     insert.bind(6, static_cast<int64_t>(generation));
+    return generation;
+}
+
+} // namespace
+
+bool SeasonStore::hasScore(int week, const QString& away, const QString& home) const
+{
+    Query query = prepare("SELECT 1 FROM scores WHERE Week = ? AND Teamaway = ? AND Teamhome = ? LIMIT 1");
+    query->bind(1, week);
+    query->bind(2, away.toStdString());
+    query->bind(3, home.toStdString());
+    return query->executeStep();
+}
+
+std::optional<RecordedBookmark> readRecordedBookmark(SQLite::Database& db)
+{
+    // A file opened read-only keeps the tables it has: an old one has no record.
+    if (!db.tableExists("EntryBookmark"))
+        return std::nullopt;
+    SQLite::Statement query(db, recordedBookmarkQuery());
+    return recordIn(query);
+}
+
+std::int64_t writeRecordedBookmark(SQLite::Database& db, const Bookmark& next, BookmarkChange change)
+{
+    const std::optional<RecordedBookmark> current = readRecordedBookmark(db);
+    db.exec(kRecordRemoval);
+    SQLite::Statement insert(db, recordInsertion());
+    const std::int64_t generation = bindRecord(insert, current, next, change);
     insert.exec();
     return generation;
 }
 
+// As readRecordedBookmark() and writeRecordedBookmark(), through the statements kept for the
+// next Save.
 std::optional<RecordedBookmark> SeasonStore::recordedBookmark() const
 {
-    return readRecordedBookmark(db());
+    if (!prepare(kRecordTableQuery)->executeStep())
+        return std::nullopt;
+    return recordIn(*prepare(recordedBookmarkQuery()));
 }
 
 std::int64_t SeasonStore::recordBookmark(const Bookmark& next, BookmarkChange change)
 {
     requireWritable();
-    return writeRecordedBookmark(db(), next, change);
+    const std::optional<RecordedBookmark> current = recordedBookmark();
+    prepare(kRecordRemoval)->exec();
+    Query insert = prepare(recordInsertion());
+    const std::int64_t generation = bindRecord(*insert, current, next, change);
+    insert->exec();
+    return generation;
 }
 
 } // namespace tv::data

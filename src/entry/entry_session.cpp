@@ -118,19 +118,33 @@ EntryStep EntrySession::save(const BoxEntries& entries)
     const auto checked = checkEntries(entries, m_away, m_home);
     if (const auto* refusal = std::get_if<Refusal>(&checked))
         return refusedStep(*refusal);
-    if (auto moved = movedOn())
-        return *moved;
 
     Advance advance;
     data::CommittedChange committed;
-    try {
-        committed = data::commitWithBookmark(m_store, m_bookmark, data::BookmarkChange::Posting, [&] {
-            postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked), m_game});
-            advance = advanceFrom(m_row, m_game);
-            return advance.bookmark;
-        });
-    } catch (const std::exception& e) {
-        return notSaved(reason(e));
+    // Whether the game is still the next one is read in the posting's own transaction, so that
+    // nothing changes between the look and the posting. A bookmark out of order is first put
+    // right by movedOn(), outside it; the posting is then tried once more.
+    struct NoLongerNext {};
+    for (bool reconciled = false;; reconciled = true) {
+        try {
+            committed = data::commitWithBookmark(m_store, m_bookmark, data::BookmarkChange::Posting, [&] {
+                if (!reconciled && !bookmarkInOrder())
+                    throw NoLongerNext();
+                if (!whyNoLongerNext().isEmpty())
+                    throw NoLongerNext();
+                postGame(m_store, {m_row.week, m_away, m_home, std::get<BoxScore>(checked), m_game});
+                advance = advanceFrom(m_row, m_game);
+                return advance.bookmark;
+            });
+            break;
+        } catch (const NoLongerNext&) {
+            if (auto moved = movedOn())
+                return *moved;
+            if (reconciled)
+                return notSaved(QStringLiteral("the next game to enter could not be found out"));
+        } catch (const std::exception& e) {
+            return notSaved(reason(e));
+        }
     }
     switch (committed.outcome) {
     case data::CommitOutcome::NotSaved:
@@ -159,25 +173,34 @@ EntryStep EntrySession::notSaved(const QString& why) const
 
 // Another screen or program may have moved the bookmark or changed the slot since the game
 // was shown; the entries are then kept and the game that is next now is shown.
+bool EntrySession::bookmarkInOrder() const
+{
+    return data::reconcileBookmark(m_bookmark.read(), m_store.recordedBookmark()).action == data::BookmarkAction::None;
+}
+
+QString EntrySession::whyNoLongerNext() const
+{
+    std::optional<data::Bookmark> next;
+    if (const auto recorded = m_store.recordedBookmark())
+        next = recorded->bookmark;
+    else if (const data::BookmarkReading file = m_bookmark.read(); file.status == data::BookmarkStatus::Read)
+        next = file.bookmark;
+    if (next != data::Bookmark{m_row.week, m_game}) {
+        return next ? QStringLiteral("the entry bookmark now names week %1, game %2").arg(next->week).arg(next->game)
+                    : QStringLiteral("the entry bookmark no longer names a game");
+    }
+    const auto row = m_store.week(m_row.position);
+    if (!row || row->week != m_row.week || row->away(m_game) != m_away || row->home(m_game) != m_home)
+        return QStringLiteral("the schedule no longer has this game in its slot");
+    return {};
+}
+
 std::optional<EntryStep> EntrySession::movedOn()
 {
     const QString note = data::reconcileBookmarkFile(m_store, m_bookmark);
-    const auto recorded = m_store.recordedBookmark();
-    const data::BookmarkReading file = m_bookmark.read();
-    const std::optional<data::Bookmark> next = recorded ? std::optional(recorded->bookmark)
-                                               : file.status == data::BookmarkStatus::Read
-                                                   ? std::optional(file.bookmark)
-                                                   : std::nullopt;
-    const auto row = m_store.week(m_row.position);
-    QString why;
-    if (next != data::Bookmark{m_row.week, m_game}) {
-        why = next ? QStringLiteral("the entry bookmark now names week %1, game %2").arg(next->week).arg(next->game)
-                   : QStringLiteral("the entry bookmark no longer names a game");
-    } else if (!row || row->week != m_row.week || row->away(m_game) != m_away || row->home(m_game) != m_home) {
-        why = QStringLiteral("the schedule no longer has this game in its slot");
-    } else {
+    const QString why = whyNoLongerNext();
+    if (why.isEmpty())
         return std::nullopt;
-    }
     EntryStep step;
     if (!note.isEmpty())
         step.messages.push_back(ui::information(note));

@@ -46,6 +46,10 @@ private:
     std::optional<ui::Message> bookmarkProblem(const data::BookmarkReading& reading) const;
     std::optional<data::Bookmark> mendedBookmark(const data::Bookmark& bookmark) const;
     ui::Message bookmarkNotWritten(const data::Bookmark& bookmark) const;
+    // GTL.tv and the recorded bookmark agree (data::reconcileBookmark() has nothing to do).
+    bool bookmarkInOrder() const;
+    // Why the game shown is no longer the next game to enter; empty while it is.
+    QString whyNoLongerNext() const;
     std::optional<EntryStep> movedOn();
     EntryStep notSaved(const QString& why) const;
     EntryStep moveOn(const Advance& advance, const data::CommittedChange& committed);

@@ -96,13 +96,17 @@ QStringList ReportSeasonTest::pdfPages(const QString& pdfPath)
 
 QStringList ReportSeasonTest::renderedPages(const shell::Report& report, QPageSize::PageSizeId paper)
 {
-    const QString pdf = path(QStringLiteral("report-%1.pdf").arg(int(paper)));
+    return reportPages(report, paper, path(QStringLiteral("report-%1.pdf").arg(int(paper))));
+}
+
+QStringList reportPages(const shell::Report& report, QPageSize::PageSizeId paper, const QString& pdfPath)
+{
     const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, QMarginsF());
-    if (!shell::saveReportPdf(report, pdf, shell::reportPageLayout(layout))) {
-        ADD_FAILURE() << "the report could not be written to " << pdf.toStdString();
+    if (!shell::saveReportPdf(report, pdfPath, shell::reportPageLayout(layout))) {
+        ADD_FAILURE() << "the report could not be written to " << pdfPath.toStdString();
         return {};
     }
-    return pdfPages(pdf);
+    return ReportSeasonTest::pdfPages(pdfPath);
 }
 
 QStringList cells(const QString& line)

@@ -16,13 +16,19 @@ class ReportSeasonTest : public DataFolderTest {
 protected:
     ReportSeasonTest();
 
+public:
     // The text of a PDF file, one entry per page, as pdftotext lays it out, NFKC-normalised.
     static QStringList pdfPages(const QString& pdfPath);
+
+protected:
     // The report laid out on `paper` and read back.
     QStringList renderedPages(const shell::Report& report, QPageSize::PageSizeId paper);
 
     static const std::vector<std::pair<QString, QString>>& weekOneGames();
 };
+
+// `report` laid out on `paper` into the PDF file `pdfPath` and read back, one entry per page.
+QStringList reportPages(const shell::Report& report, QPageSize::PageSizeId paper, const QString& pdfPath);
 
 // Splits one line of a laid-out table into its cells (cells stand two or more spaces apart).
 QStringList cells(const QString& line);
