@@ -6,6 +6,9 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <map>
+#include <string_view>
+
 namespace tv::data {
 namespace {
 
@@ -27,6 +30,22 @@ QString text(const SQLite::Column& column)
 {
     return QString::fromStdString(column.getString());
 }
+
+// Team names as read once: a season's rows name the same few teams again and again.
+class SharedNames {
+public:
+    const QString& operator()(const SQLite::Column& column)
+    {
+        const std::string_view name(column.getText(), static_cast<std::size_t>(column.getBytes()));
+        auto known = m_names.find(name);
+        if (known == m_names.end())
+            known = m_names.emplace(std::string(name), QString::fromUtf8(name.data(), std::ssize(name))).first;
+        return known->second;
+    }
+
+private:
+    std::map<std::string, QString, std::less<>> m_names;
+};
 
 StoredGame readEntry(SQLite::Statement& query, int first)
 {
@@ -118,6 +137,29 @@ std::vector<PostedGame> SeasonStore::postedGames() const
                       text(query->getColumn(4)), query->getColumn(5).getInt64()};
         if (!query->getColumn(6).isNull())
             game.entry = readEntry(*query, 6);
+        games.push_back(std::move(game));
+    }
+    return games;
+}
+
+std::vector<PostedScore> SeasonStore::postedScores() const
+{
+    static const std::string withEntries =
+        std::string("SELECT s.rowid, s.Week, s.Teamaway, s.awayscore, s.Teamhome, s.homescore, g.Game FROM scores s "
+                    "LEFT JOIN GameBox g ON ") +
+        kMatchingEntry + " ORDER BY s.rowid";
+    Query query = prepare(holdsEntryTable() ? withEntries
+                                            : "SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore, NULL FROM "
+                                              "scores ORDER BY rowid");
+    SharedNames name;
+    std::vector<PostedScore> games;
+    while (query->executeStep()) {
+        PostedScore game{query->getColumn(0).getInt64(),
+                         {query->getColumn(1).getInt(), name(query->getColumn(2)), query->getColumn(3).getInt64(),
+                          name(query->getColumn(4)), query->getColumn(5).getInt64()},
+                         std::nullopt};
+        if (const SQLite::Column number = query->getColumn(6); !number.isNull())
+            game.entryGame = number.getInt();
         games.push_back(std::move(game));
     }
     return games;
