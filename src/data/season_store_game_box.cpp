@@ -2,12 +2,10 @@
 #include "data/added_columns.h"
 #include "data/season_store.h"
 #include "data/season_store_query.h"
+#include "data/shared_names.h"
 #include "data/stored_game.h"
 
 #include <SQLiteCpp/Database.h>
-
-#include <map>
-#include <string_view>
 
 namespace tv::data {
 namespace {
@@ -30,22 +28,6 @@ QString text(const SQLite::Column& column)
 {
     return QString::fromStdString(column.getString());
 }
-
-// Team names as read once: a season's rows name the same few teams again and again.
-class SharedNames {
-public:
-    const QString& operator()(const SQLite::Column& column)
-    {
-        const std::string_view name(column.getText(), static_cast<std::size_t>(column.getBytes()));
-        auto known = m_names.find(name);
-        if (known == m_names.end())
-            known = m_names.emplace(std::string(name), QString::fromUtf8(name.data(), std::ssize(name))).first;
-        return known->second;
-    }
-
-private:
-    std::map<std::string, QString, std::less<>> m_names;
-};
 
 StoredGame readEntry(SQLite::Statement& query, int first)
 {
