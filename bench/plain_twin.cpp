@@ -319,13 +319,27 @@ void openingBesidePlain(benchmark::State& state, const std::function<std::unique
     double screenSeconds = 0;
     double plainSeconds = 0;
     double laidOutSeconds = 0;
+    // Whichever opens right after another finds the same Qt code and data warm: each takes
+    // each place in turn.
+    int first = 0;
     for (auto _ : state) {
         std::unique_ptr<QWidget> screen;
         std::unique_ptr<QWidget> plain;
         std::unique_ptr<QWidget> laidOut;
-        const double opened = openScreen(open, screen);
-        plainSeconds += openPlain(*model, plain);
-        laidOutSeconds += openLaidOut(*model, laidOut);
+        double opened = 0;
+        for (int i = 0; i < 3; ++i) {
+            switch ((first + i) % 3) {
+            case 0:
+                opened = openScreen(open, screen);
+                break;
+            case 1:
+                plainSeconds += openPlain(*model, plain);
+                break;
+            default:
+                laidOutSeconds += openLaidOut(*model, laidOut);
+            }
+        }
+        first = (first + 1) % 3;
         state.SetIterationTime(opened);
         screenSeconds += opened;
         state.PauseTiming();

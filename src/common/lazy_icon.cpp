@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include <optional>
 
@@ -43,15 +44,25 @@ private:
         const bool large = scale > 1;
         std::optional<QIcon>& icon = large ? m_large : m_small;
         if (!icon) {
-            const QString large2x = QString(m_path).insert(m_path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-            QPixmap image;
-            if (large && image.load(large2x, "PNG"))
-                image.setDevicePixelRatio(2);
-            else
-                image.load(m_path, "PNG");
-            icon = QIcon(image);
+            icon = QIcon(image(large));
         }
         return *icon;
+    }
+
+    // Kept in the pixmap cache, so that the icons of a window opened again are read once.
+    QPixmap image(bool large) const
+    {
+        const QString large2x = QString(m_path).insert(m_path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        const QString key = QStringLiteral("tv-lazy-icon:") + (large ? large2x : m_path);
+        QPixmap image;
+        if (QPixmapCache::find(key, &image))
+            return image;
+        if (large && image.load(large2x, "PNG"))
+            image.setDevicePixelRatio(2);
+        else
+            image.load(m_path, "PNG");
+        QPixmapCache::insert(key, image);
+        return image;
     }
 
     QString m_path;

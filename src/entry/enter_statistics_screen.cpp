@@ -82,13 +82,6 @@ EnterStatisticsScreen::EnterStatisticsScreen(std::unique_ptr<GameEntry> session,
 
 void EnterStatisticsScreen::buildLayout()
 {
-    // The page goes into its scroll area while still empty: the area lays out and shows what it
-    // is given, and the form is laid out once, when the screen is first shown.
-    auto* page = new QWidget;
-    auto* area = new QScrollArea(this);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setWidget(page);
     m_weekLabel = label(QStringLiteral("Label26"), QStringLiteral("1"), this);
     m_gameLabel = label(QStringLiteral("Label23"), QStringLiteral("1"), this);
     m_save = new QPushButton(QStringLiteral("&Save"), this);
@@ -124,6 +117,7 @@ void EnterStatisticsScreen::buildLayout()
     formLayout->setSpacing(ui::twips(30));
     formLayout->addLayout(strip);
     formLayout->addLayout(frames);
+    auto* page = new QWidget;
     auto* pageLayout = new QGridLayout(page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(form, 0, 1);
@@ -131,6 +125,10 @@ void EnterStatisticsScreen::buildLayout()
     pageLayout->setColumnStretch(1, 1000);
     pageLayout->setColumnStretch(2, 1);
     pageLayout->setRowStretch(1, 1);
+    auto* area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
     connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
         if (now && area->widget()->isAncestorOf(now))
             area->ensureWidgetVisible(now);

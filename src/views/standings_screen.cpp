@@ -1,5 +1,6 @@
 #include "views/standings_screen.h"
 
+#include "common/lazy_icon.h"
 #include "common/league_layout.h"
 #include "common/messenger.h"
 #include "common/placement.h"
@@ -9,7 +10,6 @@
 #include "views/division_table.h"
 
 #include <QFontMetrics>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -47,17 +47,23 @@ constexpr double kTeamColumnTwips = 1900;
 constexpr double kGridPointSize = 7.8;
 constexpr int kCellPadding = 6;
 
-// Dark grey shows only where the grid runs past its cells. The cells paint their own colours,
-// which keeps them readable in the disabled panel; the lines are black round the header cells
-// and light grey between the others.
+// The panel is white; its grid takes the grid's font and colours from it, set before the grid
+// and its parts are made. Dark grey shows only where the grid runs past its cells.
+void stylePanel(QLabel* panel)
+{
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, QColor(128, 128, 128));
+    panel->setPalette(palette);
+    QFont font = panel->font();
+    font.setPointSizeF(kGridPointSize);
+    panel->setFont(font);
+}
+
+// The cells paint their own colours, which keeps them readable in the disabled panel; the
+// lines are black round the header cells and light grey between the others.
 void styleGrid(QTableWidget* grid)
 {
-    QFont font = grid->font();
-    font.setPointSizeF(kGridPointSize);
-    grid->setFont(font);
-    QPalette palette = grid->palette();
-    palette.setColor(QPalette::Base, QColor(128, 128, 128));
-    grid->setPalette(palette);
     grid->setShowGrid(false);
     grid->setItemDelegate(new CellLinesDelegate(Qt::black, QColor(192, 192, 192), grid));
 }
@@ -119,13 +125,13 @@ void StandingsScreen::buildControls(const DivisionTables& tables)
 {
     m_nfcButton = new QPushButton(this);
     m_nfcButton->setObjectName(QStringLiteral("SSCommand1"));
-    m_nfcButton->setIcon(QIcon(QStringLiteral(":/views/nfc.png")));
+    m_nfcButton->setIcon(ui::lazyIcon(QStringLiteral(":/views/nfc.png")));
     m_nfcButton->setAccessibleName(QStringLiteral("NFC"));
     placeInTwips(m_nfcButton, 3072, 24, 828, 468);
 
     m_afcButton = new QPushButton(this);
     m_afcButton->setObjectName(QStringLiteral("SSCommand2"));
-    m_afcButton->setIcon(QIcon(QStringLiteral(":/views/afc.png")));
+    m_afcButton->setIcon(ui::lazyIcon(QStringLiteral(":/views/afc.png")));
     m_afcButton->setAccessibleName(QStringLiteral("AFC"));
     placeInTwips(m_afcButton, 3888, 24, 828, 468);
 
@@ -139,9 +145,7 @@ void StandingsScreen::buildControls(const DivisionTables& tables)
         auto* panel = new QLabel(this);
         panel->setObjectName(QStringLiteral("Grid") + number);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        QPalette white = panel->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        panel->setPalette(white);
+        stylePanel(panel);
         panel->setAutoFillBackground(true);
         placeInTwips(panel, 168, m_places[i].top, 7500, kPanelHeight);
         // A disabled panel keeps every mouse and key away from its grid.
