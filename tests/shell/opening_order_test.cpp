@@ -126,8 +126,7 @@ TEST_P(OpeningOrder, TheChecksFollowTheFirstPaintAndAWriteInThatMomentWaitsForTh
     EXPECT_TRUE(refused.contains("open read-only")) << refused.toStdString();
     EXPECT_TRUE(refused.contains(c.found)) << refused.toStdString();
     EXPECT_EQ(data.error, refused);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return test::find<QLabel>(&window, "StatusReadOnly")->isVisibleTo(&window); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test::find<QLabel>(&window, "StatusReadOnly")->isVisibleTo(&window); }));
     data.store.reset();
     EXPECT_EQ(snapshotFiles(), before);
     EXPECT_TRUE(QFile::exists(path(kOrphan))); // damaged files are left as they are
