@@ -59,9 +59,9 @@ QStringList savedNotes(const QString& what, const data::BookmarkFile& bookmark, 
                      .arg(what, committed.commitError);
     }
     if (!committed.fileWritten) {
-        notes << QStringLiteral("The %1, but the entry bookmark %2 could not be written. The next game to enter is "
-                                "week %3, game %4.")
-                     .arg(what, QDir::toNativeSeparators(bookmark.path()))
+        notes << QStringLiteral("The %1, but the entry bookmark %2 could not be written (%3). The next game to enter "
+                                "is week %4, game %5.")
+                     .arg(what, QDir::toNativeSeparators(bookmark.path()), committed.fileFailure)
                      .arg(committed.bookmark.week)
                      .arg(committed.bookmark.game);
     }
@@ -215,18 +215,19 @@ ActionResult restoreSeasonFrom(data::SeasonStore& store, const QString& folder, 
     QString change;
     if (otherLeague) {
         const common::LeagueLayout& backup = common::leagueLayout(*otherLeague);
-        change = QStringLiteral(" The backup holds a season of %1 (%2 teams in %3 divisions), not of %4, which this "
-                                "season follows: restored, the folder follows %1.")
+        // A paragraph of its own, so that the change is not read past.
+        change = QStringLiteral("\n\nThe backup holds a season of %1 (%2 teams in %3 divisions), not of %4, which "
+                                "this season follows: restored, the folder follows %1.")
                      .arg(backup.title)
                      .arg(backup.teamCount())
                      .arg(backup.divisionCount())
                      .arg(store.layout().title);
     }
     const QString question =
-        QStringLiteral("Replace the season in %1 with the backup in %2?%3 The season as it is now is kept as a backup "
-                       "in %4 first.")
-            .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(folder), change,
-                 QDir::toNativeSeparators(ownBackupFolder(store)));
+        QStringLiteral("Replace the season in %1 with the backup in %2? The season as it is now is kept as a backup "
+                       "in %3 first.%4")
+            .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(folder),
+                 QDir::toNativeSeparators(ownBackupFolder(store)), change);
     if (!confirm(question, true))
         return declined(question);
     try {
