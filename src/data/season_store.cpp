@@ -18,6 +18,10 @@
 
 #include <cerrno>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tv::data {
 namespace {
@@ -40,9 +44,11 @@ std::string utf8(const QString& value)
     return value.toStdString();
 }
 
+// Straight from SQLite's own buffer, as getString() reads it, without a std::string between.
 QString text(const SQLite::Column& column)
 {
-    return QString::fromStdString(column.getString());
+    const auto* bytes = static_cast<const char*>(column.getBlob());
+    return QString::fromUtf8(bytes, column.getBytes());
 }
 
 // The statements over every TeamInformation column, spelt out from the column table.
@@ -95,12 +101,32 @@ WeekRow readWeek(SQLite::Statement& query, int position, const common::LeagueLay
     return row;
 }
 
+// The scores log names the same few teams row after row: each name is made once a read and
+// shared after that.
+class TeamNameReader {
+public:
+    QString operator()(const SQLite::Column& column)
+    {
+        const auto* bytes = static_cast<const char*>(column.getBlob());
+        const std::string_view name(bytes ? bytes : "", static_cast<std::size_t>(column.getBytes()));
+        for (const auto& [known, shared] : m_names) {
+            if (known == name)
+                return shared;
+        }
+        return m_names.emplace_back(std::string(name), text(column)).second;
+    }
+
+private:
+    std::vector<std::pair<std::string, QString>> m_names;
+};
+
 std::vector<ScoreRow> readScores(SQLite::Statement& query)
 {
     std::vector<ScoreRow> rows;
+    TeamNameReader name;
     while (query.executeStep()) {
-        rows.push_back({query.getColumn(0).getInt(), text(query.getColumn(1)), query.getColumn(2).getInt64(),
-                        text(query.getColumn(3)), query.getColumn(4).getInt64()});
+        rows.push_back({query.getColumn(0).getInt(), name(query.getColumn(1)), query.getColumn(2).getInt64(),
+                        name(query.getColumn(3)), query.getColumn(4).getInt64()});
     }
     return rows;
 }
