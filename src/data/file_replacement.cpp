@@ -61,19 +61,24 @@ void dropJournals(const QString& folder)
 // Renames every staged copy that is still there over its file; true when none failed.
 bool renameStaged(const QString& folder, QString* error)
 {
-    bool all = true;
+    QStringList failed;
     for (const QString& name : seasonFileNames()) {
         const QString from = staged(folder, name);
         if (!QFile::exists(from))
             continue;
-        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(QDir(folder).filePath(name))) != 0) {
-            all = false;
-            if (error)
-                *error = QStringLiteral("%1 could not be put in place.").arg(name);
-        }
+        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(QDir(folder).filePath(name))) != 0)
+            failed << name;
     }
     syncFolder(folder);
-    return all;
+    if (failed.isEmpty())
+        return true;
+    if (error) {
+        const QString last = failed.takeLast();
+        const QString names =
+            failed.isEmpty() ? last : QStringLiteral("%1 and %2").arg(failed.join(QStringLiteral(", ")), last);
+        *error = QStringLiteral("%1 could not be put in place.").arg(names);
+    }
+    return false;
 }
 
 } // namespace

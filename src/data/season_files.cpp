@@ -269,7 +269,14 @@ void SeasonFiles::openInspected()
         throw StoreError(opened.found.unusable.toStdString());
     m_db = std::move(opened.db);
     m_league = recordedLeague(*m_db).value_or(common::League::Y1997);
-    refuseWritesFor(opened.found.storage + opened.found.faults);
+    QStringList faults = opened.found.faults;
+    // Files half replaced are neither the old season nor the new one: nothing is written to them
+    // until an opening has put every copy in place.
+    if (replacementPending(m_folder)) {
+        faults << QStringLiteral("a restore is not finished, as some of the backup's files could not be put in place "
+                                 "yet; the next opening tries again");
+    }
+    refuseWritesFor(opened.found.storage + faults);
     m_storageRefusal = opened.found.storage.isEmpty() ? QString() : m_writeRefusal;
     m_checksPending = !opened.tooLarge;
     // Files from before a table was added get it at once, the checks first: reads need it.
@@ -355,7 +362,13 @@ void SeasonFiles::replace(const QString& source)
     // The opening finishes renames that failed where it can; what the folder then holds
     // decides whether the new set is in place, not what a failed call reported.
     open();
-    if (!committed && (replacementPending(m_folder) || error.startsWith(kReplacementNotStarted)))
+    if (!committed && replacementPending(m_folder)) {
+        throw StoreError(QStringLiteral("%1 The rest of the backup is put in place the next time the season is "
+                                        "opened; until then the files are open read-only.")
+                             .arg(error)
+                             .toStdString());
+    }
+    if (!committed && error.startsWith(kReplacementNotStarted))
         throw StoreError(error.toStdString());
 }
 

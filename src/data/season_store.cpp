@@ -5,6 +5,7 @@
 #include "data/schema.h"
 #include "data/season_files.h"
 #include "data/season_store_query.h"
+#include "data/shared_names.h"
 #include "data/store_checks.h"
 #include "data/team_columns.h"
 
@@ -18,10 +19,6 @@
 
 #include <cerrno>
 #include <sqlite3.h>
-#include <string>
-#include <string_view>
-#include <utility>
-#include <vector>
 
 namespace tv::data {
 namespace {
@@ -89,7 +86,7 @@ TeamRow readTeam(SQLite::Statement& query, common::League league)
     return countable(std::move(row));
 }
 
-WeekRow readWeek(SQLite::Statement& query, int position, const common::LeagueLayout& layout)
+WeekRow readWeek(SQLite::Statement& query, int position, const common::LeagueLayout& layout, SharedNames& name)
 {
     WeekRow row;
     row.position = position;
@@ -97,33 +94,14 @@ WeekRow readWeek(SQLite::Statement& query, int position, const common::LeagueLay
     row.games = layout.gamesPerWeek;
     row.names.fill(common::kNoGame); // the room beyond the layout's games holds none
     for (int ordinal = 1; ordinal <= layout.slotsPerWeek(); ++ordinal)
-        row.names[static_cast<std::size_t>(ordinal - 1)] = text(query.getColumn(ordinal));
+        row.names[static_cast<std::size_t>(ordinal - 1)] = name(query.getColumn(ordinal));
     return row;
 }
-
-// The scores log names the same few teams row after row: each name is made once a read and
-// shared after that.
-class TeamNameReader {
-public:
-    QString operator()(const SQLite::Column& column)
-    {
-        const auto* bytes = static_cast<const char*>(column.getBlob());
-        const std::string_view name(bytes ? bytes : "", static_cast<std::size_t>(column.getBytes()));
-        for (const auto& [known, shared] : m_names) {
-            if (known == name)
-                return shared;
-        }
-        return m_names.emplace_back(std::string(name), text(column)).second;
-    }
-
-private:
-    std::vector<std::pair<std::string, QString>> m_names;
-};
 
 std::vector<ScoreRow> readScores(SQLite::Statement& query)
 {
     std::vector<ScoreRow> rows;
-    TeamNameReader name;
+    SharedNames name;
     while (query.executeStep()) {
         rows.push_back({query.getColumn(0).getInt(), name(query.getColumn(1)), query.getColumn(2).getInt64(),
                         name(query.getColumn(3)), query.getColumn(4).getInt64()});
@@ -349,15 +327,17 @@ std::optional<WeekRow> SeasonStore::week(int position) const
     query->bind(1, position - 1);
     if (!query->executeStep())
         return std::nullopt;
-    return readWeek(*query, position, layout());
+    SharedNames name;
+    return readWeek(*query, position, layout(), name);
 }
 
 std::vector<WeekRow> SeasonStore::weeks() const
 {
     std::vector<WeekRow> rows;
     Query query = prepare(kWeeksQuery);
+    SharedNames name;
     while (query->executeStep())
-        rows.push_back(readWeek(*query, static_cast<int>(rows.size()) + 1, layout()));
+        rows.push_back(readWeek(*query, static_cast<int>(rows.size()) + 1, layout(), name));
     return rows;
 }
 

@@ -44,6 +44,7 @@ struct HistoryEntry {
 struct StoredGame;
 struct StoredMargin;
 struct PostedGame;
+struct PostedScore;
 class SeasonFiles;
 
 // Owns the tables of both database files, tv.db with Teamhist.db attached (held by SeasonFiles),
@@ -134,6 +135,8 @@ public:
     // Posted games' stored entries (GameBox, season_store_game_box.cpp), one per scores row.
     void storeGame(const StoredGame& game);
     std::vector<PostedGame> postedGames() const;
+    // The same rows without their entries read whole.
+    std::vector<PostedScore> postedScores() const;
     std::optional<StoredGame> storedGame(std::int64_t scoresRow) const;
     // The stored entries naming `team` on either side, in posting order, as far as its Mov goes.
     std::vector<StoredMargin> storedMarginsOf(const QString& team) const;

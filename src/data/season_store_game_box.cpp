@@ -2,6 +2,7 @@
 #include "data/added_columns.h"
 #include "data/season_store.h"
 #include "data/season_store_query.h"
+#include "data/shared_names.h"
 #include "data/stored_game.h"
 
 #include <SQLiteCpp/Database.h>
@@ -118,6 +119,29 @@ std::vector<PostedGame> SeasonStore::postedGames() const
                       text(query->getColumn(4)), query->getColumn(5).getInt64()};
         if (!query->getColumn(6).isNull())
             game.entry = readEntry(*query, 6);
+        games.push_back(std::move(game));
+    }
+    return games;
+}
+
+std::vector<PostedScore> SeasonStore::postedScores() const
+{
+    static const std::string withEntries =
+        std::string("SELECT s.rowid, s.Week, s.Teamaway, s.awayscore, s.Teamhome, s.homescore, g.Game FROM scores s "
+                    "LEFT JOIN GameBox g ON ") +
+        kMatchingEntry + " ORDER BY s.rowid";
+    Query query = prepare(holdsEntryTable() ? withEntries
+                                            : "SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore, NULL FROM "
+                                              "scores ORDER BY rowid");
+    SharedNames name;
+    std::vector<PostedScore> games;
+    while (query->executeStep()) {
+        PostedScore game{query->getColumn(0).getInt64(),
+                         {query->getColumn(1).getInt(), name(query->getColumn(2)), query->getColumn(3).getInt64(),
+                          name(query->getColumn(4)), query->getColumn(5).getInt64()},
+                         std::nullopt};
+        if (const SQLite::Column number = query->getColumn(6); !number.isNull())
+            game.entryGame = number.getInt();
         games.push_back(std::move(game));
     }
     return games;

@@ -54,6 +54,14 @@ struct StoredMargin {
     bool operator==(const StoredMargin&) const = default;
 };
 
+// A row of the scores log in posting order as a list of the games shows it: with the game's
+// number in its week when it has a stored entry (0 for an entry posted without one).
+struct PostedScore {
+    std::int64_t scoresRow = 0;
+    ScoreRow score;
+    std::optional<int> entryGame;
+};
+
 // A row of the scores log in posting order, with its stored entry when there is one (games
 // posted before entries were stored have none).
 struct PostedGame {

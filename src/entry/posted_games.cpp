@@ -12,21 +12,22 @@ namespace {
 
 // The games of the schedule before `next` whose slot holds no posted game.
 std::vector<ListedGame> notPosted(const data::SeasonStore& store, const data::Bookmark& next,
-                                  const std::vector<data::PostedGame>& posted)
+                                  const std::vector<data::PostedScore>& posted)
 {
     std::vector<data::ScoreRow> scores;
     scores.reserve(posted.size());
-    for (const data::PostedGame& game : posted)
+    for (const data::PostedScore& game : posted)
         scores.push_back(game.score);
     const std::vector<data::WeekRow> weeks = store.weeks();
     std::vector<ListedGame> games;
     for (const auto& [position, game] : unpostedBefore(weeks, postedSlots(weeks, scores), next)) {
         const data::WeekRow& row = weeks[static_cast<std::size_t>(position - 1)];
         ListedGame listed;
-        listed.weekPosition = position;
+        listed.week = row.week;
         listed.game = game;
-        listed.cells = {QString::number(row.week),    QString::number(game), row.away(game),
-                        QStringLiteral("not posted"), row.home(game),        QString()};
+        listed.away = row.away(game);
+        listed.home = row.home(game);
+        listed.weekPosition = position;
         games.push_back(std::move(listed));
     }
     return games;
@@ -37,18 +38,18 @@ std::vector<ListedGame> notPosted(const data::SeasonStore& store, const data::Bo
 std::vector<ListedGame> listedGames(const data::SeasonStore& store, const data::BookmarkFile& bookmark)
 {
     std::vector<ListedGame> games;
-    const std::vector<data::PostedGame> log = store.postedGames();
-    for (const data::PostedGame& posted : log) {
+    const std::vector<data::PostedScore> log = store.postedScores();
+    games.reserve(log.size());
+    for (const data::PostedScore& posted : log) {
         ListedGame game;
         game.scoresRow = posted.scoresRow;
-        game.correctable = posted.entry.has_value();
-        const int number = posted.entry ? posted.entry->game : 0;
-        game.cells = {QString::number(posted.score.week),
-                      number > 0 ? QString::number(number) : QString(),
-                      posted.score.away,
-                      QString::number(posted.score.awayScore),
-                      posted.score.home,
-                      QString::number(posted.score.homeScore)};
+        game.week = posted.score.week;
+        game.game = posted.entryGame.value_or(0);
+        game.away = posted.score.away;
+        game.home = posted.score.home;
+        game.awayScore = posted.score.awayScore;
+        game.homeScore = posted.score.homeScore;
+        game.correctable = posted.entryGame.has_value();
         games.push_back(std::move(game));
     }
     // The next game as Enter Statistics will open on it.
@@ -64,14 +65,33 @@ std::vector<ListedGame> listedGames(const data::SeasonStore& store, const data::
     return games;
 }
 
+QString ListedGame::cell(int column) const
+{
+    switch (column) {
+    case 0:
+        return QString::number(week);
+    case 1:
+        return game > 0 ? QString::number(game) : QString();
+    case 2:
+        return away;
+    case 3:
+        return posted() ? QString::number(awayScore) : QStringLiteral("not posted");
+    case 4:
+        return home;
+    case 5:
+        return posted() ? QString::number(homeScore) : QString();
+    default:
+        return {};
+    }
+}
+
 ui::Message takeBackQuestion(const ListedGame& game)
 {
-    const QString which = game.cells[1].isEmpty()
-                              ? QStringLiteral("week %1").arg(game.cells[0])
-                              : QStringLiteral("week %1, game %2").arg(game.cells[0], game.cells[1]);
+    const QString which = game.game == 0 ? QStringLiteral("week %1").arg(game.week)
+                                         : QStringLiteral("week %1, game %2").arg(game.week).arg(game.game);
     return {ui::kMessageTitle,
             QStringLiteral("Take back %1: %2 %3 at %4 %5?\nEvery figure it added is taken out again.")
-                .arg(which, game.cells[2], game.cells[3], game.cells[4], game.cells[5]),
+                .arg(which, game.cell(2), game.cell(3), game.cell(4), game.cell(5)),
             ui::MessageIcon::Warning, ui::MessageButtons::YesNo};
 }
 

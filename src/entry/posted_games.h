@@ -5,7 +5,6 @@
 
 #include <QString>
 
-#include <array>
 #include <optional>
 #include <vector>
 
@@ -21,12 +20,19 @@ namespace tv::entry {
 // to enter that has no score (one taken back), which can be entered.
 struct ListedGame {
     std::int64_t scoresRow = 0; // 0 for a game not posted
-    std::array<QString, 6> cells;
+    int week = 0;
+    int game = 0; // its number in its week; 0 for a game posted without one
+    QString away;
+    QString home;
+    std::int64_t awayScore = 0;
+    std::int64_t homeScore = 0;
     bool correctable = false;
-    int weekPosition = 0; // a game not posted: its week's row and its number there
-    int game = 0;
+    int weekPosition = 0; // a game not posted: its week's row
 
     bool posted() const { return scoresRow != 0; }
+    // The text of column 0 to 5 of the line, made when asked, so that a long list costs only
+    // the lines shown.
+    QString cell(int column) const;
 };
 
 // This season's posted games in posting order, then the games of the schedule before the

@@ -43,11 +43,10 @@ QVariant PostedGamesModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const ListedGame& game = m_games[static_cast<std::size_t>(index.row())];
-    const QString& text = game.cells[static_cast<std::size_t>(index.column())];
     const bool old = game.posted() && !game.correctable;
     switch (role) {
     case Qt::DisplayRole:
-        return text;
+        return game.cell(index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::AlignVCenter | (isNumber(index.column()) ? Qt::AlignRight : Qt::AlignLeft));
     case Qt::ForegroundRole:
@@ -55,11 +54,20 @@ QVariant PostedGamesModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return old ? QVariant(notCorrectable().text) : QVariant();
     case kSortRole:
-        if (!isNumber(index.column()))
-            return text;
-        if ((index.column() == AwayScore || index.column() == HomeScore) && !game.posted())
-            return qlonglong{-1};
-        return text.toLongLong();
+        switch (index.column()) {
+        case Week:
+            return qlonglong{game.week};
+        case Game:
+            return qlonglong{game.game};
+        case Away:
+            return game.away;
+        case Home:
+            return game.home;
+        default:
+            if (!game.posted())
+                return qlonglong{-1};
+            return qlonglong{index.column() == AwayScore ? game.awayScore : game.homeScore};
+        }
     default:
         return {};
     }
@@ -96,11 +104,11 @@ void PostedGamesFilter::setWeek(int week)
 bool PostedGamesFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     const auto cell = [&](int column) {
-        return sourceModel()->index(sourceRow, column, sourceParent).data(Qt::DisplayRole).toString();
+        return sourceModel()->index(sourceRow, column, sourceParent).data(PostedGamesModel::kSortRole);
     };
     if (m_week != 0 && cell(Week).toInt() != m_week)
         return false;
-    return m_team.isEmpty() || cell(Away) == m_team || cell(Home) == m_team;
+    return m_team.isEmpty() || cell(Away).toString() == m_team || cell(Home).toString() == m_team;
 }
 
 } // namespace tv::entry

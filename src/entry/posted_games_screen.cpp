@@ -128,7 +128,7 @@ QWidget* PostedGamesScreen::buildFilters()
     week->addItem(QStringLiteral("All weeks"), 0);
     try {
         team->addItems(m_store.teamNames());
-        for (int position = 1; position <= m_store.weekCount(); ++position)
+        for (int position = 1, weeks = m_store.weekCount(); position <= weeks; ++position)
             week->addItem(QString::number(position), position);
     } catch (const std::exception&) {
         // The list itself says what could not be read.

@@ -215,18 +215,19 @@ ActionResult restoreSeasonFrom(data::SeasonStore& store, const QString& folder, 
     QString change;
     if (otherLeague) {
         const common::LeagueLayout& backup = common::leagueLayout(*otherLeague);
-        change = QStringLiteral(" The backup holds a season of %1 (%2 teams in %3 divisions), not of %4, which this "
-                                "season follows: restored, the folder follows %1.")
+        // A paragraph of its own, so that the change is not read past.
+        change = QStringLiteral("\n\nThe backup holds a season of %1 (%2 teams in %3 divisions), not of %4, which "
+                                "this season follows: restored, the folder follows %1.")
                      .arg(backup.title)
                      .arg(backup.teamCount())
                      .arg(backup.divisionCount())
                      .arg(store.layout().title);
     }
     const QString question =
-        QStringLiteral("Replace the season in %1 with the backup in %2?%3 The season as it is now is kept as a backup "
-                       "in %4 first.")
-            .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(folder), change,
-                 QDir::toNativeSeparators(ownBackupFolder(store)));
+        QStringLiteral("Replace the season in %1 with the backup in %2? The season as it is now is kept as a backup "
+                       "in %3 first.%4")
+            .arg(QDir::toNativeSeparators(store.folder()), QDir::toNativeSeparators(folder),
+                 QDir::toNativeSeparators(ownBackupFolder(store)), change);
     if (!confirm(question, true))
         return declined(question);
     try {

@@ -173,6 +173,26 @@ TEST_P(OversizedLiveFile, OpensReadOnlyNamingTheLimitAndIsNeverWritten)
 INSTANTIATE_TEST_SUITE_P(Files, OversizedLiveFile, ::testing::ValuesIn(kOversized),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A restore whose copies could not all be put in place: the files are neither the old season
+// nor the backup until an opening has finished it, so none is written meanwhile.
+class UnfinishedRestore : public tv::test::DataFolderTest {};
+
+TEST_F(UnfinishedRestore, OpensReadOnlySayingSo)
+{
+    closeStore();
+    ASSERT_TRUE(QDir(folder()).mkdir("tv.db.incoming")); // a rename over tv.db fails
+    QFile marker(path("replacement.ready"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly) && marker.write("tv.db\nTeamhist.db\nGTL.tv") > 0);
+    marker.close();
+    const QByteArray before = snapshotFiles();
+    reopenStore();
+
+    EXPECT_TRUE(store().writeRefusal().contains(QStringLiteral("a restore is not finished")))
+        << store().writeRefusal().toStdString();
+    closeStore();
+    EXPECT_EQ(snapshotFiles(), before);
+}
+
 TEST(AddedColumns, NameTheColumnsOfTheTablesAsTheFilesHoldThem)
 {
     QTemporaryDir dir;

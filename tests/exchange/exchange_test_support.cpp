@@ -70,6 +70,17 @@ QByteArray results1997()
     return out;
 }
 
+QByteArray resultsOfWeek(int week)
+{
+    const QList<QByteArray> lines = results1997().split('\n');
+    QByteArray out = lines.front() + '\n';
+    for (const QByteArray& line : lines.mid(1)) {
+        if (line.startsWith(QByteArray::number(week) + ','))
+            out += line + '\n';
+    }
+    return out;
+}
+
 void keyIn(data::SeasonStore& store, const data::BookmarkFile& bookmark, const std::vector<Game1997>& games)
 {
     auto session = std::make_unique<entry::EntrySession>(store, bookmark);

@@ -34,6 +34,9 @@ entry::BoxScore boxOf(const Game1997& game, int index);
 // The 1997 file with the thirty box figures of each game added as columns.
 QByteArray results1997();
 
+// The lines of results1997() of one week, under its header.
+QByteArray resultsOfWeek(int week);
+
 // Keys every game in through Enter Statistics' session, from the bookmark's game on.
 void keyIn(data::SeasonStore& store, const data::BookmarkFile& bookmark, const std::vector<Game1997>& games);
 

@@ -1,3 +1,5 @@
+#include "data/bookmark_file.h"
+#include "data/season_store.h"
 #include "exchange/data_commands.h"
 #include "exchange_test_support.h"
 #include "support/temp_folder.h"
@@ -9,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <unistd.h>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,116 @@ INSTANTIATE_TEST_SUITE_P(
                       FullDisk{"BackupWithRoomForAllButTheBookmark", "--backup", kRoomForTheDatabases},
                       FullDisk{"ExportWithNoRoom", "--export-csv", 0},
                       FullDisk{"ExportWithRoomForPart", "--export-csv", 40}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A command that writes the season itself, run with the season on the small file system.
+struct FullSeasonDisk {
+    const char* name;
+    QStringList arguments; // "results", "schedule" and "backup" stand for the files the test makes
+    qint64 freeKilobytes;
+};
+
+void PrintTo(const FullSeasonDisk& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// The 1997 schedule with week 1 posted, and a backup made before the posting.
+class FullSeasonDiskTest : public ::testing::TestWithParam<FullSeasonDisk> {
+protected:
+    void SetUp() override
+    {
+        m_unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+        if (::geteuid() != 0 || m_unshare.isEmpty())
+            GTEST_SKIP() << "a small file system of its own needs root and unshare";
+        ASSERT_TRUE(test::writeFile(m_files.filePath("week1.csv"), test::resultsOfWeek(1)));
+        ASSERT_TRUE(test::writeFile(m_files.filePath("results"), test::resultsOfWeek(2)));
+        ASSERT_TRUE(test::writeFile(m_files.filePath("schedule"),
+                                    "week,date,away,home\n17,12/21/1997,Dallas Cowboys,Chicago Bears\n"));
+        for (const QStringList& arguments :
+             {QStringList{"--import-schedule", test::season1997Path()}, QStringList{"--backup", m_files.path()},
+              QStringList{"--import-results", m_files.filePath("week1.csv")}}) {
+            QProcess program;
+            program.start(QStringLiteral(TV_PROGRAM), QStringList{"--data-dir", m_season.path()} + arguments);
+            ASSERT_TRUE(program.waitForFinished(60'000));
+            ASSERT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
+        }
+        m_backup = QDir(m_files.path()).entryInfoList({"backup-*"}, QDir::Dirs).value(0).filePath();
+        ASSERT_FALSE(m_backup.isEmpty());
+    }
+
+    // Copies the season onto a small tmpfs filled but for `freeKilobytes`, runs the program on
+    // it, then copies what the season folder holds back out into m_after.
+    std::pair<int, QString> runOnFullDisk(const QStringList& arguments, qint64 freeKilobytes)
+    {
+        const QString mounted = m_scratch.filePath("small");
+        QDir().mkpath(mounted);
+        QStringList given;
+        for (const QString& argument : arguments)
+            given << (argument == "backup"                        ? m_backup
+                      : QFile::exists(m_files.filePath(argument)) ? m_files.filePath(argument)
+                                                                  : argument);
+        const QString script = QStringLiteral("mount -t tmpfs -o size=%1k tmpfs \"$1\" || exit 99; mkdir \"$1/s\"; "
+                                              "cp \"$2\"/tv.db \"$2\"/Teamhist.db \"$2\"/GTL.tv \"$1/s\"; "
+                                              "dd if=/dev/zero of=\"$1/filler\" bs=4k 2>/dev/null; "
+                                              "truncate -s -%2k \"$1/filler\"; disk=$1; program=$3; after=$4; shift 4; "
+                                              "\"$program\" --data-dir \"$disk/s\" \"$@\"; status=$?; "
+                                              "rm \"$disk/filler\"; cp -a \"$disk/s/.\" \"$after\"; exit $status")
+                                   .arg(kDiskKilobytes)
+                                   .arg(freeKilobytes);
+        QProcess shell;
+        shell.start(m_unshare, QStringList{"-m", "sh", "-c", script, "sh", mounted, m_season.path(),
+                                           QStringLiteral(TV_PROGRAM), m_after.path()} +
+                                   given);
+        EXPECT_TRUE(shell.waitForFinished(60'000));
+        return {shell.exitCode(), QString::fromLocal8Bit(shell.readAllStandardError())};
+    }
+
+    QString m_unshare;
+    QTemporaryDir m_season;
+    QTemporaryDir m_files;
+    QTemporaryDir m_scratch;
+    QTemporaryDir m_after;
+    QString m_backup;
+};
+
+// Refused with "the disk is full", the season as it was; or done, the change in every file.
+// Either way the files agree at the next opening.
+TEST_P(FullSeasonDiskTest, SaysTheDiskIsFullOrIsDoneAndTheFilesAgree)
+{
+    const FullSeasonDisk& c = GetParam();
+    QString before;
+    {
+        const data::SeasonStore season(m_season.path());
+        before = test::contentsOf(season);
+    }
+    const auto [status, said] = runOnFullDisk(c.arguments, c.freeKilobytes);
+    if (status == 99)
+        GTEST_SKIP() << "no tmpfs could be mounted here: " << said.toStdString();
+
+    EXPECT_FALSE(said.contains(QStringLiteral("Unknown error"))) << said.toStdString();
+    if (status != 0) {
+        EXPECT_EQ(status, kRefusedExitCode) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("the disk is full"))) << said.toStdString();
+    }
+    data::SeasonStore after(m_after.path());
+    EXPECT_EQ(after.writeRefusal(), "");
+    if (!said.contains(QStringLiteral("could not be found out"))) {
+        EXPECT_EQ(test::contentsOf(after) != before, status == 0) << said.toStdString();
+    }
+    const data::BookmarkFile bookmark(QDir(m_after.path()).filePath(QLatin1String(data::BookmarkFile::kFileName)));
+    EXPECT_EQ(bookmark.read().bookmark, after.recordedBookmark()->bookmark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FullSeasonDiskTest,
+    ::testing::Values(FullSeasonDisk{"ResultsImportWithNoRoom", {"--import-results", "results"}, 0},
+                      FullSeasonDisk{"ResultsImportWithRoomForPart", {"--import-results", "results"}, 16},
+                      FullSeasonDisk{"ResultsImportWithRoom", {"--import-results", "results"}, 300},
+                      FullSeasonDisk{"ScheduleImportWithNoRoom", {"--import-schedule", "schedule", "--yes"}, 0},
+                      FullSeasonDisk{"ScheduleImportWithRoomForPart", {"--import-schedule", "schedule", "--yes"}, 8},
+                      FullSeasonDisk{"RestoreWithNoRoom", {"--restore", "backup", "--yes"}, 0},
+                      FullSeasonDisk{"RestoreWithRoomForTheKeptSeasonOnly", {"--restore", "backup", "--yes"}, 400}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

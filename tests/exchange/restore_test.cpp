@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
@@ -148,6 +150,68 @@ TEST_F(BackupWithoutBookmark, TheResetsBackupTakesWhatTheFolderHoldsToo)
     EXPECT_TRUE(made.note.startsWith("GTL.tv was not in ")) << made.note.toStdString();
     EXPECT_TRUE(QFile::exists(QDir(made.folder).filePath("Teamhist.db")));
 }
+
+// A restore whose renames fail (strace makes every rename from the N-th on fail with EIO; the
+// first is the marker's, skipped without strace): it says what it did, and the next opening
+// holds the backup whole either way.
+struct FailingRenames {
+    const char* name;
+    const char* from; // strace's when=
+    const char* said; // in its output
+    int exitCode;
+};
+
+void PrintTo(const FailingRenames& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RestoreWithFailingRenames : public tv::test::DataFolderTest,
+                                  public ::testing::WithParamInterface<FailingRenames> {
+protected:
+    QTemporaryDir m_backups;
+};
+
+TEST_P(RestoreWithFailingRenames, SaysWhatItDidAndTheNextOpeningHoldsTheBackup)
+{
+    const FailingRenames& c = GetParam();
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    const QString backup = backUpSeason(store(), m_backups.path()).folder;
+    const QString backedUp = test::contentsOf(store());
+    scheduleWeek(1, {{QStringLiteral("Chicago Bears"), QStringLiteral("Dallas Cowboys")}});
+    ASSERT_NE(test::contentsOf(store()), backedUp);
+    closeStore();
+
+    QProcess restore;
+    restore.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
+                           QStringLiteral("inject=rename:error=EIO:when=%1").arg(QLatin1String(c.from)),
+                           QStringLiteral(TV_PROGRAM), "--data-dir", folder(), "--restore", backup, "--yes"});
+    ASSERT_TRUE(restore.waitForFinished(60'000));
+    const QString said = QString::fromLocal8Bit(restore.readAllStandardOutput() + restore.readAllStandardError());
+    EXPECT_EQ(restore.exitCode(), c.exitCode) << said.toStdString();
+    EXPECT_TRUE(said.contains(QLatin1String(c.said))) << said.toStdString();
+
+    reopenStore();
+    EXPECT_EQ(store().writeRefusal(), "");
+    EXPECT_EQ(test::contentsOf(store()), backedUp);
+    EXPECT_EQ(bookmark().read().bookmark, store().recordedBookmark()->bookmark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Renames, RestoreWithFailingRenames,
+                         ::testing::Values(
+                             // The one failed rename is made again by the reopening.
+                             FailingRenames{"OneFails", "3", "Restored the season from", 0},
+                             FailingRenames{"AllButTheFirstFail", "3+",
+                                            "Teamhist.db and GTL.tv could not be put in place. The rest of the "
+                                            "backup is put in place the next time the season is opened",
+                                            2},
+                             FailingRenames{"AllFail", "2+",
+                                            "tv.db, Teamhist.db and GTL.tv could not be put in place. The rest of the "
+                                            "backup is put in place the next time the season is opened",
+                                            2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv::exchange

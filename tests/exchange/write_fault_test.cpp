@@ -66,18 +66,6 @@ QByteArray week17TurnedRound()
     return out;
 }
 
-// The week's lines of the results file, under its header.
-QByteArray resultsOfWeek(int week)
-{
-    const QList<QByteArray> lines = test::results1997().split('\n');
-    QByteArray out = lines.front() + '\n';
-    for (const QByteArray& line : lines.mid(1)) {
-        if (line.startsWith(QByteArray::number(week) + ','))
-            out += line + '\n';
-    }
-    return out;
-}
-
 // What a command works on.
 struct Season {
     data::SeasonStore& store;
@@ -161,8 +149,8 @@ protected:
     SeasonOnAFailingDisk()
     {
         reopenStore();
-        EXPECT_TRUE(test::writeFile(path("week1.csv"), resultsOfWeek(1)));
-        EXPECT_TRUE(test::writeFile(path("week2.csv"), resultsOfWeek(2)));
+        EXPECT_TRUE(test::writeFile(path("week1.csv"), test::resultsOfWeek(1)));
+        EXPECT_TRUE(test::writeFile(path("week2.csv"), test::resultsOfWeek(2)));
         EXPECT_TRUE(test::writeFile(path("week17.csv"), week17TurnedRound()));
         EXPECT_EQ(importScheduleFile(store(), bookmark(), test::season1997Path(), kYes).status,
                   ActionResult::Status::Done);

@@ -93,5 +93,34 @@ TEST_F(CurrentSeasonReports, EachTeamSheetKeepsItsRecordsVersusTheEightDivisions
     EXPECT_EQ(versusRow("Dallas Cowboys", "AFC South"), "Versus AFC South | 0 | 1 | 0 | .000");
 }
 
+// The next week's sixteen games, each with its forecast; the trends rank all 32 teams.
+TEST_F(CurrentSeasonReports, WeekForecastsGiveSixteenGamesAndTheTrendsAllTeams)
+{
+    scheduleWeek(2, m_games);
+    const QStringList forecasts = pages(ReportKind::WeekForecasts);
+    ASSERT_EQ(forecasts.size(), 1);
+    EXPECT_TRUE(forecasts.front().contains("Week 2"));
+    // A long name wraps under itself; each game's first line holds its number and its chance.
+    QStringList numbered;
+    for (const QString& line : forecasts.front().split(QLatin1Char('\n'))) {
+        const QStringList row = cells(line);
+        if (!row.isEmpty() && row.front().toInt() > 0 && row.back().endsWith(QLatin1Char('%')))
+            numbered << row.front();
+    }
+    QStringList games;
+    for (int game = 1; game <= 16; ++game)
+        games << QString::number(game);
+    EXPECT_EQ(numbered, games);
+    EXPECT_EQ(cells(lineWith(forecasts.front(), "Houston Texans")).mid(0, 3).join(" | ").toStdString(),
+              "16 | Houston Texans | Dallas Cowboys");
+
+    const QStringList passing = pages(ReportKind::Passing);
+    ASSERT_EQ(passing.size(), 1);
+    for (const common::LayoutTeam& team : common::leagueLayout(League::Current).teams)
+        EXPECT_TRUE(passing.front().contains(team.name)) << team.name.toStdString();
+    EXPECT_EQ(cells(lineWith(passing.front(), "Dallas Cowboys")).mid(0, 3).join(" | ").toStdString(),
+              "1 | Dallas Cowboys | 1");
+}
+
 } // namespace
 } // namespace tv::shell

@@ -2,6 +2,7 @@
 #include "shell/new_season/new_season_folder_dialog.h"
 #include "shell/new_season/season_folder.h"
 #include "shell/season_data.h"
+#include "support/failing_vfs.h"
 #include "support/main_window_fixture.h"
 #include "support/widget_finder.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,15 +31,22 @@ namespace {
 
 using common::League;
 
-// The keys a user presses in a dialog, sent to whichever control has the focus.
+// The keys a user presses in a dialog, sent to whichever control has the focus (once the
+// dialog is active again after another one closed over it).
+QWidget* focused()
+{
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
+    return QApplication::focusWidget();
+}
+
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QTest::keyClick(focused(), key, modifiers);
 }
 
 void type(const QString& text)
 {
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClicks(focused(), text);
 }
 
 // Answers the next modal dialog once it is up and active, as a user at the keyboard would.
@@ -144,6 +153,95 @@ TEST_F(NewSeasonFolder, The1997LeagueIsADownArrowAwayAndTheSeasonIsKeptWhenNotOp
     EXPECT_TRUE(desktop.startedPrograms.empty());
     EXPECT_EQ(exits.count(), 0);
     EXPECT_TRUE(window.isVisible());
+}
+
+// Figures typed into Enter Statistics are not lost to the switch: it asks as Exit does.
+TEST_F(NewSeasonFolder, UnsavedFiguresKeepThisSeasonOpenWhenTheUserSaysSo)
+{
+    scheduleWeek(1, {{"Chicago Bears", "Dallas Cowboys"}});
+    ASSERT_TRUE(bookmark().write({1, 1}));
+    action("EnterStats")->trigger();
+    auto* score = test::find<QLineEdit>(window.openScreen(MainWindow::Screen::EnterStatistics), "ScoreA");
+    QTest::keyClicks(score, "21");
+    QSignalSpy exits(&window, &MainWindow::exitRequested);
+    messenger.answerNext(ui::MessageAnswer::Yes); // open it now
+    messenger.answerNext(ui::MessageAnswer::No);  // but not at the cost of the figures
+    const QString made = elsewhere.filePath("2026");
+    chooseByKeyboard([&] {
+        press(Qt::Key_F, Qt::AltModifier);
+        type(made);
+        press(Qt::Key_Return);
+    });
+
+    ASSERT_EQ(messenger.messages().size(), 2u);
+    EXPECT_EQ(messenger.last().text, "The figures typed for this game are not saved. Exit anyway?");
+    EXPECT_TRUE(desktop.startedPrograms.empty());
+    EXPECT_EQ(exits.count(), 0);
+    EXPECT_EQ(score->text(), "21");
+    EXPECT_EQ(recordedLayout(made), "current") << "the new season is made all the same";
+}
+
+TEST_F(NewSeasonFolder, AProgramThatCannotStartLeavesThisSeasonOpenAndSaysHowToOpenTheNewOne)
+{
+    desktop.succeed = false;
+    QSignalSpy exits(&window, &MainWindow::exitRequested);
+    const QString made = elsewhere.filePath("2026");
+    chooseByKeyboard([&] {
+        press(Qt::Key_F, Qt::AltModifier);
+        type(made);
+        press(Qt::Key_Return);
+    });
+    EXPECT_EQ(messenger.last(), ui::warning("Tallyvane could not be started on the new season. Start it with: "
+                                            "tallyvane --data-dir " +
+                                            made));
+    EXPECT_EQ(exits.count(), 0);
+}
+
+// A disk that fills up while the files are made: the message says so, and neither the folder
+// the dialog made nor any file of the new season is left behind.
+TEST_F(NewSeasonFolder, ADiskThatFillsUpLeavesNothingBehind)
+{
+    test::FailingVfs vfs;
+    vfs.arm(test::WriteFault{"tv.db.new", 1, test::WriteFault::Kind::DiskFull});
+    const QString made = elsewhere.filePath("2026");
+    chooseByKeyboard([&] {
+        press(Qt::Key_F, Qt::AltModifier);
+        type(made);
+        press(Qt::Key_Return);
+        press(Qt::Key_Escape);
+    });
+    EXPECT_TRUE(vfs.fired());
+    ASSERT_EQ(messenger.messages().size(), 1u);
+    EXPECT_TRUE(messenger.last().text.startsWith("The new season could not be made in " + made + ": "))
+        << messenger.last().text.toStdString();
+    EXPECT_TRUE(everything(elsewhere.path()).isEmpty());
+    EXPECT_TRUE(desktop.startedPrograms.empty());
+}
+
+// Browse opens where the typed folder is (the home folder when none is typed) and puts the
+// folder chosen there in the box.
+TEST_F(NewSeasonFolder, BrowseFillsInTheFolderChosen)
+{
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir("empty"));
+    const QString chosen = elsewhere.filePath("empty");
+    QString openedIn;
+    chooseByKeyboard([&] {
+        QTimer::singleShot(0, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            openedIn = files->directory().absolutePath();
+            files->selectFile(chosen);
+            static_cast<QDialog*>(files)->accept();
+        });
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Space);
+        // Without a window manager nothing gives the dialog its activation back.
+        QApplication::activeModalWidget()->activateWindow();
+        EXPECT_EQ(test::find<QLineEdit>(nullptr, "txtFolder")->text(), chosen);
+        press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(openedIn, QDir::homePath());
 }
 
 TEST_F(NewSeasonFolder, EscapeMakesNothing)

@@ -1,0 +1,32 @@
+#pragma once
+
+// Internal to src/data: the store's reads of many rows.
+
+#include <QString>
+
+#include <SQLiteCpp/Column.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace tv::data {
+
+// Texts read once each: a season's rows name the same few teams again and again, and each
+// copy shares the one string.
+class SharedNames {
+public:
+    const QString& operator()(const SQLite::Column& column)
+    {
+        const std::string_view name(column.getText(), static_cast<std::size_t>(column.getBytes()));
+        auto known = m_names.find(name);
+        if (known == m_names.end())
+            known = m_names.emplace(std::string(name), QString::fromUtf8(name.data(), std::ssize(name))).first;
+        return known->second;
+    }
+
+private:
+    std::map<std::string, QString, std::less<>> m_names;
+};
+
+} // namespace tv::data
