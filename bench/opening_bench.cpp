@@ -3,6 +3,7 @@
 
 #include "common/slots.h"
 #include "data/bookmark_file.h"
+#include "data/connection.h"
 #include "data/journal_check.h"
 #include "data/schema.h"
 #include "data/season_store.h"
@@ -90,13 +91,27 @@ QString twentySeasons(common::League league = common::League::Y1997)
     return dir.path();
 }
 
+void attachHistory(SQLite::Database& db, const QString& folder)
+{
+    SQLite::Statement attach(db, "ATTACH DATABASE ? AS hist");
+    attach.bind(1, QDir(folder).filePath(data::SeasonStore::kHistoryFile).toStdString());
+    attach.exec();
+}
+
 std::unique_ptr<SQLite::Database> bareConnection(const QString& folder)
 {
     auto db = std::make_unique<SQLite::Database>(QDir(folder).filePath(data::SeasonStore::kSeasonFile).toStdString(),
                                                  SQLite::OPEN_READWRITE);
-    SQLite::Statement attach(*db, "ATTACH DATABASE ? AS hist");
-    attach.bind(1, QDir(folder).filePath(data::SeasonStore::kHistoryFile).toStdString());
-    attach.exec();
+    attachHistory(*db, folder);
+    return db;
+}
+
+// The files connected as the program connects them, which the checks then run on.
+std::unique_ptr<SQLite::Database> programConnection(const QString& folder)
+{
+    auto db = data::openConnection(QDir(folder).filePath(data::SeasonStore::kSeasonFile).toStdString(),
+                                   SQLite::OPEN_READWRITE);
+    attachHistory(*db, folder);
     return db;
 }
 
@@ -145,7 +160,7 @@ BENCHMARK(BM_OpeningCurrentBeside1997)->Unit(benchmark::kMillisecond);
 void BM_ChecksAlone(benchmark::State& state)
 {
     const QString folder = twentySeasons();
-    auto db = bareConnection(folder);
+    auto db = programConnection(folder);
     const QDir dir(folder);
     for (auto _ : state) {
         benchmark::DoNotOptimize(data::readOnlyStorage(folder, {"tv.db", "Teamhist.db", "GTL.tv"}));

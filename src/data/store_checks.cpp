@@ -9,7 +9,6 @@
 
 #include <climits>
 #include <cmath>
-#include <functional>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -56,10 +55,11 @@ QString shown(const SQLite::Column& value)
     return text(value);
 }
 
-// Checks the number columns of each row it is shown, and keeps the first fault.
+// Checks the number columns of each row it is shown, and keeps the first fault. `where` names
+// the value for the user; it is called only for a fault.
 class NumberChecks {
 public:
-    void check(const SQLite::Column& value, const NumberRule& rule, const std::function<QString()>& where)
+    template <typename Where> void check(const SQLite::Column& value, const NumberRule& rule, const Where& where)
     {
         if (m_problem.isEmpty() && !follows(value, rule)) {
             m_problem = QStringLiteral("%1 holds %2, which is not %3 from %4 to %5")
@@ -97,6 +97,21 @@ struct Season {
 void readTeams(SQLite::Database& db, NumberChecks& numbers, Season& season)
 {
     const common::League league = recordedLeague(db).value_or(common::League::Y1997);
+    // The rule of each column, and whether it counts the team's games.
+    struct ColumnRule {
+        NumberRule rule;
+        bool counted = false;
+    };
+    const std::vector<TeamColumn>& columns = teamColumns(league);
+    std::vector<ColumnRule> rules;
+    for (const TeamColumn& column : columns) {
+        const std::string_view name = column.name;
+        const bool counted = name == "Wins" || name == "Losses" || name == "Ties";
+        rules.push_back({name == "Perc" ? NumberRule{false, 0, 1}
+                         : counted      ? kCount
+                                        : NumberRule{column.integer != nullptr},
+                         counted});
+    }
     SQLite::Statement teams(db, "SELECT " + teamColumnList(league) + " FROM TeamInformation ORDER BY rowid");
     while (teams.executeStep()) {
         const std::string name = teams.getColumn(0).getString();
@@ -104,19 +119,13 @@ void readTeams(SQLite::Database& db, NumberChecks& numbers, Season& season)
         season.names.push_back(QString::fromStdString(name));
         const QString& team = season.names.back();
         std::int64_t record = 0;
-        int index = 3;
-        for (const TeamColumn& column : teamColumns(league)) {
-            const std::string_view columnName = column.name;
-            const bool counted = columnName == "Wins" || columnName == "Losses" || columnName == "Ties";
-            const NumberRule rule = columnName == "Perc" ? NumberRule{false, 0, 1}
-                                    : counted            ? kCount
-                                                         : NumberRule{column.integer != nullptr};
-            const SQLite::Column value = teams.getColumn(index++);
-            numbers.check(value, rule, [&] {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const SQLite::Column value = teams.getColumn(static_cast<int>(i) + 3);
+            numbers.check(value, rules[i].rule, [&] {
                 return QStringLiteral("in %1, the %2 of %3 in TeamInformation")
-                    .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(column.name), team);
+                    .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(columns[i].name), team);
             });
-            if (counted && value.isInteger())
+            if (rules[i].counted && value.isInteger())
                 record += value.getInt64();
         }
         season.record.push_back(record);
