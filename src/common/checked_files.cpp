@@ -73,6 +73,23 @@ QString tooLargeText(const QString& path, qint64 limit)
         .arg(shown(path), sizeText(limit));
 }
 
+// Writes every byte at the descriptor's place; 0 or the error that stopped it.
+int writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return errno;
+        if (wrote == 0)
+            return ENOSPC;
+        done += wrote;
+    }
+    return 0;
+}
+
 FileContents failed(FileContents::Status status, const QString& problem)
 {
     return {status, {}, problem};
@@ -168,23 +185,32 @@ QString writeNewFile(const QString& path, const QByteArray& bytes, Durability du
         ::unlink(name.constData());
         return QStringLiteral("%1 could not be written: %2").arg(shown(path), failureText(error));
     };
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote =
-            ::write(fd.get(), bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0)
-            return fail(errno);
-        if (wrote == 0)
-            return fail(ENOSPC);
-        done += wrote;
-    }
+    if (const int error = writeAll(fd.get(), bytes); error != 0)
+        return fail(error);
     if (durability == Durability::Synced && ::fsync(fd.get()) != 0)
         return fail(errno);
     if (!fd.close())
         return fail(errno);
     return {};
+}
+
+QString overwriteFile(const QString& path, const QByteArray& bytes)
+{
+    // Opened without waiting, so that a FIFO in the file's place is refused rather than waited on.
+    Descriptor fd(::open(native(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644));
+    const QString folder = QStringLiteral("it is a folder, not a file");
+    const QString special = QStringLiteral("it is a special file, not a file");
+    if (fd.get() < 0)
+        return errno == EISDIR ? folder : errno == ENXIO ? special : failureText(errno);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0)
+        return failureText(errno);
+    if (!S_ISREG(info.st_mode))
+        return special;
+    int error = ::ftruncate(fd.get(), 0) != 0 ? errno : writeAll(fd.get(), bytes);
+    if (!fd.close() && error == 0)
+        error = errno;
+    return error == 0 ? QString() : failureText(error);
 }
 
 QString replaceFile(const QString& path, const QByteArray& bytes)

@@ -37,6 +37,12 @@ enum class Durability { Closed, Synced };
 // new file removed.
 QString writeNewFile(const QString& path, const QByteArray& bytes, Durability durability = Durability::Synced);
 
+// Writes `bytes` over the file at `path` in place (made when missing), without a sync: truncated,
+// written whole and closed, each step checked. A file that is not a regular one (a FIFO, a folder)
+// is refused at once. Empty when all of it succeeded; otherwise why not, in a few words ("the
+// disk is full"), for a message that names the file itself.
+QString overwriteFile(const QString& path, const QByteArray& bytes);
+
 // Replaces the file at `path` by one holding `bytes` (a new file beside it, `path` + ".part",
 // synced, renamed over it, the folder synced); the caller is the folder's only writer. Where a step fails after the
 // rename, the file is read back: empty when it holds `bytes`, otherwise what failed, with `path` as it was.

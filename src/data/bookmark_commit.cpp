@@ -10,10 +10,11 @@
 namespace tv::data {
 namespace {
 
-QString fileNotWritten(const BookmarkFile& file, const Bookmark& bookmark)
+QString fileNotWritten(const BookmarkFile& file, const Bookmark& bookmark, const QString& failure)
 {
-    return QStringLiteral("The entry bookmark %1 could not be written. The next game to enter is week %2, game %3.")
-        .arg(QDir::toNativeSeparators(file.path()))
+    return QStringLiteral("The entry bookmark %1 could not be written (%2). The next game to enter is week %3, game "
+                          "%4.")
+        .arg(QDir::toNativeSeparators(file.path()), failure)
         .arg(bookmark.week)
         .arg(bookmark.game);
 }
@@ -44,7 +45,7 @@ CommittedChange commitWithBookmark(SeasonStore& store, const BookmarkFile& file,
         if (committed.outcome != CommitOutcome::Saved)
             return committed;
     }
-    committed.fileWritten = file.write(committed.bookmark);
+    committed.fileWritten = file.write(committed.bookmark, &committed.fileFailure);
     return committed;
 }
 
@@ -62,8 +63,8 @@ QString reconcileBookmarkFile(SeasonStore& store, const BookmarkFile& file)
         store.inTransaction([&] { store.recordBookmark(step.bookmark, BookmarkChange::Edited); });
         return {};
     case BookmarkAction::CompleteFile:
-        if (!file.write(step.bookmark))
-            return fileNotWritten(file, step.bookmark);
+        if (QString failure; !file.write(step.bookmark, &failure))
+            return fileNotWritten(file, step.bookmark, failure);
         return completionNote(*recorded);
     }
     return {};

@@ -23,6 +23,7 @@ struct CommittedChange {
     Bookmark bookmark;        // the bookmark recorded with the data
     QString commitError;      // what the commit reported, even when it landed; empty when it reported nothing
     bool fileWritten = false; // GTL.tv names `bookmark`
+    QString fileFailure;      // why GTL.tv was not written ("the disk is full"); empty when it was
 };
 
 // The one way to change the data and the next game together. Runs `work` (which returns the

@@ -2,8 +2,6 @@
 
 #include "common/checked_files.h"
 
-#include <QFile>
-
 #include <limits>
 
 namespace tv::data {
@@ -64,15 +62,12 @@ BookmarkReading BookmarkFile::read() const
     return {BookmarkStatus::Read, *bookmark};
 }
 
-bool BookmarkFile::write(const Bookmark& bookmark) const
+bool BookmarkFile::write(const Bookmark& bookmark, QString* failure) const
 {
-    QFile file(m_path);
-    const QByteArray text = formatBookmark(bookmark);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(text) == text.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    const QString why = common::overwriteFile(m_path, formatBookmark(bookmark));
+    if (failure)
+        *failure = why;
+    return why.isEmpty();
 }
 
 } // namespace tv::data

@@ -39,8 +39,8 @@ public:
     BookmarkReading read() const;
     // Writes the whole file in place, without a sync of its own: it follows the bookmark recorded
     // in tv.db, which is durable, and an opening mends it from there when it was cut off or lost.
-    // False when it could not be written.
-    bool write(const Bookmark& bookmark) const;
+    // False when it could not be written, with why in `failure` when given ("the disk is full").
+    bool write(const Bookmark& bookmark, QString* failure = nullptr) const;
 
 private:
     QString m_path;

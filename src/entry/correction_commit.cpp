@@ -9,13 +9,13 @@
 namespace tv::entry {
 namespace {
 
-ui::Message fileNotWritten(const data::BookmarkFile& file, const data::Bookmark& bookmark)
+ui::Message fileNotWritten(const data::BookmarkFile& file, const data::CommittedChange& committed)
 {
-    return ui::warning(QStringLiteral("The change is saved, but the entry bookmark %1 could not be written. The next "
-                                      "game to enter is week %2, game %3.")
-                           .arg(QDir::toNativeSeparators(file.path()))
-                           .arg(bookmark.week)
-                           .arg(bookmark.game));
+    return ui::warning(QStringLiteral("The change is saved, but the entry bookmark %1 could not be written (%2). The "
+                                      "next game to enter is week %3, game %4.")
+                           .arg(QDir::toNativeSeparators(file.path()), committed.fileFailure)
+                           .arg(committed.bookmark.week)
+                           .arg(committed.bookmark.game));
 }
 
 } // namespace
@@ -59,7 +59,7 @@ CorrectionOutcome commitCorrection(data::SeasonStore& store, const data::Bookmar
                 .arg(committed.commitError)));
     }
     if (!committed.fileWritten)
-        outcome.messages.push_back(fileNotWritten(bookmark, committed.bookmark));
+        outcome.messages.push_back(fileNotWritten(bookmark, committed));
     return outcome;
 }
 

@@ -80,7 +80,7 @@ EntryStep EntrySession::open()
             const data::CommittedChange committed =
                 data::commitWithBookmark(m_store, m_bookmark, data::BookmarkChange::Posting, [&] { return *mended; });
             if (!committed.fileWritten)
-                step.messages.push_back(bookmarkNotWritten(*mended));
+                step.messages.push_back(bookmarkNotWritten(committed));
             bookmark = *mended;
         }
         const auto row = bookmark.week >= 1 ? m_store.week(bookmark.week) : std::nullopt;
@@ -245,7 +245,7 @@ EntryStep EntrySession::moveOn(const Advance& advance, const data::CommittedChan
         break;
     }
     if (!committed.fileWritten)
-        step.messages.push_back(bookmarkNotWritten(advance.bookmark));
+        step.messages.push_back(bookmarkNotWritten(committed));
     return step;
 }
 
@@ -284,13 +284,14 @@ std::optional<data::Bookmark> EntrySession::mendedBookmark(const data::Bookmark&
     return nextGameAfter(weeks, scores);
 }
 
-ui::Message EntrySession::bookmarkNotWritten(const data::Bookmark& bookmark) const
+ui::Message EntrySession::bookmarkNotWritten(const data::CommittedChange& committed) const
 {
-    return ui::warning(QStringLiteral("The game is saved, but the entry bookmark %1 could not be written. The next "
-                                      "game to enter is week %2, game %3.")
-                           .arg(QDir::toNativeSeparators(m_bookmark.path()))
-                           .arg(bookmark.week)
-                           .arg(bookmark.game));
+    return ui::warning(
+        QStringLiteral("The game is saved, but the entry bookmark %1 could not be written (%2). The next "
+                       "game to enter is week %3, game %4.")
+            .arg(QDir::toNativeSeparators(m_bookmark.path()), committed.fileFailure)
+            .arg(committed.bookmark.week)
+            .arg(committed.bookmark.game));
 }
 
 } // namespace tv::entry

@@ -45,7 +45,7 @@ private:
     void standOn(const data::WeekRow& row, int game);
     std::optional<ui::Message> bookmarkProblem(const data::BookmarkReading& reading) const;
     std::optional<data::Bookmark> mendedBookmark(const data::Bookmark& bookmark) const;
-    ui::Message bookmarkNotWritten(const data::Bookmark& bookmark) const;
+    ui::Message bookmarkNotWritten(const data::CommittedChange& committed) const;
     // GTL.tv and the recorded bookmark agree (data::reconcileBookmark() has nothing to do).
     bool bookmarkInOrder() const;
     // Why the game shown is no longer the next game to enter; empty while it is.

@@ -59,9 +59,9 @@ QStringList savedNotes(const QString& what, const data::BookmarkFile& bookmark, 
                      .arg(what, committed.commitError);
     }
     if (!committed.fileWritten) {
-        notes << QStringLiteral("The %1, but the entry bookmark %2 could not be written. The next game to enter is "
-                                "week %3, game %4.")
-                     .arg(what, QDir::toNativeSeparators(bookmark.path()))
+        notes << QStringLiteral("The %1, but the entry bookmark %2 could not be written (%3). The next game to enter "
+                                "is week %4, game %5.")
+                     .arg(what, QDir::toNativeSeparators(bookmark.path()), committed.fileFailure)
                      .arg(committed.bookmark.week)
                      .arg(committed.bookmark.game);
     }

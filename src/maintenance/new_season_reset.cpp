@@ -69,9 +69,9 @@ QString resetSeason(data::SeasonStore& store, const data::BookmarkFile& bookmark
     }
     if (!committed.fileWritten) {
         throw ResetError(QStringLiteral("The schedule, the season figures and the scores have been reset, but the "
-                                        "entry bookmark %1 could not be written.\n\nPress Reset Stats again to "
-                                        "write it.")
-                             .arg(QDir::toNativeSeparators(bookmark.path()))
+                                        "entry bookmark %1 could not be written (%2).\n\nPress Reset Stats again "
+                                        "to write it.")
+                             .arg(QDir::toNativeSeparators(bookmark.path()), committed.fileFailure)
                              .toStdString());
     }
     if (committed.commitError.isEmpty())

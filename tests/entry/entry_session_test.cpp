@@ -279,7 +279,7 @@ TEST_F(EntrySessionTest, ABookmarkThatCannotBeWrittenIsReportedAndTheGameStaysSa
     EXPECT_EQ(step.messages,
               std::vector<ui::Message>{ui::warning(
                   "The game is saved, but the entry bookmark " + QDir::toNativeSeparators(bookmark().path()) +
-                  " could not be written. The next game to enter is week 1, game 2.")});
+                  " could not be written (it is a folder, not a file). The next game to enter is week 1, game 2.")});
     EXPECT_EQ(store().allScores().size(), 1u);
     EXPECT_EQ(session.game(), 2);
 }

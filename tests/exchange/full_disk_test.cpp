@@ -1,3 +1,4 @@
+#include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
 #include "data/season_store.h"
 #include "exchange/data_commands.h"
@@ -234,6 +235,42 @@ INSTANTIATE_TEST_SUITE_P(
                       FullSeasonDisk{"RestoreWithNoRoom", {"--restore", "backup", "--yes"}, 0},
                       FullSeasonDisk{"RestoreWithRoomForTheKeptSeasonOnly", {"--restore", "backup", "--yes"}, 400}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// GTL.tv alone finds the disk full (strace fails its writes with ENOSPC; skipped without it):
+// the change is saved and said to be, the bookmark's failure is named, and the next opening
+// writes GTL.tv from tv.db's record.
+class BookmarkOnAFullDisk : public FullSeasonDiskTest {};
+
+TEST_P(BookmarkOnAFullDisk, TheChangeIsSavedAndTheFullDiskNamed)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments)
+        arguments << (QFile::exists(m_files.filePath(argument)) ? m_files.filePath(argument) : argument);
+    const QString bookmarkPath = QDir(m_season.path()).filePath(QLatin1String(data::BookmarkFile::kFileName));
+    QProcess program;
+    program.start(strace,
+                  QStringList{"-f", "-qq", "-o", "/dev/null", "-P", bookmarkPath, "-e", "trace=write", "-e",
+                              "inject=write:error=ENOSPC", QStringLiteral(TV_PROGRAM), "--data-dir", m_season.path()} +
+                      arguments);
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_EQ(program.exitCode(), 0) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("could not be written (the disk is full)"))) << said.toStdString();
+
+    data::SeasonStore season(m_season.path());
+    const data::BookmarkFile bookmark(bookmarkPath);
+    EXPECT_NE(data::reconcileBookmarkFile(season, bookmark), "");
+    EXPECT_EQ(bookmark.read().bookmark, season.recordedBookmark()->bookmark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, BookmarkOnAFullDisk,
+                         ::testing::Values(FullSeasonDisk{"ResultsImport", {"--import-results", "results"}, 0},
+                                           FullSeasonDisk{
+                                               "ScheduleImport", {"--import-schedule", "schedule", "--yes"}, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace tv::exchange
