@@ -17,6 +17,7 @@
 
 #include <array>
 #include <chrono>
+#include <list>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -78,9 +79,11 @@ struct Season {
         bookmark.write({kWeek, 1});
     }
 
-    std::unique_ptr<tv::matchup::MatchupScreen> openScreen()
+    std::unique_ptr<tv::matchup::MatchupScreen> openScreen() { return openScreen(forecaster); }
+
+    std::unique_ptr<tv::matchup::MatchupScreen> openScreen(tv::forecast::WeekForecaster& forecast)
     {
-        auto screen = std::make_unique<tv::matchup::MatchupScreen>(store, bookmark, messenger, desktop, forecaster);
+        auto screen = std::make_unique<tv::matchup::MatchupScreen>(store, bookmark, messenger, desktop, forecast);
         screen->open();
         // The size the screen has maximised in the main window at its designed size.
         screen->resize(622, 350);
@@ -210,6 +213,16 @@ void BM_OpenScreenBesidePlain(benchmark::State& state)
     tv::bench::openingBesidePlain(state, [] { return std::unique_ptr<QWidget>(g_season->openScreen()); });
 }
 BENCHMARK(BM_OpenScreenBesidePlain)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first opening after the season file has changed: the forecast is fitted anew, from the
+// scores log and the carried ratings, as after every Save.
+void BM_OpenScreenRefittedBesidePlain(benchmark::State& state)
+{
+    std::list<tv::forecast::WeekForecaster> forecasters; // each outlives the screen it serves
+    tv::bench::openingBesidePlain(
+        state, [&] { return std::unique_ptr<QWidget>(g_season->openScreen(forecasters.emplace_back())); });
+}
+BENCHMARK(BM_OpenScreenRefittedBesidePlain)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

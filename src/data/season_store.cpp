@@ -42,9 +42,11 @@ std::string utf8(const QString& value)
     return value.toStdString();
 }
 
+// Straight from SQLite's own buffer, as getString() reads it, without a std::string between.
 QString text(const SQLite::Column& column)
 {
-    return QString::fromStdString(column.getString());
+    const auto* bytes = static_cast<const char*>(column.getBlob());
+    return QString::fromUtf8(bytes, column.getBytes());
 }
 
 // The statements over every TeamInformation column, spelt out from the column table.

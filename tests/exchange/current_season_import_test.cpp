@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <map>
@@ -202,6 +203,34 @@ TEST_F(WholeFileImport, IsRefusedNamingItsSeasonsUnlessOneIsPicked)
     const ActionResult pickedResults = importResultsFile(store(), bookmark(), path, {true, picked}, [](int, int) {});
     ASSERT_EQ(pickedResults.status, ActionResult::Status::Done) << pickedResults.problems.join('\n').toStdString();
     expectTotalsOf(store(), seasons.at(2005));
+}
+
+// A season of today's league exported and imported into a new one: sixteen games a week, eight
+// division records, 32 history tables, the same figures.
+TEST_F(WholeFileImport, ASeasonExportedImportsBackIntoANewSeasonWithTheSameFigures)
+{
+    QString header;
+    const std::vector<FileRow> rows = seasonsOfFile(header).at(2008);
+    const QString path = this->path(QStringLiteral("season.csv"));
+    ASSERT_TRUE(test::writeFile(path, fileOf(header, rows)));
+    ASSERT_EQ(importScheduleFile(store(), bookmark(), path, kYes).status, ActionResult::Status::Done);
+    ASSERT_EQ(importResultsFile(store(), bookmark(), path, {true}, [](int, int) {}).status, ActionResult::Status::Done);
+    QTemporaryDir exported;
+    const ActionResult result = exportSeasonTo(store(), exported.path());
+    ASSERT_EQ(result.status, ActionResult::Status::Done) << result.problems.join('\n').toStdString();
+
+    QTemporaryDir fresh;
+    data::SeasonStore freshStore(fresh.path(), League::Current);
+    const data::BookmarkFile freshBookmark(QDir(fresh.path()).filePath(data::BookmarkFile::kFileName));
+    const QDir files(exported.path());
+    ASSERT_EQ(
+        importScheduleFile(freshStore, freshBookmark, files.filePath(QStringLiteral("Schedule.csv")), kYes).status,
+        ActionResult::Status::Done);
+    const ActionResult posted = importResultsFile(freshStore, freshBookmark,
+                                                  files.filePath(QStringLiteral("results.csv")), {}, [](int, int) {});
+    ASSERT_EQ(posted.status, ActionResult::Status::Done) << posted.problems.join('\n').toStdString();
+    EXPECT_EQ(test::contentsOf(freshStore).toStdString(), test::contentsOf(store()).toStdString());
+    expectTotalsOf(freshStore, rows);
 }
 
 } // namespace
