@@ -45,10 +45,10 @@ void postWeeks(data::SeasonStore& store, int weeks = 17)
     });
 }
 
-std::int64_t middleGame(const data::SeasonStore& store)
+data::PostedGame middleGame(const data::SeasonStore& store)
 {
     const auto games = store.postedGames();
-    return games[games.size() / 2].scoresRow;
+    return games[games.size() / 2];
 }
 
 void BM_CorrectionBesidePosting(benchmark::State& state)
@@ -56,29 +56,28 @@ void BM_CorrectionBesidePosting(benchmark::State& state)
     QTemporaryDir folder;
     data::SeasonStore store(folder.path());
     postWeeks(store);
-    const QStringList teams = store.teamNames();
 
     double correction = 0;
     double posting = 0;
     double takeBack = 0;
     std::int64_t rounds = 0;
     for (auto _ : state) {
-        const std::int64_t corrected = middleGame(store);
+        // The middle game is corrected, taken back and posted again, so that every round
+        // meets a full season: seventeen games a team.
+        const data::PostedGame middle = middleGame(store);
+        const entry::GameToPost again{middle.score.week, middle.score.away, middle.score.home,
+                                      entry::test::generatedBox(7, 7), middle.entry->game};
         const auto start = Clock::now();
-        entry::correctGame(store, corrected, entry::test::generatedBox(static_cast<int>(rounds % 40), 3));
+        entry::correctGame(store, middle.scoresRow, entry::test::generatedBox(static_cast<int>(rounds % 40), 3));
         const auto correctedAt = Clock::now();
-        // A game of its own week, so that it is never one posted already.
-        entry::postGame(store, {100 + static_cast<int>(rounds), teams[static_cast<int>(rounds % 15) * 2],
-                                teams[static_cast<int>(rounds % 15) * 2 + 1], entry::test::generatedBox(7, 7), 1});
+        entry::takeBackGame(store, middle.scoresRow);
+        const auto takenBackAt = Clock::now();
+        entry::postGame(store, again);
         const auto postedAt = Clock::now();
-        const std::int64_t taken = middleGame(store);
-        const auto takeBackStart = Clock::now();
-        entry::takeBackGame(store, taken);
-        const auto done = Clock::now();
 
         correction += seconds(start, correctedAt);
-        posting += seconds(correctedAt, postedAt);
-        takeBack += seconds(takeBackStart, done);
+        takeBack += seconds(correctedAt, takenBackAt);
+        posting += seconds(takenBackAt, postedAt);
         state.SetIterationTime(seconds(start, correctedAt));
         ++rounds;
     }

@@ -138,8 +138,9 @@ public:
     // The same rows without their entries read whole.
     std::vector<PostedScore> postedScores() const;
     std::optional<StoredGame> storedGame(std::int64_t scoresRow) const;
-    // The stored entries naming `team` on either side, in posting order, as far as its Mov goes.
-    std::vector<StoredMargin> storedMarginsOf(const QString& team) const;
+    // The stored entries naming either team on either side, in posting order, as far as their
+    // Mov goes.
+    std::vector<StoredMargin> storedMarginsOf(const QString& team, const QString& other) const;
     // Changes the Mov figures of a stored entry, as a replay of its teams' games works them out.
     void setMovBefore(std::int64_t scoresRow, double awayMovBefore, double homeMovBefore);
     // Changes the scores row in place, keeping its place in posting order.

@@ -7,6 +7,8 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <algorithm>
+
 namespace tv::data {
 namespace {
 
@@ -160,22 +162,27 @@ std::optional<StoredGame> SeasonStore::storedGame(std::int64_t scoresRow) const
     return readEntry(*query, 0);
 }
 
-std::vector<StoredMargin> SeasonStore::storedMarginsOf(const QString& team) const
+std::vector<StoredMargin> SeasonStore::storedMarginsOf(const QString& team, const QString& other) const
 {
     if (!holdsEntryTable())
         return {};
     static const std::string sql =
         std::string("SELECT g.ScoresRow, g.Teamaway, g.Teamhome, g.ScoreA, g.ScoreB, g.AwayMovBefore, "
                     "g.HomeMovBefore FROM GameBox g JOIN scores s ON ") +
-        kMatchingEntry + " WHERE g.Teamaway = ?1 OR g.Teamhome = ?1 ORDER BY g.ScoresRow";
+        kMatchingEntry + " WHERE g.Teamaway = ?1 OR g.Teamhome = ?1 OR g.Teamaway = ?2 OR g.Teamhome = ?2";
     Query query = prepare(sql);
     query->bind(1, team.toStdString());
+    query->bind(2, other.toStdString());
     std::vector<StoredMargin> games;
+    SharedNames name;
     while (query->executeStep()) {
-        games.push_back({query->getColumn(0).getInt64(), text(query->getColumn(1)), text(query->getColumn(2)),
+        games.push_back({query->getColumn(0).getInt64(), name(query->getColumn(1)), name(query->getColumn(2)),
                          query->getColumn(3).getInt64(), query->getColumn(4).getInt64(),
                          query->getColumn(5).getDouble(), query->getColumn(6).getDouble()});
     }
+    // Put in posting order here: cheaper than SQL's sorting of the rows.
+    std::sort(games.begin(), games.end(),
+              [](const StoredMargin& a, const StoredMargin& b) { return a.scoresRow < b.scoresRow; });
     return games;
 }
 

@@ -9,6 +9,8 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <sqlite3.h>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -35,9 +37,12 @@ constexpr NumberRule kWeek{true, INT_MIN, INT_MAX};
 
 bool follows(const SQLite::Column& value, const NumberRule& rule)
 {
-    if (value.isInteger())
-        return value.getInt64() >= rule.lowest && value.getInt64() <= rule.highest;
-    if (!value.isFloat() || rule.whole)
+    const int type = value.getType();
+    if (type == SQLITE_INTEGER) {
+        const std::int64_t number = value.getInt64();
+        return number >= rule.lowest && number <= rule.highest;
+    }
+    if (type != SQLITE_FLOAT || rule.whole)
         return false;
     const double number = value.getDouble();
     return number >= static_cast<double>(rule.lowest) && number <= static_cast<double>(rule.highest);
@@ -210,15 +215,66 @@ void readHistory(SQLite::Database& db, NumberChecks& numbers, Season& season)
     }
 }
 
-std::optional<QString> integrityProblem(SQLite::Database& db, const char* schema, const char* file)
+QString damaged(const char* file, const QString& what)
+{
+    return QStringLiteral("%1 is damaged (%2)").arg(QLatin1String(file), what);
+}
+
+std::int64_t pragmaValue(SQLite::Database& db, const char* schema, const char* pragma)
+{
+    return db.execAndGet(std::string("PRAGMA ") + schema + "." + pragma).getInt64();
+}
+
+// SQLite's own check of a file's structure; it reads every row of every table as well.
+std::optional<QString> quickCheckProblem(SQLite::Database& db, const char* schema, const char* file)
+{
+    const std::string verdict = db.execAndGet(std::string("PRAGMA ") + schema + ".quick_check(1)").getString();
+    if (verdict == "ok")
+        return std::nullopt;
+    return damaged(file, QString::fromStdString(verdict));
+}
+
+// The structure of one file, each page read once: every page of its b-trees (tables, indexes,
+// overflow chains) one SQLite's page statistics can decode, and every page of the file in a
+// b-tree or on the free list, so that none was lost or taken over. quick_check finds the same
+// damage in files this small, but reads every row again on top; the rows are read once, by
+// the checks of the contents. Files laid out for auto-vacuum (never made by the program), or
+// an SQLite without page statistics, get quick_check.
+std::optional<QString> structureProblem(SQLite::Database& db, const char* schema, const char* file)
 {
     try {
-        const std::string verdict = db.execAndGet(std::string("PRAGMA ") + schema + ".quick_check(1)").getString();
-        if (verdict == "ok")
-            return std::nullopt;
-        return QStringLiteral("%1 is damaged (%2)").arg(QLatin1String(file), QString::fromStdString(verdict));
+        if (pragmaValue(db, schema, "auto_vacuum") != 0)
+            return quickCheckProblem(db, schema, file);
+        std::optional<SQLite::Statement> pages;
+        try {
+            pages.emplace(db, "SELECT count(*), sum(pagetype = 'corrupted') FROM dbstat(?)");
+        } catch (const SQLite::Exception&) {
+            return quickCheckProblem(db, schema, file);
+        }
+        pages->bind(1, schema);
+        pages->executeStep();
+        if (pages->getColumn(1).getInt64() > 0) {
+            SQLite::Statement first(db, "SELECT pageno, name FROM dbstat(?) WHERE pagetype = 'corrupted' "
+                                        "ORDER BY pageno LIMIT 1");
+            first.bind(1, schema);
+            first.executeStep();
+            return damaged(file, QStringLiteral("page %1, of %2, cannot be read")
+                                     .arg(first.getColumn(0).getInt64())
+                                     .arg(QString::fromStdString(first.getColumn(1).getString())));
+        }
+        std::int64_t total = pragmaValue(db, schema, "page_count");
+        // Files beyond 1 GiB hold a page SQLite keeps unused for its locks.
+        const std::int64_t lockPage = (std::int64_t{1} << 30) / pragmaValue(db, schema, "page_size") + 1;
+        if (total >= lockPage)
+            --total;
+        const std::int64_t used = pages->getColumn(0).getInt64() + pragmaValue(db, schema, "freelist_count");
+        if (used != total) {
+            return damaged(
+                file, QStringLiteral("its b-trees and free list account for %1 of its %2 pages").arg(used).arg(total));
+        }
+        return std::nullopt;
     } catch (const std::exception& e) {
-        return QStringLiteral("%1 is damaged (%2)").arg(QLatin1String(file), QString::fromUtf8(e.what()));
+        return damaged(file, QString::fromUtf8(e.what()));
     }
 }
 
@@ -264,7 +320,7 @@ QStringList damageFound(SQLite::Database& db)
     QStringList found;
     for (const auto& [schema, file] :
          {std::pair{"main", SeasonStore::kSeasonFile}, std::pair{kHistorySchema, SeasonStore::kHistoryFile}}) {
-        if (auto problem = integrityProblem(db, schema, file))
+        if (auto problem = structureProblem(db, schema, file))
             found << *problem;
     }
     if (!found.isEmpty())

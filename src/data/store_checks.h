@@ -20,7 +20,7 @@ inline constexpr std::int64_t kLargestFigure = 1'000'000'000'000;
 
 // What is wrong with the opened files (tv.db with Teamhist.db attached), each worded for
 // the user; empty when they are sound. Reads only. In order, each run only when the ones
-// before found nothing: the files' own structure (quick_check of both), the number columns
+// before found nothing: the files' own structure (every page of both read once), the number columns
 // (a whole number, or a number, within what the program counts with), and the season's
 // agreement with its scores log.
 QStringList damageFound(SQLite::Database& db);

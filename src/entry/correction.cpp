@@ -5,6 +5,8 @@
 #include "entry/posting.h"
 #include "entry/stored_entry.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -81,10 +83,14 @@ void rework(data::SeasonStore& store, std::int64_t scoresRow, const std::optiona
     std::vector<data::TeamRow*> teams = {&away};
     if (otherHome)
         teams.push_back(&*otherHome);
+    const std::vector<data::StoredMargin> both = store.storedMarginsOf(old->away, old->home);
     std::vector<std::vector<data::StoredMargin>> originals;
     std::vector<std::int64_t> gamesPlayed;
     for (const data::TeamRow* team : teams) {
-        originals.push_back(store.storedMarginsOf(team->name));
+        std::vector<data::StoredMargin>& own = originals.emplace_back();
+        std::copy_if(both.begin(), both.end(), std::back_inserter(own), [team](const data::StoredMargin& game) {
+            return game.away == team->name || game.home == team->name;
+        });
         gamesPlayed.push_back(team->gamesPlayed);
     }
 
@@ -107,15 +113,16 @@ void rework(data::SeasonStore& store, std::int64_t scoresRow, const std::optiona
     removeSeasonFigures(home, Side::Home, oldBox);
     removeSplits(away, resultFor(Side::Away, oldBox), old->fieldType, old->homeDivision);
     removeSplits(home, resultFor(Side::Home, oldBox), old->fieldType, old->awayDivision);
-    addHistory(store, old->away, old->home, resultFor(Side::Away, oldBox), -1);
-    addHistory(store, old->home, old->away, resultFor(Side::Home, oldBox), -1);
     if (corrected) {
         applySeasonFigures(away, Side::Away, *corrected);
         applySeasonFigures(home, Side::Home, *corrected);
         applySplits(away, resultFor(Side::Away, *corrected), replacement->fieldType, replacement->homeDivision);
         applySplits(home, resultFor(Side::Home, *corrected), replacement->fieldType, replacement->awayDivision);
-        addHistory(store, old->away, old->home, resultFor(Side::Away, *corrected), 1);
-        addHistory(store, old->home, old->away, resultFor(Side::Home, *corrected), 1);
+        changeHistory(store, old->away, old->home, resultFor(Side::Away, oldBox), resultFor(Side::Away, *corrected));
+        changeHistory(store, old->home, old->away, resultFor(Side::Home, oldBox), resultFor(Side::Home, *corrected));
+    } else {
+        addHistory(store, old->away, old->home, resultFor(Side::Away, oldBox), -1);
+        addHistory(store, old->home, old->away, resultFor(Side::Home, oldBox), -1);
     }
 
     // Mov and the Mov-before figures of every stored game of both teams, replayed.

@@ -109,6 +109,16 @@ void requireInRange(const data::TeamRow& row)
     }
 }
 
+void writeHistory(data::SeasonStore& store, const QString& team, const QString& opponent, const data::HistoryRow& delta)
+{
+    try {
+        store.addToHistory(team, opponent, delta);
+    } catch (const data::StoreError& missing) {
+        // The store words a missing history table or row for the user already.
+        throw PostingError(missing.what());
+    }
+}
+
 } // namespace
 
 data::TeamRow requireTeam(const data::SeasonStore& store, const QString& name)
@@ -123,12 +133,15 @@ void addHistory(data::SeasonStore& store, const QString& team, const QString& op
 {
     data::HistoryRow delta;
     count(delta, result, by);
-    try {
-        store.addToHistory(team, opponent, delta);
-    } catch (const data::StoreError& missing) {
-        // The store words a missing history table or row for the user already.
-        throw PostingError(missing.what());
-    }
+    writeHistory(store, team, opponent, delta);
+}
+
+void changeHistory(data::SeasonStore& store, const QString& team, const QString& opponent, Result from, Result to)
+{
+    data::HistoryRow delta;
+    count(delta, from, -1);
+    count(delta, to, 1);
+    writeHistory(store, team, opponent, delta);
 }
 
 // Deliberately not a running mean; a tie leaves it alone.

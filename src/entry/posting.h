@@ -53,6 +53,8 @@ data::TeamRow requireTeam(const data::SeasonStore& store, const QString& name);
 // Adds (`by` 1) or takes out (`by` -1) one result in the team's history row against the
 // opponent; PostingError for a missing history table or row.
 void addHistory(data::SeasonStore& store, const QString& team, const QString& opponent, Result result, int by);
+// Turns one result `from` into `to` in that row (a corrected game), in one write.
+void changeHistory(data::SeasonStore& store, const QString& team, const QString& opponent, Result from, Result to);
 
 // Adds one game to both teams' rows, both history tables and the scores log, as one
 // transaction: on any failure nothing at all is written. A game whose week, away and home
