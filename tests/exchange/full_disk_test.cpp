@@ -251,6 +251,7 @@ TEST_P(BookmarkOnAFullDisk, TheChangeIsSavedAndTheFullDiskNamed)
         arguments << (QFile::exists(m_files.filePath(argument)) ? m_files.filePath(argument) : argument);
     const QString bookmarkPath = QDir(m_season.path()).filePath(QLatin1String(data::BookmarkFile::kFileName));
     QProcess program;
+    program.setProcessEnvironment(test::tracedEnvironment());
     program.start(strace,
                   QStringList{"-f", "-qq", "-o", "/dev/null", "-P", bookmarkPath, "-e", "trace=write", "-e",
                               "inject=write:error=ENOSPC", QStringLiteral(TV_PROGRAM), "--data-dir", m_season.path()} +
