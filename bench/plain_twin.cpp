@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 
@@ -282,6 +283,39 @@ double secondsOf(const std::function<std::unique_ptr<QWidget>()>& open, std::uni
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
 }
 
+// How many of `widget` and its widgets stand elsewhere than their twins, walked as the twins were made.
+int misplaced(const QWidget& widget, const QWidget& twin)
+{
+    int count = widget.geometry() != twin.geometry() || widget.isVisible() != twin.isVisible() ? 1 : 0;
+    if (const auto* area = qobject_cast<const QScrollArea*>(&widget)) {
+        const auto* areaTwin = qobject_cast<const QScrollArea*>(&twin);
+        if (area->widget() && areaTwin && areaTwin->widget())
+            count += misplaced(*area->widget(), *areaTwin->widget());
+        return count;
+    }
+    if (const auto* tabs = qobject_cast<const QTabWidget*>(&widget)) {
+        if (const auto* tabsTwin = qobject_cast<const QTabWidget*>(&twin); tabsTwin && tabsTwin->currentWidget())
+            count += misplaced(*tabs->currentWidget(), *tabsTwin->currentWidget());
+        return count;
+    }
+    if (qobject_cast<const QAbstractItemView*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+        qobject_cast<const QLineEdit*>(&widget))
+        return count;
+    const auto childrenOf = [](const QWidget& parent) {
+        QList<const QWidget*> children;
+        for (const QObject* child : parent.children()) {
+            if (const auto* childWidget = qobject_cast<const QWidget*>(child); childWidget && !childWidget->isWindow())
+                children << childWidget;
+        }
+        return children;
+    };
+    const QList<const QWidget*> children = childrenOf(widget);
+    const QList<const QWidget*> twins = childrenOf(twin);
+    for (qsizetype i = 0; i < std::min(children.size(), twins.size()); ++i)
+        count += misplaced(*children[i], *twins[i]);
+    return count;
+}
+
 // Functions never inlined, so that callgrind's --toggle-collect can count each side apart.
 [[gnu::noinline]] double openScreen(const std::function<std::unique_ptr<QWidget>()>& open,
                                     std::unique_ptr<QWidget>& kept)
@@ -316,6 +350,15 @@ void openingBesidePlain(benchmark::State& state, const std::function<std::unique
     // The twins copy the screen as it stands once shown.
     std::unique_ptr<QWidget> model;
     secondsOf(open, model);
+    // The laid-out twin is the same opening only where its layouts put each widget where the
+    // screen has it: the widgets it places elsewhere are counted.
+    int misplacedWidgets = 0;
+    {
+        std::unique_ptr<QWidget> twin;
+        secondsOf([&] { return laidOutTwin(*model); }, twin);
+        QApplication::processEvents();
+        misplacedWidgets = misplaced(*model, *twin);
+    }
     double screenSeconds = 0;
     double plainSeconds = 0;
     double laidOutSeconds = 0;
@@ -355,6 +398,7 @@ void openingBesidePlain(benchmark::State& state, const std::function<std::unique
     state.counters["ratio_to_plain"] = screenSeconds / plainSeconds;
     state.counters["laid_out_ms"] = perOpening(laidOutSeconds);
     state.counters["ratio_to_laid_out"] = screenSeconds / laidOutSeconds;
+    state.counters["laid_out_misplaced"] = misplacedWidgets;
 }
 
 } // namespace tv::bench

@@ -17,6 +17,7 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <sqlite3.h>
 
@@ -354,13 +355,24 @@ void SeasonStore::saveWeekSlots(int position, const std::vector<WeekSlot>& slots
     }
     sql.resize(sql.size() - 2);
     sql += std::string(" WHERE rowid = ") + kWeekRowid;
-    Query update = prepare(sql);
-    int index = 1;
-    for (const WeekSlot& slot : slots)
-        update->bind(index++, utf8(slot.team));
-    update->bind(index, position - 1);
-    if (update->exec() != 1)
-        throw StoreError(QStringLiteral("The schedule has no week %1.").arg(position).toStdString());
+    const auto write = [&] {
+        Query update = prepare(sql);
+        int index = 1;
+        for (const WeekSlot& slot : slots)
+            update->bind(index++, utf8(slot.team));
+        update->bind(index, position - 1);
+        if (update->exec() != 1)
+            throw StoreError(QStringLiteral("The schedule has no week %1.").arg(position).toStdString());
+    };
+    if (m_transactionDepth > 0) {
+        write();
+        return;
+    }
+    writeAndCheck(write, [&] {
+        const std::optional<WeekRow> row = week(position);
+        return row && std::all_of(slots.begin(), slots.end(),
+                                  [&](const WeekSlot& slot) { return row->slot(slot.ordinal) == slot.team; });
+    });
 }
 
 void SeasonStore::clearSchedule()
@@ -451,12 +463,15 @@ std::optional<QString> SeasonStore::weatherUrl(const QString& team) const
 
 void SeasonStore::setWeatherUrl(const QString& team, const QString& url)
 {
-    requireWritable();
-    Query update = prepare("UPDATE TeamURL SET URL = ? WHERE TeamName = ?");
-    update->bind(1, utf8(url));
-    update->bind(2, utf8(team));
-    if (update->exec() != 1)
-        throw StoreError(QStringLiteral("The weather addresses have no row for %1.").arg(team).toStdString());
+    writeAndCheck(
+        [&] {
+            Query update = prepare("UPDATE TeamURL SET URL = ? WHERE TeamName = ?");
+            update->bind(1, utf8(url));
+            update->bind(2, utf8(team));
+            if (update->exec() != 1)
+                throw StoreError(QStringLiteral("The weather addresses have no row for %1.").arg(team).toStdString());
+        },
+        [&] { return weatherUrl(team) == url; });
 }
 
 std::optional<QString> SeasonStore::lineUrl() const
@@ -469,12 +484,31 @@ std::optional<QString> SeasonStore::lineUrl() const
 
 void SeasonStore::setLineUrl(const QString& url)
 {
-    requireWritable();
-    Query update = prepare("UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER BY rowid "
-                           "LIMIT 1)");
-    update->bind(1, utf8(url));
-    if (update->exec() != 1)
-        throw StoreError("The betting-line address has no row to store it in.");
+    writeAndCheck(
+        [&] {
+            Query update = prepare("UPDATE Lineurl SET LineURL = ? WHERE rowid = (SELECT rowid FROM Lineurl ORDER "
+                                   "BY rowid LIMIT 1)");
+            update->bind(1, utf8(url));
+            if (update->exec() != 1)
+                throw StoreError("The betting-line address has no row to store it in.");
+        },
+        [&] { return lineUrl() == url; });
+}
+
+void SeasonStore::writeAndCheck(const std::function<void()>& write, const std::function<bool()>& holds)
+{
+    try {
+        inTransaction(write);
+    } catch (const std::exception&) {
+        // Files that cannot even be read afterwards keep the commit's own error.
+        bool saved = false;
+        try {
+            saved = holds();
+        } catch (const std::exception&) {
+        }
+        if (!saved)
+            throw;
+    }
 }
 
 } // namespace tv::data

@@ -50,7 +50,8 @@ class SeasonFiles;
 // Owns the tables of both database files, tv.db with Teamhist.db attached (held by SeasonFiles),
 // and every SQL statement the program runs over them. Nothing is cached: every read sees what was last committed.
 // Team names reach SQL only as bound values, or as history table names through one quoting
-// helper. Methods throw StoreError (or SQLite's own exception for a failing disk).
+// helper. Methods throw StoreError (a full disk as "the disk is full": every write runs in a
+// transaction) or SQLite's own exception for a failing disk.
 class SeasonStore {
 public:
     static constexpr const char* kSeasonFile = "tv.db";
@@ -182,6 +183,9 @@ private:
     bool holdsEntryTable() const;
     // Throws StoreError with writeRefusal() when the files are open read-only.
     void requireWritable() const;
+    // A screen's write of one thing, in its own transaction. Where the commit reports an error,
+    // the files decide: it stands as saved when `holds` finds the new values, else the error passes.
+    void writeAndCheck(const std::function<void()>& write, const std::function<bool()>& holds);
     SQLite::Database& db() const;
     // On every connection the files get: each commit calls m_commitListener.
     void listenForCommits();

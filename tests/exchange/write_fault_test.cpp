@@ -85,7 +85,19 @@ std::int64_t lastPostedRow(const Season& season)
 struct Command {
     const char* name;
     std::function<Said(const Season&)> run;
+    bool recordsTheNextGame = true; // with its data, in tv.db
 };
+
+// A screen's own write of one thing, which says what failed or nothing.
+Said saidBy(const std::function<void()>& write)
+{
+    try {
+        write();
+        return {true, {}};
+    } catch (const std::exception& e) {
+        return {false, QString::fromUtf8(e.what())};
+    }
+}
 
 void PrintTo(const Command& c, std::ostream* os)
 {
@@ -132,6 +144,22 @@ const Command kCommands[] = {
              return Said{false, QString::fromUtf8(e.what())};
          }
      }},
+    {"ScheduleEntry",
+     [](const Season& s) {
+         return saidBy([&] {
+             s.store.saveWeekSlots(17, {{1, QStringLiteral("Dallas Cowboys")}, {2, QStringLiteral("Chicago Bears")}});
+         });
+     },
+     false},
+    {"WeatherAddress",
+     [](const Season& s) {
+         return saidBy(
+             [&] { s.store.setWeatherUrl(s.store.teamNames().front(), QStringLiteral("https://example.org")); });
+     },
+     false},
+    {"LineAddress",
+     [](const Season& s) { return saidBy([&] { s.store.setLineUrl(QStringLiteral("https://example.org/lines")); }); },
+     false},
 };
 
 struct WriteFaultCase : WriteFault {
@@ -165,18 +193,18 @@ protected:
 
     // What the command said is what the files hold at the next opening: the change in all of
     // them or in none, GTL.tv following tv.db, and a whole season that may be written.
-    void expectTheFilesAgreeWith(const Said& said)
+    void expectTheFilesAgreeWith(const Command& command, const Said& said)
     {
         EXPECT_FALSE(said.text.contains(QStringLiteral("Unknown error"))) << said.text.toStdString();
         reopenStore();
         EXPECT_EQ(store().writeRefusal(), "");
         const auto recorded = store().recordedBookmark();
         ASSERT_TRUE(recorded);
-        const bool changed = recorded->generation > m_generation;
+        const bool changed = test::contentsOf(store()) != m_before;
         if (!said.unknown()) {
             EXPECT_EQ(changed, said.saved) << said.text.toStdString();
         }
-        EXPECT_EQ(test::contentsOf(store()) != m_before, changed);
+        EXPECT_EQ(recorded->generation > m_generation, changed && command.recordsTheNextGame);
         EXPECT_EQ(bookmark().read().bookmark, recorded->bookmark);
     }
 
@@ -224,7 +252,7 @@ TEST_P(FailingWrite, TheCommandSaysWhatBecameOfTheChangeAndTheFilesAgree)
     if (!fired) {
         EXPECT_TRUE(said.saved) << said.text.toStdString();
     }
-    expectTheFilesAgreeWith(said);
+    expectTheFilesAgreeWith(command, said);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FailingWrite,
@@ -248,10 +276,11 @@ TEST_P(FailingCommit, TheCommandSaysWhatTheFilesHold)
 
     const bool lands = !fired || fault == ::tv::test::CommitFault::AfterTheCommitPoint;
     EXPECT_EQ(said.saved, lands) << said.text.toStdString();
-    if (fired) {
+    // A screen's own write that landed is saved without a word, as any saved change.
+    if (fired && (!lands || command.recordsTheNextGame)) {
         EXPECT_TRUE(said.text.contains(QStringLiteral("disk I/O error"))) << said.text.toStdString();
     }
-    expectTheFilesAgreeWith(said);
+    expectTheFilesAgreeWith(command, said);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commits, FailingCommit,

@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
 
 #include <functional>
 #include <map>
@@ -54,6 +55,24 @@ void runOnSeason(const QString& folder, const char* sql)
 {
     SQLite::Database db(QDir(folder).filePath(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READWRITE);
     db.exec(sql);
+}
+
+// Overwrites `bytes.size()` bytes of `file` in `folder` from `offset`.
+void overwrite(const QString& folder, const QString& file, qint64 offset, const QByteArray& bytes)
+{
+    QFile damaged(QDir(folder).filePath(file));
+    ASSERT_TRUE(damaged.open(QIODevice::ReadWrite));
+    damaged.seek(offset);
+    damaged.write(bytes);
+}
+
+// The page of tv.db where `table` begins.
+qint64 rootPage(const QString& folder, const char* table)
+{
+    SQLite::Database db(QDir(folder).filePath(data::SeasonStore::kSeasonFile).toStdString(), SQLite::OPEN_READONLY);
+    SQLite::Statement root(db, "SELECT rootpage FROM sqlite_master WHERE name = ?");
+    root.bind(1, table);
+    return root.executeStep() ? root.getColumn(0).getInt64() : 0;
 }
 
 enum class Opens { Refused, ReadOnly, Writable };
@@ -139,6 +158,23 @@ const FolderCase kFolderCases[] = {
          return nothingElse(folder);
      },
      Opens::ReadOnly, "tv.db is damaged"},
+    // A table no check of the figures reads: only the look at every page finds it.
+    {"zeroed_page_of_an_unread_table",
+     [](const QString& folder) {
+         const qint64 page = rootPage(folder, "Lineurl");
+         EXPECT_GT(page, 1);
+         overwrite(folder, kSeason, (page - 1) * 4096, QByteArray(4096, '\0'));
+         return nothingElse(folder);
+     },
+     Opens::ReadOnly, "tv.db is damaged (page"},
+    // The header's count of free pages (bytes 36 to 39) raised by one: a page then seems both
+    // free and in use.
+    {"pages_not_adding_up",
+     [](const QString& folder) {
+         overwrite(folder, data::SeasonStore::kHistoryFile, 36, QByteArray("\0\0\0\1", 4));
+         return nothingElse(folder);
+     },
+     Opens::ReadOnly, "Teamhist.db is damaged (its b-trees and free list account for"},
     {"journal_of_another_state",
      [](const QString& folder) {
          const QString season = QDir(folder).filePath(kSeason);
