@@ -30,7 +30,7 @@ double seconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double>(to - from).count();
 }
 
-// `weeks` weeks of fifteen games, every team in each week once.
+// `weeks` weeks of fifteen games as the schedule has them, every team in each week once.
 void postWeeks(data::SeasonStore& store, int weeks = 17)
 {
     std::mt19937 random(1997);
@@ -38,9 +38,14 @@ void postWeeks(data::SeasonStore& store, int weeks = 17)
     store.inTransaction([&] {
         for (int week = 1; week <= weeks; ++week) {
             std::shuffle(teams.begin(), teams.end(), random);
-            for (int game = 1; game <= 15; ++game)
+            std::vector<data::WeekSlot> slots;
+            for (int game = 1; game <= 15; ++game) {
+                slots.push_back({2 * game - 1, teams[2 * game - 2]});
+                slots.push_back({2 * game, teams[2 * game - 1]});
                 entry::postGame(store, {week, teams[2 * game - 2], teams[2 * game - 1],
                                         entry::test::generatedBox(week, game), game});
+            }
+            store.saveWeekSlots(week, slots);
         }
     });
 }
