@@ -264,6 +264,26 @@ TEST_F(EntrySessionTest, ABookmarkLeftOnASavedGameIsMovedOn)
     EXPECT_EQ(store().allScores().size(), 6u);
 }
 
+// A pairing scheduled twice in one week and posted once fills only its first slot: a bookmark
+// on the second names a game still to enter, and the opening leaves it there.
+TEST_F(EntrySessionTest, ABookmarkOnTheSecondOfAPairingPostedOnceStaysPut)
+{
+    const QStringList teams = store().teamNames();
+    scheduleWeek(2, {{teams[0], teams[1]}, {teams[0], teams[1]}, {teams[2], teams[3]}});
+    bookmark().write({2, 1});
+    EntrySession first(store(), bookmark());
+    ASSERT_FALSE(first.open().close);
+    ASSERT_TRUE(saveGood(first).posted);
+    ASSERT_EQ(bookmarkNow(), (data::Bookmark{2, 2}));
+
+    EntrySession again(store(), bookmark());
+    const EntryStep step = again.open();
+    EXPECT_FALSE(step.close);
+    EXPECT_TRUE(step.messages.empty());
+    EXPECT_EQ(again.game(), 2);
+    EXPECT_EQ(bookmarkNow(), (data::Bookmark{2, 2}));
+}
+
 TEST_F(EntrySessionTest, ABookmarkThatCannotBeWrittenIsReportedAndTheGameStaysSaved)
 {
     scheduleGames(1, 15);
