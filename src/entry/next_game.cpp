@@ -5,14 +5,41 @@
 #include "data/season_store.h"
 #include "entry/game_advance.h"
 
-#include <map>
-#include <tuple>
+#include <QStringView>
+
+#include <string_view>
+#include <unordered_map>
 
 namespace tv::entry {
 
+namespace {
+
+// A score's week and teams, viewing the texts of the rows it was made from.
+struct Pairing {
+    int week;
+    QStringView away;
+    QStringView home;
+    bool operator==(const Pairing&) const = default;
+};
+
+// Unseeded, so cheaper than Qt's hash of texts; a crafted file could at worst slow this one pass.
+struct PairingHash {
+    static std::size_t of(QStringView text)
+    {
+        return std::hash<std::u16string_view>()({text.utf16(), static_cast<std::size_t>(text.size())});
+    }
+    std::size_t operator()(const Pairing& pairing) const
+    {
+        return of(pairing.away) ^ (of(pairing.home) * 31) ^ static_cast<std::size_t>(pairing.week);
+    }
+};
+
+} // namespace
+
 PostedSlots postedSlots(const std::vector<data::WeekRow>& weeks, const std::vector<data::ScoreRow>& scores)
 {
-    std::map<std::tuple<int, QString, QString>, int> unplaced; // (week, away, home) -> scores not yet in a slot
+    std::unordered_map<Pairing, int, PairingHash> unplaced; // scores not yet in a slot
+    unplaced.reserve(scores.size());
     for (const data::ScoreRow& score : scores)
         ++unplaced[{score.week, score.away, score.home}];
     PostedSlots slots;
