@@ -102,7 +102,8 @@ QStringList ReportSeasonTest::renderedPages(const shell::Report& report, QPageSi
 QStringList reportPages(const shell::Report& report, QPageSize::PageSizeId paper, const QString& pdfPath)
 {
     const QPageLayout layout(QPageSize(paper), QPageLayout::Portrait, QMarginsF());
-    if (!shell::saveReportPdf(report, pdfPath, shell::reportPageLayout(layout))) {
+    if (const QString failure = shell::saveReportPdf(report, pdfPath, shell::reportPageLayout(layout));
+        !failure.isEmpty()) {
         ADD_FAILURE() << "the report could not be written to " << pdfPath.toStdString();
         return {};
     }

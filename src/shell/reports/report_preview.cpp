@@ -45,11 +45,12 @@ ReportPreview::ReportPreview(Report report, ui::Messenger& messenger)
 
 bool ReportPreview::saveAsPdf(const QString& path)
 {
-    if (saveReportPdf(m_report, path, printer()->pageLayout()))
+    const QString failure = saveReportPdf(m_report, path, printer()->pageLayout());
+    if (failure.isEmpty())
         return true;
-    m_messenger.show(ui::warning(QStringLiteral("The report could not be saved as %1.\nCheck that the folder "
+    m_messenger.show(ui::warning(QStringLiteral("The report could not be saved as %1: %2.\nCheck that the folder "
                                                 "exists and that you may write to it, then try again.")
-                                     .arg(QDir::toNativeSeparators(path))),
+                                     .arg(QDir::toNativeSeparators(path), failure)),
                      this);
     return false;
 }

@@ -1,13 +1,17 @@
 #include "shell/reports/report_printer.h"
 
+#include "common/checked_files.h"
 #include "shell/reports/report.h"
 #include "shell/reports/report_html.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -59,7 +63,7 @@ struct PageFrame {
 
 } // namespace
 
-bool printReport(const Report& report, QPrinter& printer)
+bool printReport(const Report& report, QPagedPaintDevice& printer)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -114,15 +118,21 @@ void useReportMargins(QPrinter& printer)
     printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
 }
 
-bool saveReportPdf(const Report& report, const QString& path, const QPageLayout& layout)
+QString saveReportPdf(const Report& report, const QString& path, const QPageLayout& layout)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageLayout(layout);
-    printer.setDocName(report.title);
-    printer.setCreator(QStringLiteral("Tallyvane 2.0"));
-    return printReport(report, printer);
+    // Made in memory first: the PDF engine does not say when a write of its file fails.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(1200);
+        writer.setPageLayout(layout);
+        writer.setTitle(report.title);
+        writer.setCreator(QStringLiteral("Tallyvane 2.0"));
+        if (!printReport(report, writer))
+            return QStringLiteral("the report could not be laid out as a PDF");
+    }
+    return common::replaceFile(path, pdf.data());
 }
 
 } // namespace tv::shell

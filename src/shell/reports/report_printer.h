@@ -1,6 +1,7 @@
 #pragma once
 
 class QPageLayout;
+class QPagedPaintDevice;
 class QPrinter;
 class QString;
 
@@ -11,7 +12,7 @@ struct Report;
 // Lays the report out on the printer's pages: the body flows through a text document, and each
 // page carries the title and the date at the top and "Page n of m" at the bottom.
 // False when the printer would not start.
-bool printReport(const Report& report, QPrinter& printer);
+bool printReport(const Report& report, QPagedPaintDevice& printer);
 
 // Margins of 15 mm on every side, tidy on A4 and US Letter alike.
 void useReportMargins(QPrinter& printer);
@@ -20,7 +21,8 @@ QPageLayout reportPageLayout(const QPageLayout& paper);
 // What the user is told when a printer did not take the report.
 QString notPrintedText(const QString& title);
 
-// The report as a PDF file at `path`, on pages of `layout`. False when the file cannot be written.
-bool saveReportPdf(const Report& report, const QString& path, const QPageLayout& layout);
+// The report as a PDF file at `path`, on pages of `layout`, written whole or not at all. Empty
+// when it was written; otherwise what failed ("… could not be written: the disk is full").
+QString saveReportPdf(const Report& report, const QString& path, const QPageLayout& layout);
 
 } // namespace tv::shell
