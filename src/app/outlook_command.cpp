@@ -1,5 +1,6 @@
 #include "app/outlook_command.h"
 
+#include "common/checked_files.h"
 #include "data/folder_lock.h"
 #include "data/season_store.h"
 #include "exchange/data_commands.h"
@@ -10,7 +11,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <exception>
@@ -79,11 +79,11 @@ int runOutlookCommand(const QString& folder, const OutlookCommand& command, std:
     } catch (const std::exception& e) {
         return refuse(QStringLiteral("The season cannot be read: %1").arg(QString::fromUtf8(e.what())));
     }
-    QSaveFile file(command.path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(outlook::outlookCsv(stored.outlook).toUtf8()) < 0 ||
-        !file.commit()) {
-        return refuse(QStringLiteral("The outlook could not be written to %1: %2")
-                          .arg(QDir::toNativeSeparators(command.path), file.errorString()));
+    // Written whole beside its place and renamed into it, each step checked: a full disk is
+    // never a file left empty and reported written.
+    if (const QString failure = common::replaceFile(command.path, outlook::outlookCsv(stored.outlook).toUtf8());
+        !failure.isEmpty()) {
+        return refuse(QStringLiteral("The outlook could not be written: %1.").arg(failure));
     }
     std::fprintf(stdout, "%s\n",
                  QStringLiteral("Wrote the outlook of %1 teams to %2. %3")

@@ -230,6 +230,7 @@ TEST_P(SwappedWhileCopied, IsRefusedFromItsCopyAndTheSeasonIsUnchanged)
 
     const QString record = m_outside.filePath("record");
     QProcess restore;
+    restore.setProcessEnvironment(test::tracedEnvironment());
     restore.start(strace, {"-f", "-qq", "-o", record, "-P", in(backup, "tv.db"), "-e", "trace=read", "-e",
                            "inject=read:signal=SIGSTOP:when=1", QStringLiteral(TV_PROGRAM), "--data-dir", folder(),
                            "--restore", backup, "--yes"});

@@ -5,6 +5,7 @@
 #include "entry/box_score.h"
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <vector>
@@ -44,5 +45,9 @@ void keyIn(data::SeasonStore& store, const data::BookmarkFile& bookmark, const s
 QString contentsOf(const data::SeasonStore& store);
 
 bool writeFile(const QString& path, const QByteArray& bytes);
+
+// The environment of a program run under strace: LeakSanitizer cannot work under ptrace, so a
+// sanitizer build's leak check is turned off there.
+QProcessEnvironment tracedEnvironment();
 
 } // namespace tv::exchange::test

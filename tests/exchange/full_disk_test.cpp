@@ -22,7 +22,7 @@ namespace {
 // What the program is asked to write onto a small file system that is all but full.
 struct FullDisk {
     const char* name;
-    const char* command;  // --backup or --export-csv, into the small file system
+    const char* command;  // --backup, --export-csv or --outlook, into the small file system
     qint64 freeKilobytes; // left free before the command runs; kRoomForTheDatabases: just tv.db and Teamhist.db
 };
 
@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FullDisk{"BackupWithNoRoom", "--backup", 0}, FullDisk{"BackupWithRoomForPart", "--backup", 160},
                       FullDisk{"BackupWithRoomForAllButTheBookmark", "--backup", kRoomForTheDatabases},
                       FullDisk{"ExportWithNoRoom", "--export-csv", 0},
-                      FullDisk{"ExportWithRoomForPart", "--export-csv", 40}),
+                      FullDisk{"ExportWithRoomForPart", "--export-csv", 40},
+                      FullDisk{"OutlookWithNoRoom", "--outlook", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A command that writes the season itself, run with the season on the small file system.
@@ -251,6 +252,7 @@ TEST_P(BookmarkOnAFullDisk, TheChangeIsSavedAndTheFullDiskNamed)
         arguments << (QFile::exists(m_files.filePath(argument)) ? m_files.filePath(argument) : argument);
     const QString bookmarkPath = QDir(m_season.path()).filePath(QLatin1String(data::BookmarkFile::kFileName));
     QProcess program;
+    program.setProcessEnvironment(test::tracedEnvironment());
     program.start(strace,
                   QStringList{"-f", "-qq", "-o", "/dev/null", "-P", bookmarkPath, "-e", "trace=write", "-e",
                               "inject=write:error=ENOSPC", QStringLiteral(TV_PROGRAM), "--data-dir", m_season.path()} +

@@ -185,6 +185,7 @@ TEST_P(RestoreWithFailingRenames, SaysWhatItDidAndTheNextOpeningHoldsTheBackup)
     closeStore();
 
     QProcess restore;
+    restore.setProcessEnvironment(test::tracedEnvironment());
     restore.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
                            QStringLiteral("inject=rename:error=EIO:when=%1").arg(QLatin1String(c.from)),
                            QStringLiteral(TV_PROGRAM), "--data-dir", folder(), "--restore", backup, "--yes"});
