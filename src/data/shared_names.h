@@ -6,9 +6,9 @@
 
 #include <SQLiteCpp/Column.h>
 
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace tv::data {
 
@@ -26,7 +26,11 @@ public:
     }
 
 private:
-    std::map<std::string, QString, std::less<>> m_names;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_names;
 };
 
 } // namespace tv::data
