@@ -1,9 +1,11 @@
 #include "data/connection.h"
 
+#include "common/checked_files.h"
 #include "data/season_store.h"
 
 #include <SQLiteCpp/Database.h>
 
+#include <cerrno>
 #include <sqlite3.h>
 
 namespace tv::data {
@@ -18,6 +20,14 @@ std::unique_ptr<SQLite::Database> openConnection(const std::string& location, in
         throw StoreError("The data files could not be opened safely: SQLite's defences could not be turned on.");
     db->exec("PRAGMA trusted_schema = OFF");
     return db;
+}
+
+QString failureText(const std::exception& error)
+{
+    const auto* sqlite = dynamic_cast<const SQLite::Exception*>(&error);
+    if (sqlite && sqlite->getErrorCode() == SQLITE_FULL)
+        return common::failureText(ENOSPC);
+    return QString::fromUtf8(error.what());
 }
 
 } // namespace tv::data

@@ -134,7 +134,7 @@ void SeasonFilesCreation::create() const
             QFile::remove(path(SeasonStore::kHistoryFile));
         throw StoreError(QStringLiteral("The data files could not be created in %1: %2\n\nNothing of them has been "
                                         "left there. Make sure the folder can be written to, then start again.")
-                             .arg(QDir::toNativeSeparators(m_folder), QString::fromUtf8(e.what()))
+                             .arg(QDir::toNativeSeparators(m_folder), failureText(e))
                              .toStdString());
     }
     // The set is complete either way; this sync only hastens it onto the disk.

@@ -1,7 +1,7 @@
 #include "data/season_store.h"
 
-#include "common/checked_files.h"
 #include "common/league.h"
+#include "data/connection.h"
 #include "data/schema.h"
 #include "data/season_files.h"
 #include "data/season_store_query.h"
@@ -18,7 +18,6 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <sqlite3.h>
 
 namespace tv::data {
@@ -204,9 +203,8 @@ void SeasonStore::inTransaction(const std::function<void()>& work)
         --m_transactionDepth;
         transaction.commit();
     } catch (const SQLite::Exception& e) {
-        // SQLite words it "database or disk is full"; the program says what the user can mend.
         if (e.getErrorCode() == SQLITE_FULL)
-            throw StoreError(common::failureText(ENOSPC).toStdString());
+            throw StoreError(failureText(e).toStdString());
         throw;
     }
 }

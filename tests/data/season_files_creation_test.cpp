@@ -1,6 +1,7 @@
 #include "data/bookmark_file.h"
 #include "data/season_files_creation.h"
 #include "data/season_store.h"
+#include "support/failing_vfs.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
@@ -83,6 +84,29 @@ TEST(FirstStart, ACreationThatCannotFinishLeavesNoFileAndSaysWhere)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"GTL.tv"});
 }
+
+// The disk fills as either new file is written: the disk is named, and nothing is left.
+class CreationOnAFullDisk : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CreationOnAFullDisk, SaysTheDiskIsFullAndLeavesNoFile)
+{
+    QTemporaryDir dir;
+    tv::test::FailingVfs vfs;
+    vfs.arm(tv::test::WriteFault{QString::fromLatin1(GetParam()), 1, tv::test::WriteFault::Kind::DiskFull});
+    try {
+        SeasonStore store(dir.path());
+        FAIL() << "created on a full disk";
+    } catch (const StoreError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral(": the disk is full"))) << e.what();
+    }
+    EXPECT_TRUE(vfs.fired());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CreationOnAFullDisk, ::testing::Values("tv.db.new", "Teamhist.db.new"),
+                         [](const auto& info) {
+                             return std::string(info.param).substr(0, std::string(info.param).find('.'));
+                         });
 
 } // namespace
 } // namespace tv::data
