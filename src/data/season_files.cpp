@@ -296,7 +296,7 @@ void SeasonFiles::completeChecks() const
             useRollbackJournals(*m_db);
             prepareAddedTables();
         } catch (const std::exception& e) {
-            damage << QString::fromUtf8(e.what());
+            damage << failureText(e);
         }
     }
     if (!damage.isEmpty()) {
