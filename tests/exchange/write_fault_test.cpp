@@ -218,13 +218,15 @@ private:
 class FailingWrite : public SeasonOnAFailingDisk,
                      public ::testing::WithParamInterface<std::tuple<Command, WriteFaultCase>> {};
 
-// Each file SQLite writes, failing at its first write or a later one, or at a sync.
+// Each file SQLite writes: the disk filling, the device failing, one write or one sync failing.
 const WriteFaultCase kFaults[] = {
     {{"tv.db", 1, Kind::DiskFull}, "SeasonFull"},
     {{"tv.db", 2, Kind::DiskFull}, "SeasonFullLater"},
+    {{"tv.db", 1, Kind::DeviceFailure}, "SeasonDeviceFailing"},
     {{"tv.db", 1, Kind::WriteError}, "SeasonWriteError"},
     {{"tv.db", 1, Kind::SyncError}, "SeasonSyncError"},
     {{"Teamhist.db", 1, Kind::DiskFull}, "HistoryFull"},
+    {{"Teamhist.db", 1, Kind::DeviceFailure}, "HistoryDeviceFailing"},
     {{"Teamhist.db", 2, Kind::WriteError}, "HistoryWriteErrorLater"},
     {{"Teamhist.db", 1, Kind::SyncError}, "HistorySyncError"},
     {{"tv.db-journal", 1, Kind::DiskFull}, "SeasonJournalFull"},

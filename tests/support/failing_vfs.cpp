@@ -54,14 +54,25 @@ bool watched(sqlite3_file* file)
     return target.endsWith(QLatin1String("-mj")) ? base.startsWith(target) : base == target;
 }
 
-// Whether this call of the watched kind is one that fails.
-bool fails(sqlite3_file* file, bool sync)
+// Whether this call of the watched kind is one that fails; `grows`: a write past the file's end.
+bool fails(sqlite3_file* file, bool sync, bool grows)
 {
     if (!watched(file) || sync != (g_writeFault->kind == WriteFault::Kind::SyncError))
         return false;
     ++g_counted;
-    const bool fail = g_writeFault->kind == WriteFault::Kind::DiskFull ? g_counted >= g_writeFault->nth
-                                                                       : g_counted == g_writeFault->nth;
+    bool fail = false;
+    switch (g_writeFault->kind) {
+    case WriteFault::Kind::DiskFull:
+        fail = g_counted >= g_writeFault->nth && grows;
+        break;
+    case WriteFault::Kind::DeviceFailure:
+        fail = g_counted >= g_writeFault->nth;
+        break;
+    case WriteFault::Kind::WriteError:
+    case WriteFault::Kind::SyncError:
+        fail = g_counted == g_writeFault->nth;
+        break;
+    }
     g_fired = g_fired || fail;
     return fail;
 }
@@ -78,7 +89,9 @@ int readFile(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset)
 
 int writeFile(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset)
 {
-    if (fails(file, false))
+    sqlite3_int64 size = 0;
+    real(file)->pMethods->xFileSize(real(file), &size);
+    if (fails(file, false, offset + amount > size))
         return g_writeFault->kind == WriteFault::Kind::DiskFull ? SQLITE_FULL : SQLITE_IOERR_WRITE;
     return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
@@ -90,7 +103,7 @@ int truncateFile(sqlite3_file* file, sqlite3_int64 size)
 
 int syncFile(sqlite3_file* file, int flags)
 {
-    if (fails(file, true))
+    if (fails(file, true, false))
         return SQLITE_IOERR_FSYNC;
     return real(file)->pMethods->xSync(real(file), flags);
 }

@@ -11,11 +11,13 @@ namespace tv::test {
 // directory sync after it leaves everything committed with an error reported all the same.
 enum class CommitFault { BeforeTheCommitPoint, AfterTheCommitPoint };
 
-// A write to one file that fails: from its `nth` write on (counted from the arming) with
-// SQLITE_FULL, as a disk that has filled up fails every write after, or that one write or sync
-// alone with SQLITE_IOERR_WRITE / SQLITE_IOERR_FSYNC, as a failing device may.
+// Writes to one file that fail, counted from the arming:
+// - DiskFull: from its `nth` write on, every write that would make the file larger fails with
+//   SQLITE_FULL, as on a disk that has filled up (writes within the file still go through);
+// - DeviceFailure: from its `nth` write on, every write fails with SQLITE_IOERR_WRITE;
+// - WriteError, SyncError: that one write or sync alone fails (SQLITE_IOERR_WRITE, _FSYNC).
 struct WriteFault {
-    enum class Kind { DiskFull, WriteError, SyncError };
+    enum class Kind { DiskFull, DeviceFailure, WriteError, SyncError };
     // The file's name: "tv.db", "Teamhist.db", "tv.db-journal", "Teamhist.db-journal", or
     // "tv.db-mj" for the super-journal of a commit over both files.
     QString file;
