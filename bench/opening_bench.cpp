@@ -4,6 +4,7 @@
 #include "common/slots.h"
 #include "data/bookmark_file.h"
 #include "data/connection.h"
+#include "data/folder_lock.h"
 #include "data/journal_check.h"
 #include "data/schema.h"
 #include "data/season_store.h"
@@ -12,6 +13,8 @@
 #include "entry/entry_session.h"
 #include "entry_test_support.h"
 #include "maintenance/new_season_reset.h"
+#include "shell/season_data.h"
+#include "shell/season_status.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +24,8 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
+#include <functional>
 #include <random>
 #include <utility>
 
@@ -137,23 +140,99 @@ void BM_OpeningWithoutChecks(benchmark::State& state)
 }
 BENCHMARK(BM_OpeningWithoutChecks)->Unit(benchmark::kMillisecond);
 
-// The opening in twenty seasons of the current league, timed in turn with the same in the 1997
-// league: goal at most 1.05 times its time.
+// Each league's twenty seasons given in turn to `timed`, which returns the seconds of what it
+// times; never inlined nor merged, so that callgrind's --toggle-collect can count each league apart.
+using TimedStep = std::function<double(const QString& folder)>;
+
+[[gnu::noipa]] double stepIn1997(const TimedStep& timed, const QString& folder)
+{
+    return timed(folder);
+}
+
+[[gnu::noipa]] double stepInCurrent(const TimedStep& timed, const QString& folder)
+{
+    return timed(folder);
+}
+
+// `timed` in the current league beside the same in the 1997 league, in the same run, each
+// taking the first place in turn: goal at most 1.05 times the 1997 league's time.
+void currentBeside1997(benchmark::State& state, const TimedStep& timed)
+{
+    const QString y1997 = twentySeasons(common::League::Y1997);
+    const QString current = twentySeasons(common::League::Current);
+    double spent1997 = 0;
+    double spentCurrent = 0;
+    bool currentFirst = false;
+    for (auto _ : state) {
+        if (currentFirst)
+            spentCurrent += stepInCurrent(timed, current);
+        spent1997 += stepIn1997(timed, y1997);
+        if (!currentFirst)
+            spentCurrent += stepInCurrent(timed, current);
+        currentFirst = !currentFirst;
+    }
+    const auto perStep = [&](double total) { return total / static_cast<double>(state.iterations()) * 1e3; };
+    state.counters["y1997_ms"] = perStep(spent1997);
+    state.counters["current_ms"] = perStep(spentCurrent);
+    state.counters["current_over_1997"] = spentCurrent / spent1997;
+}
+
+template <typename Run> double secondsOf(Run run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What the status bar reads before the window first paints.
+void readWhatTheWindowShows(const data::SeasonStore& store)
+{
+    const data::BookmarkFile bookmark(QDir(store.folder()).filePath(data::BookmarkFile::kFileName));
+    const std::vector<data::WeekRow> weeks = store.weeks();
+    benchmark::DoNotOptimize(shell::seasonStatus(weeks, bookmark.read(), store.scoreCount()));
+}
+
+// The whole opening: the store opened and its checks run.
 void BM_OpeningCurrentBeside1997(benchmark::State& state)
 {
-    const QString folders[] = {twentySeasons(common::League::Y1997), twentySeasons(common::League::Current)};
-    std::array<double, 2> spent{};
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < spent.size(); ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            data::SeasonStore store(folders[i]);
+    currentBeside1997(state, [](const QString& folder) {
+        return secondsOf([&] {
+            data::SeasonStore store(folder);
             benchmark::DoNotOptimize(store.writeRefusal());
-            spent[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        }
-    }
-    state.counters["current_over_1997"] = spent[1] / spent[0];
+        });
+    });
 }
 BENCHMARK(BM_OpeningCurrentBeside1997)->Unit(benchmark::kMillisecond);
+
+// What the user waits for: the opening up to the window's first paint, as the program starts
+// (the folder locked, the files opened, what the window shows read), without the checks.
+void BM_OpeningToWindowCurrentBeside1997(benchmark::State& state)
+{
+    currentBeside1997(state, [](const QString& folder) {
+        return secondsOf([&] {
+            const data::FolderLock lock(folder);
+            const shell::SeasonData opened = shell::openSeasonFiles(folder);
+            if (!lock.refusal().isEmpty() || !opened.store)
+                throw std::runtime_error("the season could not be opened");
+            readWhatTheWindowShows(*opened.store);
+        });
+    });
+}
+BENCHMARK(BM_OpeningToWindowCurrentBeside1997)->Unit(benchmark::kMillisecond);
+
+// What the program does after the first paint: the checks of the contents and the bookmark
+// brought in line, timed alone on files opened as above.
+void BM_OpeningChecksCurrentBeside1997(benchmark::State& state)
+{
+    currentBeside1997(state, [](const QString& folder) {
+        shell::SeasonData opened = shell::openSeasonFiles(folder);
+        const double seconds = secondsOf([&] { shell::completeOpening(opened); });
+        if (!opened.error.isEmpty())
+            throw std::runtime_error(opened.error.toStdString());
+        return seconds;
+    });
+}
+BENCHMARK(BM_OpeningChecksCurrentBeside1997)->Unit(benchmark::kMillisecond);
 
 // What the checks add: the storage and journals looked at before opening, then quick_check of
 // both files, the number columns and the season against its scores log.

@@ -328,6 +328,19 @@ int misplaced(const QWidget& widget, const QWidget& twin)
     return secondsOf([&] { return plainTwin(model); }, kept);
 }
 
+// The two leagues' openings are not merged either, although their code is the same.
+[[gnu::noipa]] double openIn1997(const std::function<std::unique_ptr<QWidget>()>& open,
+                                    std::unique_ptr<QWidget>& kept)
+{
+    return secondsOf(open, kept);
+}
+
+[[gnu::noipa]] double openInCurrent(const std::function<std::unique_ptr<QWidget>()>& open,
+                                       std::unique_ptr<QWidget>& kept)
+{
+    return secondsOf(open, kept);
+}
+
 [[gnu::noinline]] double openLaidOut(const QWidget& model, std::unique_ptr<QWidget>& kept)
 {
     return secondsOf([&] { return laidOutTwin(model); }, kept);
@@ -399,6 +412,53 @@ void openingBesidePlain(benchmark::State& state, const std::function<std::unique
     state.counters["laid_out_ms"] = perOpening(laidOutSeconds);
     state.counters["ratio_to_laid_out"] = screenSeconds / laidOutSeconds;
     state.counters["laid_out_misplaced"] = misplacedWidgets;
+}
+
+void openingCurrentBeside1997(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& open1997,
+                              const std::function<std::unique_ptr<QWidget>()>& openCurrent)
+{
+    // Each opened once first, so that neither pays alone for what Qt sets up at a first use;
+    // kept as the models of the plain twins, whose ratio is what the widgets alone explain.
+    std::unique_ptr<QWidget> model1997;
+    std::unique_ptr<QWidget> modelCurrent;
+    secondsOf(open1997, model1997);
+    secondsOf(openCurrent, modelCurrent);
+    double seconds1997 = 0;
+    double secondsCurrent = 0;
+    double plain1997 = 0;
+    double plainCurrent = 0;
+    bool currentFirst = false;
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> y1997;
+        std::unique_ptr<QWidget> current;
+        std::unique_ptr<QWidget> plainOf1997;
+        std::unique_ptr<QWidget> plainOfCurrent;
+        if (currentFirst)
+            secondsCurrent += openInCurrent(openCurrent, current);
+        const double opened = openIn1997(open1997, y1997);
+        if (!currentFirst)
+            secondsCurrent += openInCurrent(openCurrent, current);
+        if (currentFirst)
+            plainCurrent += openPlain(*modelCurrent, plainOfCurrent);
+        plain1997 += openPlain(*model1997, plainOf1997);
+        if (!currentFirst)
+            plainCurrent += openPlain(*modelCurrent, plainOfCurrent);
+        currentFirst = !currentFirst;
+        state.SetIterationTime(opened);
+        seconds1997 += opened;
+        state.PauseTiming();
+        y1997.reset();
+        current.reset();
+        plainOf1997.reset();
+        plainOfCurrent.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    const auto perOpening = [&](double total) { return total / static_cast<double>(state.iterations()) * 1e3; };
+    state.counters["y1997_ms"] = perOpening(seconds1997);
+    state.counters["current_ms"] = perOpening(secondsCurrent);
+    state.counters["current_over_1997"] = secondsCurrent / seconds1997;
+    state.counters["plain_current_over_1997"] = plainCurrent / plain1997;
 }
 
 } // namespace tv::bench

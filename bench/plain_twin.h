@@ -24,4 +24,11 @@ std::unique_ptr<QWidget> laidOutTwin(const QWidget& screen);
 // to each (goal: at most 1.25).
 void openingBesidePlain(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& open);
 
+// Opens a screen of a 1997 season with `open1997` and the same screen of a current season with
+// `openCurrent` (each built, shown and painted), in turn, each taking the first place in turn,
+// and reports each one's time and the current one's ratio to the 1997 one (goal: at most 1.05),
+// and the same ratio of their plain twins: what the league's extra widgets alone cost.
+void openingCurrentBeside1997(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& open1997,
+                              const std::function<std::unique_ptr<QWidget>()>& openCurrent);
+
 } // namespace tv::bench

@@ -1,9 +1,12 @@
 // Opening the Standings window and one step of Weekly Scores, each beside the 16.7 ms of a
 // 60 Hz frame (goal: at most 2 ms). Both run on real files of a season in progress. A window
 // of six empty table widgets of the standings' shape shows how much of the opening is the
-// grids' own construction in Qt.
+// grids' own construction in Qt. The screens whose widgets follow the league (Standings' grids,
+// Schedule Entry's boxes, Weekly Scores' games) also open in a current season beside a 1997 one.
 #include "common/messenger.h"
+#include "common/slots.h"
 #include "data/season_store.h"
+#include "maintenance/schedule_entry_screen.h"
 #include "plain_twin.h"
 #include "views/standings_screen.h"
 #include "views/weekly_scores_screen.h"
@@ -24,6 +27,7 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60.0;
 
 tv::data::SeasonStore* g_store = nullptr;
+tv::data::SeasonStore* g_currentStore = nullptr;
 
 // Neither benchmark expects a message; one would only be counted.
 class CountingMessenger final : public tv::ui::Messenger {
@@ -50,9 +54,15 @@ void fillSeason(tv::data::SeasonStore& store)
         store.saveTeam(row);
         ++i;
     }
+    const int games = store.layout().gamesPerWeek;
     for (int week = 1; week <= 2; ++week) {
-        for (int game = 0; game < 15; ++game)
+        std::vector<tv::data::WeekSlot> slots;
+        for (int game = 0; game < games; ++game) {
             store.appendScore({week, teams[2 * game], 10 + game, teams[2 * game + 1], game});
+            slots.push_back({tv::common::awayOrdinal(game + 1), teams[2 * game]});
+            slots.push_back({tv::common::homeOrdinal(game + 1), teams[2 * game + 1]});
+        }
+        store.saveWeekSlots(week, slots);
     }
 }
 
@@ -129,6 +139,38 @@ void BM_WeeklyScoresStep(benchmark::State& state)
 }
 BENCHMARK(BM_WeeklyScoresStep)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A screen opened in a season of each league, in turn (goal: the current one at most 1.05 times).
+template <typename Screen> void currentBeside1997(benchmark::State& state)
+{
+    CountingMessenger messenger;
+    tv::bench::openingCurrentBeside1997(
+        state, [&] { return std::make_unique<Screen>(*g_store, messenger); },
+        [&] { return std::make_unique<Screen>(*g_currentStore, messenger); });
+    if (messenger.shown > 0)
+        state.SkipWithError("a message was shown");
+}
+
+// Eight grids of four teams beside six of five.
+void BM_OpenStandingsCurrentBeside1997(benchmark::State& state)
+{
+    currentBeside1997<tv::views::StandingsScreen>(state);
+}
+BENCHMARK(BM_OpenStandingsCurrentBeside1997)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Thirty-two team boxes beside thirty.
+void BM_OpenScheduleEntryCurrentBeside1997(benchmark::State& state)
+{
+    currentBeside1997<tv::maintenance::ScheduleEntryScreen>(state);
+}
+BENCHMARK(BM_OpenScheduleEntryCurrentBeside1997)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A week of sixteen games beside fifteen.
+void BM_OpenWeeklyScoresCurrentBeside1997(benchmark::State& state)
+{
+    currentBeside1997<tv::views::WeeklyScoresScreen>(state);
+}
+BENCHMARK(BM_OpenWeeklyScoresCurrentBeside1997)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,6 +182,10 @@ int main(int argc, char** argv)
     tv::data::SeasonStore store(folder.path());
     fillSeason(store);
     g_store = &store;
+    QTemporaryDir currentFolder;
+    tv::data::SeasonStore currentStore(currentFolder.path(), tv::common::League::Current);
+    fillSeason(currentStore);
+    g_currentStore = &currentStore;
     ::benchmark::Initialize(&argc, argv);
     ::benchmark::RunSpecifiedBenchmarks();
     ::benchmark::Shutdown();
