@@ -329,14 +329,13 @@ int misplaced(const QWidget& widget, const QWidget& twin)
 }
 
 // The two leagues' openings are not merged either, although their code is the same.
-[[gnu::noipa]] double openIn1997(const std::function<std::unique_ptr<QWidget>()>& open,
-                                    std::unique_ptr<QWidget>& kept)
+[[gnu::noipa]] double openIn1997(const std::function<std::unique_ptr<QWidget>()>& open, std::unique_ptr<QWidget>& kept)
 {
     return secondsOf(open, kept);
 }
 
 [[gnu::noipa]] double openInCurrent(const std::function<std::unique_ptr<QWidget>()>& open,
-                                       std::unique_ptr<QWidget>& kept)
+                                    std::unique_ptr<QWidget>& kept)
 {
     return secondsOf(open, kept);
 }

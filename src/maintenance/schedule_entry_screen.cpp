@@ -118,8 +118,6 @@ void ScheduleEntryScreen::buildControls()
     games->setHorizontalSpacing(ui::twips(45));
     games->addWidget(boldLabel(QStringLiteral("Away"), QStringLiteral("Label2"), this), 0, 0, Qt::AlignCenter);
     games->addWidget(boldLabel(QStringLiteral("Home"), QStringLiteral("Label3"), this), 0, 2, Qt::AlignCenter);
-    QStringList choices = m_teamNames;
-    choices.prepend(common::kNoGame);
     const int boxes = m_store.layout().slotsPerWeek();
     std::vector<QWidget*> onScreen(static_cast<std::size_t>(boxes));
     for (int box = 0; box < boxes; ++box) {
@@ -127,7 +125,6 @@ void ScheduleEntryScreen::buildControls()
         combo->setObjectName(QStringLiteral("DBCombo1(%1)").arg(box));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->addItems(choices);
         combo->completer()->setCaseSensitivity(Qt::CaseInsensitive);
         combo->setMaxVisibleItems(16);
         // The window's width sets the boxes' width, not the longest name.
@@ -192,8 +189,14 @@ void ScheduleEntryScreen::fitNamesToBoxes()
     QStringList names = m_teamNames;
     names.append(common::kNoGame);
     const QFont font = ui::fittingFont(sample->font(), names, room);
-    for (QComboBox* box : m_boxes)
+    // The names go in after the font: a box that holds them lays every one out again at a
+    // change of font, which made the opening quadratic in the teams.
+    QStringList choices = m_teamNames;
+    choices.prepend(common::kNoGame);
+    for (QComboBox* box : m_boxes) {
         box->setFont(font);
+        box->addItems(choices);
+    }
     if (const int lacking = ui::widestText(font, names) - room; lacking > 0) {
         move(x() - lacking, y());
         setFixedSize(width() + 2 * lacking, height());

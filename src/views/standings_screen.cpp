@@ -10,6 +10,7 @@
 #include "views/division_table.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -46,6 +47,22 @@ std::vector<PanelPlace> panelPlaces(const common::LeagueLayout& layout)
 constexpr double kTeamColumnTwips = 1900;
 constexpr double kGridPointSize = 7.8;
 constexpr int kCellPadding = 6;
+
+// The width of the layout's longest team name in `font`, measured once a font: shaping the
+// thirty-two names cost half as much as making a grid, at every opening.
+int widestName(const common::LeagueLayout& layout, const QFont& font)
+{
+    static QHash<QString, int> measured;
+    const QString key = layout.key + QLatin1Char('/') + font.key();
+    if (const auto found = measured.constFind(key); found != measured.cend())
+        return *found;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const common::LayoutTeam& team : layout.teams)
+        widest = std::max(widest, metrics.horizontalAdvance(team.name));
+    measured.insert(key, widest);
+    return widest;
+}
 
 // The panel is white; its grid takes the grid's font and colours from it, set before the grid
 // and its parts are made. Dark grey shows only where the grid runs past its cells.
@@ -108,9 +125,7 @@ StandingsScreen::StandingsScreen(data::SeasonStore& store, ui::Messenger& messen
     if (layout.league != common::League::Y1997) {
         QFont font = this->font();
         font.setPointSizeF(kGridPointSize);
-        const QFontMetrics metrics(font);
-        for (const common::LayoutTeam& team : layout.teams)
-            m_teamColumn = std::max(m_teamColumn, metrics.horizontalAdvance(team.name) + 2 * kCellPadding);
+        m_teamColumn = std::max(m_teamColumn, widestName(layout, font) + 2 * kCellPadding);
     }
     // Tall enough for the panels of one conference: the 1997 window has three of them.
     const auto stacked = static_cast<int>(m_places.size() / 2);
