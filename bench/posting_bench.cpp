@@ -1,9 +1,11 @@
-// Posting measured beside its anchor: a bare SQLite transaction that updates the same rows
-// (two team rows, two history rows, one scores row) over the same two files, run alternately
+// Posting measured beside its anchor: a bare SQLite transaction that writes the same rows (two
+// team rows, two history rows, one scores row, the game's stored entry and, for a whole Save, the
+// recorded bookmark) over the same two files, run alternately
 // with the posting in the same benchmark so that both meet the same disk; and the posting that
 // records its bookmark beside one that does not.
 
 #include "common/slots.h"
+#include "data/added_columns.h"
 #include "data/bookmark_commit.h"
 #include "data/bookmark_file.h"
 #include "data/schema.h"
@@ -115,7 +117,9 @@ public:
         }
     }
 
-    void run(const QString& away, const QString& home, std::int64_t awayScore, std::int64_t homeScore)
+    // `recordBookmark`: the Save's record of the next game, which a posting alone does not write.
+    void run(const QString& away, const QString& home, std::int64_t awayScore, std::int64_t homeScore,
+             bool recordBookmark)
     {
         m_db.exec("BEGIN IMMEDIATE");
         for (const QString& team : {away, home}) {
@@ -137,10 +141,40 @@ public:
         insert.bind(3, home.toStdString());
         insert.bind(4, static_cast<int64_t>(homeScore));
         insert.exec();
+        insertStoredEntry(away, home);
+        if (recordBookmark)
+            m_db.exec("UPDATE EntryBookmark SET Generation = Generation + 1");
         m_db.exec("COMMIT");
     }
 
 private:
+    // A GameBox row of the same columns as a posting's, its figures zero.
+    void insertStoredEntry(const QString& away, const QString& home)
+    {
+        const std::vector<data::AddedColumn>& columns = data::storedEntryColumns();
+        SQLite::Statement insert(m_db, data::rowInsertion("INSERT", "GameBox", columns));
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::string name = columns[i].name;
+            const std::string declaration = columns[i].declaration;
+            const int place = static_cast<int>(i) + 1;
+            if (name == "ScoresRow")
+                insert.bind(place);
+            else if (name == "Teamaway")
+                insert.bind(place, away.toStdString());
+            else if (name == "Teamhome")
+                insert.bind(place, home.toStdString());
+            else if (name == "Covered")
+                insert.bind(place, "away");
+            else if (declaration.starts_with("TEXT"))
+                insert.bind(place, "Grass");
+            else if (declaration.starts_with("REAL"))
+                insert.bind(place, 0.0);
+            else
+                insert.bind(place, 0);
+        }
+        insert.exec();
+    }
+
     SQLite::Database m_db;
 };
 
@@ -218,7 +252,7 @@ void postingBeside(benchmark::State& state, bool wholeSave)
         else
             entry::postGame(*store, {static_cast<int>(postings) + 1, away, home, box});
         const auto posted = Clock::now();
-        bare.run(away, home, 21, 17);
+        bare.run(away, home, 21, 17, wholeSave);
         const auto done = Clock::now();
         state.SetIterationTime(seconds(start, posted));
         measured += seconds(start, posted);
@@ -368,7 +402,7 @@ void BM_ReplaySeason(benchmark::State& state)
                 openSession();
             const auto posted = Clock::now();
             replay += seconds(from, posted);
-            bare.run(games[i].away, games[i].home, games[i].awayScore, games[i].homeScore);
+            bare.run(games[i].away, games[i].home, games[i].awayScore, games[i].homeScore, true);
             from = Clock::now();
             anchor += seconds(posted, from);
         }
