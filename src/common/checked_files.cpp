@@ -198,8 +198,8 @@ QString overwriteFile(const QString& path, const QByteArray& bytes)
 {
     // Opened without waiting, so that a FIFO in the file's place is refused rather than waited on.
     Descriptor fd(::open(native(path).constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644));
-    const QString folder = QStringLiteral("it is a folder, not a file");
-    const QString special = QStringLiteral("it is a special file, not a file");
+    QString folder = QStringLiteral("it is a folder, not a file");
+    QString special = QStringLiteral("it is a special file, not a file");
     if (fd.get() < 0)
         return errno == EISDIR ? folder : errno == ENXIO ? special : failureText(errno);
     struct stat info {};

@@ -139,7 +139,7 @@ ActionResult importScheduleFile(data::SeasonStore& store, const data::BookmarkFi
 }
 
 ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
-                               ResultsOptions options, const Progress& progress)
+                               const ResultsOptions& options, const Progress& progress)
 {
     if (auto refusal = writingRefused(store))
         return *refusal;

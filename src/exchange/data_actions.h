@@ -36,7 +36,7 @@ using Progress = std::function<void(int done, int total)>;
 ActionResult importScheduleFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
                                 const Confirm& confirm, const std::optional<QString>& season = std::nullopt);
 ActionResult importResultsFile(data::SeasonStore& store, const data::BookmarkFile& bookmark, const QString& path,
-                               ResultsOptions options, const Progress& progress);
+                               const ResultsOptions& options, const Progress& progress);
 ActionResult exportSeasonTo(const data::SeasonStore& store, const QString& folder);
 ActionResult backUpSeasonTo(const data::SeasonStore& store, const QString& folder);
 ActionResult restoreSeasonFrom(data::SeasonStore& store, const QString& folder, const Confirm& confirm);

@@ -44,7 +44,7 @@ std::optional<int> boxColumn(const CsvFile& file, int box)
 
 // A figure column that is missing counts as blank when blank figures count as 0, so a file of
 // scores alone imports; a score column never may be missing (-1 stands for a missing column).
-std::optional<ResultsColumns> findColumns(const CsvFile& file, ResultsOptions options, FileProblems& problems)
+std::optional<ResultsColumns> findColumns(const CsvFile& file, const ResultsOptions& options, FileProblems& problems)
 {
     ResultsColumns columns;
     const auto game = findGameColumns(file, problems);
@@ -162,7 +162,7 @@ std::optional<FileCover> readCover(const CsvRecord& record, const CoverColumns& 
 }
 
 // The thirty figures as keyed in, a blank figure other than a score taken as 0 when asked.
-entry::BoxEntries entriesOf(const CsvRecord& record, const ResultsColumns& columns, ResultsOptions options)
+entry::BoxEntries entriesOf(const CsvRecord& record, const ResultsColumns& columns, const ResultsOptions& options)
 {
     entry::BoxEntries entries;
     for (int box = 0; box < entry::kBoxCount; ++box) {
@@ -268,7 +268,7 @@ void checkGames(const std::vector<PlannedResult>& results, const std::vector<dat
 } // namespace
 
 std::variant<ResultsPlan, FileProblems> planResultsImport(const CsvFile& file, const data::SeasonStore& store,
-                                                          const data::Bookmark& start, ResultsOptions options)
+                                                          const data::Bookmark& start, const ResultsOptions& options)
 {
     FileProblems problems;
     const auto columns = findColumns(file, options, problems);

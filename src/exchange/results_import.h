@@ -46,7 +46,7 @@ struct ResultsPlan {
 // Every row must be a scheduled game not posted yet, once; games left out stay to be entered
 // later. Gives every problem found.
 std::variant<ResultsPlan, FileProblems> planResultsImport(const CsvFile& file, const data::SeasonStore& store,
-                                                          const data::Bookmark& start, ResultsOptions options);
+                                                          const data::Bookmark& start, const ResultsOptions& options);
 
 // A posting of the plan that failed; nothing of the file was written.
 class ImportError : public std::runtime_error {

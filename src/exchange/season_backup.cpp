@@ -142,7 +142,8 @@ QString restoreSeason(data::SeasonStore& store, const QString& folder)
     try {
         store.replaceFiles(folder);
     } catch (const std::exception& e) {
-        fail(QStringLiteral("The season could not be restored: %1").arg(QString::fromUtf8(e.what())));
+        fail(QStringLiteral("The season could not be restored: %1 The season as it was is kept in %2.")
+                 .arg(QString::fromUtf8(e.what()), QDir::toNativeSeparators(kept)));
     }
     return kept;
 }

@@ -193,6 +193,11 @@ TEST_P(RestoreWithFailingRenames, SaysWhatItDidAndTheNextOpeningHoldsTheBackup)
     const QString said = QString::fromLocal8Bit(restore.readAllStandardOutput() + restore.readAllStandardError());
     EXPECT_EQ(restore.exitCode(), c.exitCode) << said.toStdString();
     EXPECT_TRUE(said.contains(QLatin1String(c.said))) << said.toStdString();
+    if (c.exitCode != 0) {
+        EXPECT_TRUE(said.contains(QStringLiteral("The season as it was is kept in %1")
+                                      .arg(QDir(folder()).filePath(QStringLiteral("backups/backup-")))))
+            << said.toStdString();
+    }
 
     reopenStore();
     EXPECT_EQ(store().writeRefusal(), "");
