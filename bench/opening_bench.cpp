@@ -141,15 +141,16 @@ void BM_OpeningWithoutChecks(benchmark::State& state)
 BENCHMARK(BM_OpeningWithoutChecks)->Unit(benchmark::kMillisecond);
 
 // Each league's twenty seasons given in turn to `timed`, which returns the seconds of what it
-// times; never inlined nor merged, so that callgrind's --toggle-collect can count each league apart.
+// times; never inlined nor merged (CMakeLists.txt), so that callgrind's --toggle-collect can
+// count each league apart.
 using TimedStep = std::function<double(const QString& folder)>;
 
-[[gnu::noipa]] double stepIn1997(const TimedStep& timed, const QString& folder)
+[[gnu::noinline]] double stepIn1997(const TimedStep& timed, const QString& folder)
 {
     return timed(folder);
 }
 
-[[gnu::noipa]] double stepInCurrent(const TimedStep& timed, const QString& folder)
+[[gnu::noinline]] double stepInCurrent(const TimedStep& timed, const QString& folder)
 {
     return timed(folder);
 }

@@ -328,14 +328,15 @@ int misplaced(const QWidget& widget, const QWidget& twin)
     return secondsOf([&] { return plainTwin(model); }, kept);
 }
 
-// The two leagues' openings are not merged either, although their code is the same.
-[[gnu::noipa]] double openIn1997(const std::function<std::unique_ptr<QWidget>()>& open, std::unique_ptr<QWidget>& kept)
+// The two leagues' openings are not merged either (CMakeLists.txt), although their code is the same.
+[[gnu::noinline]] double openIn1997(const std::function<std::unique_ptr<QWidget>()>& open,
+                                    std::unique_ptr<QWidget>& kept)
 {
     return secondsOf(open, kept);
 }
 
-[[gnu::noipa]] double openInCurrent(const std::function<std::unique_ptr<QWidget>()>& open,
-                                    std::unique_ptr<QWidget>& kept)
+[[gnu::noinline]] double openInCurrent(const std::function<std::unique_ptr<QWidget>()>& open,
+                                       std::unique_ptr<QWidget>& kept)
 {
     return secondsOf(open, kept);
 }
