@@ -140,36 +140,36 @@ void BM_OpeningWithoutChecks(benchmark::State& state)
 }
 BENCHMARK(BM_OpeningWithoutChecks)->Unit(benchmark::kMillisecond);
 
-// Each league's twenty seasons given in turn to `timed`, which returns the seconds of what it
-// times; never inlined nor merged (CMakeLists.txt), so that callgrind's --toggle-collect can
-// count each league apart.
+// Each league's twenty seasons given to `timed`, which returns the seconds of what it times;
+// never inlined, so that callgrind's --toggle-collect can count each league apart.
 using TimedStep = std::function<double(const QString& folder)>;
 
-[[gnu::noinline]] double stepIn1997(const TimedStep& timed, const QString& folder)
+[[gnu::noinline]] double stepIn1997(const TimedStep& timed)
 {
-    return timed(folder);
+    return timed(twentySeasons(common::League::Y1997));
 }
 
-[[gnu::noinline]] double stepInCurrent(const TimedStep& timed, const QString& folder)
+[[gnu::noinline]] double stepInCurrent(const TimedStep& timed)
 {
-    return timed(folder);
+    return timed(twentySeasons(common::League::Current));
 }
 
 // `timed` in the current league beside the same in the 1997 league, in the same run, each
 // taking the first place in turn: goal at most 1.05 times the 1997 league's time.
 void currentBeside1997(benchmark::State& state, const TimedStep& timed)
 {
-    const QString y1997 = twentySeasons(common::League::Y1997);
-    const QString current = twentySeasons(common::League::Current);
+    // Both made before the clock starts.
+    twentySeasons(common::League::Y1997);
+    twentySeasons(common::League::Current);
     double spent1997 = 0;
     double spentCurrent = 0;
     bool currentFirst = false;
     for (auto _ : state) {
         if (currentFirst)
-            spentCurrent += stepInCurrent(timed, current);
-        spent1997 += stepIn1997(timed, y1997);
+            spentCurrent += stepInCurrent(timed);
+        spent1997 += stepIn1997(timed);
         if (!currentFirst)
-            spentCurrent += stepInCurrent(timed, current);
+            spentCurrent += stepInCurrent(timed);
         currentFirst = !currentFirst;
     }
     const auto perStep = [&](double total) { return total / static_cast<double>(state.iterations()) * 1e3; };

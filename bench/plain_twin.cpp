@@ -328,11 +328,13 @@ int misplaced(const QWidget& widget, const QWidget& twin)
     return secondsOf([&] { return plainTwin(model); }, kept);
 }
 
-// The two leagues' openings are not merged either (CMakeLists.txt), although their code is the same.
-[[gnu::noinline]] double openIn1997(const std::function<std::unique_ptr<QWidget>()>& open,
+// The 1997 screen's opening is the iteration's time.
+[[gnu::noinline]] double openIn1997(benchmark::State& state, const std::function<std::unique_ptr<QWidget>()>& open,
                                     std::unique_ptr<QWidget>& kept)
 {
-    return secondsOf(open, kept);
+    const double seconds = secondsOf(open, kept);
+    state.SetIterationTime(seconds);
+    return seconds;
 }
 
 [[gnu::noinline]] double openInCurrent(const std::function<std::unique_ptr<QWidget>()>& open,
@@ -435,7 +437,7 @@ void openingCurrentBeside1997(benchmark::State& state, const std::function<std::
         std::unique_ptr<QWidget> plainOfCurrent;
         if (currentFirst)
             secondsCurrent += openInCurrent(openCurrent, current);
-        const double opened = openIn1997(open1997, y1997);
+        seconds1997 += openIn1997(state, open1997, y1997);
         if (!currentFirst)
             secondsCurrent += openInCurrent(openCurrent, current);
         if (currentFirst)
@@ -444,8 +446,6 @@ void openingCurrentBeside1997(benchmark::State& state, const std::function<std::
         if (!currentFirst)
             plainCurrent += openPlain(*modelCurrent, plainOfCurrent);
         currentFirst = !currentFirst;
-        state.SetIterationTime(opened);
-        seconds1997 += opened;
         state.PauseTiming();
         y1997.reset();
         current.reset();
