@@ -15,6 +15,9 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace tv::shell {
@@ -89,7 +92,9 @@ TEST_P(OpeningOrder, TheChecksFollowTheFirstPaintAndAWriteInThatMomentWaitsForTh
     test::RecordingMessenger messenger;
     test::RecordingDesktop desktop;
     QSettings settings(path("settings.ini"), QSettings::IniFormat);
-    MainWindow window(*data.store, bookmark(), messenger, desktop, settings);
+    // Owned apart, so that it goes before the store it listens to.
+    auto owned = std::make_unique<MainWindow>(*data.store, bookmark(), messenger, desktop, settings);
+    MainWindow& window = *owned;
     bool completed = false;
     QObject::connect(&window, &MainWindow::firstPainted, &window, [&] {
         completeOpening(data);
@@ -127,6 +132,7 @@ TEST_P(OpeningOrder, TheChecksFollowTheFirstPaintAndAWriteInThatMomentWaitsForTh
     EXPECT_TRUE(refused.contains(c.found)) << refused.toStdString();
     EXPECT_EQ(data.error, refused);
     EXPECT_TRUE(QTest::qWaitFor([&] { return test::find<QLabel>(&window, "StatusReadOnly")->isVisibleTo(&window); }));
+    owned.reset();
     data.store.reset();
     EXPECT_EQ(snapshotFiles(), before);
     EXPECT_TRUE(QFile::exists(path(kOrphan))); // damaged files are left as they are
