@@ -101,14 +101,18 @@ struct Look {
 // Which files of a folder a look opens: the season's, or the copies staged to replace them.
 enum class Copies { Own, Staged };
 
+// Whether the tables and columns the program needs are known to be there: an opening has
+// found them already; files only looked at have not been asked yet.
+enum class Schema { Unknown, Sound };
+
 // What keeps readable files from being written: an object the program does not make (never
 // given a save to run in) and the damage the checks of the contents find.
-QStringList contentFaults(SQLite::Database& db)
+QStringList contentFaults(SQLite::Database& db, Schema schema)
 {
     QStringList faults;
     // Files too damaged to be read through are named by the checks of damage.
     try {
-        if (schemaProblem(db).isEmpty()) {
+        if (schema == Schema::Sound || schemaProblem(db).isEmpty()) {
             if (const auto foreign = foreignObject(db))
                 faults << *foreign;
         }
@@ -166,7 +170,8 @@ Look look(const QString& folder, JournalUse use, bool checkContents, Copies copi
     }
     try {
         look.db = connect(seasonPath, historyPath, access);
-        const QStringList damage = checkContents && !look.tooLarge ? contentFaults(*look.db) : QStringList();
+        const QStringList damage =
+            checkContents && !look.tooLarge ? contentFaults(*look.db, Schema::Unknown) : QStringList();
         if (!damage.isEmpty() && access == Access::ReadWrite) {
             look.db.reset(); // nothing is prepared on it yet
             look.db = connect(seasonPath, historyPath, Access::ReadOnly);
@@ -290,7 +295,8 @@ void SeasonFiles::completeChecks() const
 {
     if (!std::exchange(m_checksPending, false))
         return;
-    QStringList damage = contentFaults(*m_db);
+    // The opening refused files without the tables and columns the program needs.
+    QStringList damage = contentFaults(*m_db, Schema::Sound);
     if (damage.isEmpty() && m_reasons.isEmpty()) {
         try {
             useRollbackJournals(*m_db);
