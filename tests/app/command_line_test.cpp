@@ -143,7 +143,8 @@ TEST_P(StartKeepsTheSeason, InTheChosenFolder)
     program.setWorkingDirectory(dir.filePath("work"));
     program.start(QStringLiteral(TV_PROGRAM), arguments);
     const QDir season(dir.filePath(choice.seasonFolder));
-    const bool started = QTest::qWaitFor([&] { return season.exists("GTL.tv"); }, 30000);
+    // tv.db is the last of the three files put in place.
+    const bool started = QTest::qWaitFor([&] { return season.exists("tv.db"); }, 30000);
     program.kill();
     program.waitForFinished();
     ASSERT_TRUE(started) << program.readAllStandardError().toStdString();
