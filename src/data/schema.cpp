@@ -72,14 +72,16 @@ std::string teamInformationDdl(common::League league)
     return ddl + ")";
 }
 
+constexpr const char* kScoresTable = "CREATE TABLE scores (Week INTEGER NOT NULL, Teamaway TEXT NOT NULL, "
+                                     "awayscore INTEGER NOT NULL, Teamhome TEXT NOT NULL, homescore INTEGER NOT NULL)";
+
 // The tables every season file was made with, and their index.
 std::vector<std::string> tableStatements(const common::LeagueLayout& layout)
 {
     return {teamInformationDdl(layout.league),
             "CREATE UNIQUE INDEX TeamName ON TeamInformation (TeamName)",
             "CREATE TABLE Schedule (" + scheduleColumnsDdl(layout) + ")",
-            "CREATE TABLE scores (Week INTEGER NOT NULL, Teamaway TEXT NOT NULL, awayscore INTEGER NOT NULL, "
-            "Teamhome TEXT NOT NULL, homescore INTEGER NOT NULL)",
+            kScoresTable,
             "CREATE TABLE TeamURL (TeamName TEXT NOT NULL PRIMARY KEY, URL TEXT NOT NULL DEFAULT '')",
             "CREATE TABLE Lineurl (LineURL TEXT NOT NULL DEFAULT '')"};
 }
