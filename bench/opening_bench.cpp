@@ -1,5 +1,5 @@
 // Opening the data with its checks on the files of twenty seasons, beside the bare opening
-// that the checks add to. The goal: the checks cost at most 5 ms.
+// that the checks add to. The goal: the checks after the first paint cost under 1 ms.
 
 #include "common/slots.h"
 #include "data/bookmark_file.h"
@@ -235,8 +235,9 @@ void BM_OpeningChecksCurrentBeside1997(benchmark::State& state)
 }
 BENCHMARK(BM_OpeningChecksCurrentBeside1997)->Unit(benchmark::kMillisecond);
 
-// What the checks add: the storage and journals looked at before opening, then quick_check of
-// both files, the number columns and the season against its scores log.
+// What the checks of damage add: the storage and journals looked at before opening, then the
+// structure of both files, the number columns and the season against its scores log, on a
+// connection that has read the files before.
 void BM_ChecksAlone(benchmark::State& state)
 {
     const QString folder = twentySeasons();
@@ -252,6 +253,21 @@ void BM_ChecksAlone(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ChecksAlone)->Unit(benchmark::kMillisecond);
+
+// Every check after the first paint (objects the program does not make, damage, the files
+// made ready for saving), on files just opened as the program opens them: nothing of them read
+// beyond their schema. The goal: under 1 ms.
+void BM_ChecksAfterTheFirstPaint(benchmark::State& state)
+{
+    const QString folder = twentySeasons();
+    for (auto _ : state) {
+        const data::SeasonStore store(folder);
+        state.SetIterationTime(secondsOf([&] { store.completeOpeningChecks(); }));
+        if (!store.writeRefusal().isEmpty())
+            state.SkipWithError(store.writeRefusal().toStdString().c_str());
+    }
+}
+BENCHMARK(BM_ChecksAfterTheFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -12,6 +12,9 @@ namespace tv::data {
 
 std::unique_ptr<SQLite::Database> openConnection(const std::string& location, int flags)
 {
+    // SQLite's tally of the memory it holds, which the program never asks for, takes a lock
+    // around every allocation. It can be turned off only before SQLite's first use.
+    [[maybe_unused]] static const int untallied = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // One thread uses a connection (the outlook's worker computes on a copy of the season), so
     // SQLite need not lock around every call.
     auto db = std::make_unique<SQLite::Database>(location, flags | SQLITE_OPEN_NOMUTEX);

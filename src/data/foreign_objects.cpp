@@ -1,56 +1,84 @@
 #include "data/foreign_objects.h"
 
+#include "data/result_rows.h"
 #include "data/schema.h"
 #include "data/season_store.h"
 
 #include <SQLiteCpp/Database.h>
-#include <SQLiteCpp/Statement.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tv::data {
 namespace {
 
-// One row of a file's schema; `sql` is empty for the indexes SQLite makes itself.
-struct SchemaObject {
-    std::string type;
-    std::string name;
-    std::string table;
-    std::optional<std::string> sql;
-
-    bool operator==(const SchemaObject&) const = default;
+// The schema of one file, a row at a time: type, name, tbl_name, sql.
+class SchemaRows : public ResultRows {
+public:
+    SchemaRows(SQLite::Database& db, const char* schema)
+        : ResultRows(db, std::string("SELECT type, name, tbl_name, sql FROM ") + schema + ".sqlite_master")
+    {
+    }
+    std::string_view type() const { return text(0); }
+    std::string_view name() const { return text(1); }
+    std::string_view table() const { return text(2); }
+    std::optional<std::string_view> sql() const
+    {
+        sqlite3_value* sql = value(3);
+        return sqlite3_value_type(sql) == SQLITE_NULL ? std::nullopt : std::optional(textOf(sql));
+    }
+    bool is(const SchemaObject& own) const
+    {
+        return type() == own.type && name() == own.name && table() == own.table && sql() == own.sql;
+    }
 };
 
-std::vector<SchemaObject> objectsOf(SQLite::Database& db, const char* schema)
+using ObjectsByName = std::map<std::string, SchemaObject, std::less<>>;
+
+// The rows SQLite keeps in its schema for `statement`, one of the creation's (CREATE TABLE,
+// CREATE [UNIQUE] INDEX, perhaps IF NOT EXISTS): the statement from the object's name on, and
+// for a table an index of SQLite's own for each key that is not the table's rowid.
+void addMadeBy(std::string_view statement, std::vector<SchemaObject>& objects)
 {
-    std::vector<SchemaObject> objects;
-    SQLite::Statement query(db, std::string("SELECT type, name, tbl_name, sql FROM ") + schema + ".sqlite_master");
-    while (query.executeStep()) {
-        const SQLite::Column sql = query.getColumn(3);
-        objects.push_back({query.getColumn(0).getString(), query.getColumn(1).getString(),
-                           query.getColumn(2).getString(),
-                           sql.isNull() ? std::nullopt : std::optional<std::string>(sql.getString())});
+    std::string_view head;
+    for (const std::string_view kind : {"CREATE TABLE ", "CREATE INDEX ", "CREATE UNIQUE INDEX "}) {
+        if (statement.starts_with(kind))
+            head = kind;
     }
-    return objects;
+    std::string_view rest = statement.substr(head.size());
+    if (constexpr std::string_view ifMissing = "IF NOT EXISTS "; rest.starts_with(ifMissing))
+        rest.remove_prefix(ifMissing.size());
+    const auto wordAt = [&](std::size_t from) { return rest.substr(from, rest.find_first_of(" (", from) - from); };
+    const std::string name(wordAt(0));
+    const bool table = head == "CREATE TABLE ";
+    const std::string of = table ? name : std::string(wordAt(rest.find(" ON ") + 4));
+    objects.push_back({table ? "table" : "index", name, of, std::string(head) + std::string(rest)});
+    if (!table)
+        return;
+    int keys = 0;
+    for (const std::string_view key : {"PRIMARY KEY", "UNIQUE"}) {
+        for (std::size_t at = rest.find(key); at != std::string_view::npos; at = rest.find(key, at + 1))
+            keys += !rest.substr(0, at).ends_with("INTEGER ");
+    }
+    for (int key = 1; key <= keys; ++key)
+        objects.push_back({"index", "sqlite_autoindex_" + name + "_" + std::to_string(key), name, std::nullopt});
 }
 
-using ObjectsByName = std::map<std::string, SchemaObject>;
+using ObjectsByName = std::map<std::string, SchemaObject, std::less<>>;
 
-// What the creation makes in the tv.db of `league`, by name: made once in memory by the same code.
+// What the creation makes in the tv.db of `league`, by name.
 const ObjectsByName& seasonObjects(common::League league)
 {
     const auto make = [](common::League of) {
-        SQLite::Database made(":memory:", SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-        createSeasonSchema(made, of);
         ObjectsByName byName;
-        for (SchemaObject& object : objectsOf(made, "main"))
+        for (SchemaObject& object : ownSeasonObjects(of))
             byName.emplace(object.name, std::move(object));
         return byName;
     };
-    // Each made only when a file of its league is first looked at.
+    // Each worked out only when a file of its league is first looked at.
     if (league == common::League::Current) {
         static const ObjectsByName current = make(common::League::Current);
         return current;
@@ -59,21 +87,23 @@ const ObjectsByName& seasonObjects(common::League league)
     return y1997;
 }
 
+using TeamNames = std::set<std::string, std::less<>>;
+
 // A team's history table and the index SQLite makes for its key.
-bool isHistoryObject(const SchemaObject& object, const std::set<std::string>& teams)
+bool isHistoryObject(const SchemaRows& object, const TeamNames& teams)
 {
-    if (!teams.count(object.table))
+    const std::string_view team = object.table();
+    if (!teams.contains(team))
         return false;
-    const QString team = QString::fromStdString(object.table);
-    if (object.type == "table")
-        return object.name == object.table && object.sql == storedHistoryTableDdl(team);
-    return object.type == "index" && object.name == "sqlite_autoindex_" + object.table + "_1" && !object.sql;
+    if (object.type() == "table")
+        return object.name() == team && object.sql() == storedHistoryTableDdl(team);
+    return object.type() == "index" && object.name() == "sqlite_autoindex_" + std::string(team) + "_1" && !object.sql();
 }
 
-QString named(const SchemaObject& object, const char* file, bool ownName)
+QString named(const SchemaRows& object, const char* file, bool ownName)
 {
-    const QString type = QString::fromStdString(object.type);
-    const QString name = QString::fromStdString(object.name);
+    const QString type = ResultRows::shownText(object.value(0));
+    const QString name = ResultRows::shownText(object.value(1));
     if (ownName) {
         return QStringLiteral("%1 holds a %2 %3 that is not the one Tallyvane makes")
             .arg(QLatin1String(file), type, name);
@@ -83,27 +113,34 @@ QString named(const SchemaObject& object, const char* file, bool ownName)
 
 } // namespace
 
-std::optional<QString> foreignObject(SQLite::Database& db)
+std::vector<SchemaObject> ownSeasonObjects(common::League league)
 {
-    const ObjectsByName& own = seasonObjects(recordedLeague(db).value_or(common::League::Y1997));
+    std::vector<SchemaObject> objects;
+    for (const std::string& statement : seasonSchemaStatements(league))
+        addMadeBy(statement, objects);
+    return objects;
+}
+
+std::optional<QString> foreignObject(SQLite::Database& db, common::League league)
+{
+    const ObjectsByName& own = seasonObjects(league);
     bool haveTeams = false;
-    for (const SchemaObject& object : objectsOf(db, "main")) {
-        const auto found = own.find(object.name);
+    for (SchemaRows object(db, "main"); object.next();) {
+        const auto found = own.find(object.name());
         if (found == own.end())
             return named(object, SeasonStore::kSeasonFile, false);
-        if (!(found->second == object))
+        if (!object.is(found->second))
             return named(object, SeasonStore::kSeasonFile, true);
-        haveTeams = haveTeams || object.name == "TeamInformation";
+        haveTeams = haveTeams || object.name() == "TeamInformation";
     }
     if (!haveTeams)
         return std::nullopt;
-    std::set<std::string> teams;
-    SQLite::Statement names(db, "SELECT TeamName FROM main.TeamInformation");
-    while (names.executeStep())
-        teams.insert(names.getColumn(0).getString());
-    for (const SchemaObject& object : objectsOf(db, kHistorySchema)) {
+    TeamNames teams;
+    for (ResultRows names(db, "SELECT TeamName FROM main.TeamInformation"); names.next();)
+        teams.emplace(names.text(0));
+    for (SchemaRows object(db, kHistorySchema); object.next();) {
         if (!isHistoryObject(object, teams))
-            return named(object, SeasonStore::kHistoryFile, teams.count(object.name) > 0);
+            return named(object, SeasonStore::kHistoryFile, teams.contains(object.name()));
     }
     return std::nullopt;
 }

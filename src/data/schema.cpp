@@ -72,15 +72,24 @@ std::string teamInformationDdl(common::League league)
     return ddl + ")";
 }
 
+constexpr const char* kScoresTable = "CREATE TABLE scores (Week INTEGER NOT NULL, Teamaway TEXT NOT NULL, "
+                                     "awayscore INTEGER NOT NULL, Teamhome TEXT NOT NULL, homescore INTEGER NOT NULL)";
+
+// The tables every season file was made with, and their index.
+std::vector<std::string> tableStatements(const common::LeagueLayout& layout)
+{
+    return {teamInformationDdl(layout.league),
+            "CREATE UNIQUE INDEX TeamName ON TeamInformation (TeamName)",
+            "CREATE TABLE Schedule (" + scheduleColumnsDdl(layout) + ")",
+            kScoresTable,
+            "CREATE TABLE TeamURL (TeamName TEXT NOT NULL PRIMARY KEY, URL TEXT NOT NULL DEFAULT '')",
+            "CREATE TABLE Lineurl (LineURL TEXT NOT NULL DEFAULT '')"};
+}
+
 void createTables(SQLite::Database& db, const common::LeagueLayout& layout)
 {
-    db.exec(teamInformationDdl(layout.league));
-    db.exec("CREATE UNIQUE INDEX TeamName ON TeamInformation (TeamName)");
-    db.exec("CREATE TABLE Schedule (" + scheduleColumnsDdl(layout) + ")");
-    db.exec("CREATE TABLE scores (Week INTEGER NOT NULL, Teamaway TEXT NOT NULL, awayscore INTEGER NOT NULL, "
-            "Teamhome TEXT NOT NULL, homescore INTEGER NOT NULL)");
-    db.exec("CREATE TABLE TeamURL (TeamName TEXT NOT NULL PRIMARY KEY, URL TEXT NOT NULL DEFAULT '')");
-    db.exec("CREATE TABLE Lineurl (LineURL TEXT NOT NULL DEFAULT '')");
+    for (const std::string& statement : tableStatements(layout))
+        db.exec(statement);
 }
 
 // A team's history table, `table` quoted (and qualified where it must be).
@@ -153,8 +162,14 @@ QString lower(const char* name)
 
 std::string quoteIdentifier(const QString& name)
 {
+    const std::string utf8 = name.toStdString();
+    return quoteIdentifier(std::string_view(utf8));
+}
+
+std::string quoteIdentifier(std::string_view name)
+{
     std::string quoted = "\"";
-    for (const char c : name.toStdString()) {
+    for (const char c : name) {
         quoted += c;
         if (c == '"')
             quoted += '"';
@@ -206,15 +221,16 @@ std::optional<common::League> recordedLeague(SQLite::Database& db)
     return common::leagueFromKey(QString::fromStdString(query.getColumn(0).getString()));
 }
 
-void createSeasonSchema(SQLite::Database& db, common::League league)
+std::vector<std::string> seasonSchemaStatements(common::League league)
 {
-    createTables(db, common::leagueLayout(league));
-    createAddedTables(db);
+    std::vector<std::string> statements = tableStatements(common::leagueLayout(league));
+    statements.insert(statements.end(), addedTables().begin(), addedTables().end());
     if (league != common::League::Y1997)
-        db.exec(kLeagueTable);
+        statements.emplace_back(kLeagueTable);
+    return statements;
 }
 
-std::string storedHistoryTableDdl(const QString& team)
+std::string storedHistoryTableDdl(std::string_view team)
 {
     return historyTableDdl(quoteIdentifier(team));
 }

@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -18,6 +20,7 @@ inline constexpr const char* kHistorySchema = "hist";
 
 // `name` quoted as an SQL identifier: the one way a team name becomes a history table name.
 std::string quoteIdentifier(const QString& name);
+std::string quoteIdentifier(std::string_view name);
 // The history table of `team`, qualified with its schema.
 std::string historyTable(const QString& team);
 
@@ -36,11 +39,12 @@ void createInitialContents(SQLite::Database& db, common::League league);
 // names no layout.
 std::optional<common::League> recordedLeague(SQLite::Database& db);
 
-// Creates every table and index of the season file of `league`, without rows: the objects the
-// program makes there, which are the only ones a season file of that league may hold.
-void createSeasonSchema(SQLite::Database& db, common::League league);
+// The statements that create every table and index of the season file of `league`, in order:
+// the objects the program makes there, which are the only ones a season file of that league may
+// hold.
+std::vector<std::string> seasonSchemaStatements(common::League league);
 // The statement of `team`'s history table as SQLite keeps it in the history file's schema.
-std::string storedHistoryTableDdl(const QString& team);
+std::string storedHistoryTableDdl(std::string_view team);
 
 // Creates the tables added since the first release when a file lacks them; runs at creation
 // and at every opening, inside the caller's transaction. Never alters an existing table.

@@ -101,24 +101,31 @@ struct Look {
 // Which files of a folder a look opens: the season's, or the copies staged to replace them.
 enum class Copies { Own, Staged };
 
-// Whether the tables and columns the program needs are known to be there: an opening has
-// found them already; files only looked at have not been asked yet.
-enum class Schema { Unknown, Sound };
-
 // What keeps readable files from being written: an object the program does not make (never
-// given a save to run in) and the damage the checks of the contents find.
-QStringList contentFaults(SQLite::Database& db, Schema schema)
+// given a save to run in) and the damage the checks of the contents find. `sound` is the layout
+// of files an opening has found the tables and columns the program needs in; files only looked
+// at have not been asked yet.
+QStringList contentFaults(SQLite::Database& db, std::optional<common::League> sound = std::nullopt)
 {
     QStringList faults;
+    // One read: each file is locked and its pages are taken up once, and every check sees the
+    // same state of the files.
+    std::optional<SQLite::Transaction> reading;
+    try {
+        reading.emplace(db);
+    } catch (const std::exception&) {
+    }
     // Files too damaged to be read through are named by the checks of damage.
     try {
-        if (schema == Schema::Sound || schemaProblem(db).isEmpty()) {
-            if (const auto foreign = foreignObject(db))
+        const std::optional<common::League> league =
+            sound ? sound : (schemaProblem(db).isEmpty() ? recordedLeague(db) : std::nullopt);
+        if (league) {
+            if (const auto foreign = foreignObject(db, *league))
                 faults << *foreign;
         }
     } catch (const std::exception&) {
     }
-    return faults << damageFound(db);
+    return faults << damageFound(db, sound);
 }
 
 // Storage that refuses writes and a journal that must not be played back decide how the files
@@ -170,8 +177,7 @@ Look look(const QString& folder, JournalUse use, bool checkContents, Copies copi
     }
     try {
         look.db = connect(seasonPath, historyPath, access);
-        const QStringList damage =
-            checkContents && !look.tooLarge ? contentFaults(*look.db, Schema::Unknown) : QStringList();
+        const QStringList damage = checkContents && !look.tooLarge ? contentFaults(*look.db) : QStringList();
         if (!damage.isEmpty() && access == Access::ReadWrite) {
             look.db.reset(); // nothing is prepared on it yet
             look.db = connect(seasonPath, historyPath, Access::ReadOnly);
@@ -285,7 +291,8 @@ void SeasonFiles::openInspected()
     m_storageRefusal = opened.found.storage.isEmpty() ? QString() : m_writeRefusal;
     m_checksPending = !opened.tooLarge;
     // Files from before a table was added get it at once, the checks first: reads need it.
-    if (m_reasons.isEmpty() && !hasAddedTables(*m_db))
+    m_tablesToAdd = m_reasons.isEmpty() && !hasAddedTables(*m_db);
+    if (m_tablesToAdd)
         completeChecks();
 }
 
@@ -296,11 +303,12 @@ void SeasonFiles::completeChecks() const
     if (!std::exchange(m_checksPending, false))
         return;
     // The opening refused files without the tables and columns the program needs.
-    QStringList damage = contentFaults(*m_db, Schema::Sound);
+    QStringList damage = contentFaults(*m_db, m_league);
     if (damage.isEmpty() && m_reasons.isEmpty()) {
         try {
             useRollbackJournals(*m_db);
-            prepareAddedTables();
+            if (std::exchange(m_tablesToAdd, false))
+                prepareAddedTables();
         } catch (const std::exception& e) {
             damage << failureText(e);
         }

@@ -91,6 +91,8 @@ private:
     std::unique_ptr<SQLite::Database> m_db;
     // Decided by the checks, whenever they run.
     mutable bool m_checksPending = false;
+    // The opening found an added table or the recorded bookmark missing.
+    mutable bool m_tablesToAdd = false;
     mutable QStringList m_reasons;
     mutable QString m_writeRefusal;
     QString m_storageRefusal;

@@ -1,5 +1,6 @@
 #include "data/store_checks.h"
 
+#include "data/result_rows.h"
 #include "data/schema.h"
 #include "data/season_store.h"
 #include "data/team_columns.h"
@@ -19,11 +20,6 @@
 namespace tv::data {
 namespace {
 
-QString text(const SQLite::Column& column)
-{
-    return QString::fromStdString(column.getString());
-}
-
 // The values one number column may hold.
 struct NumberRule {
     bool whole = true;
@@ -35,36 +31,45 @@ constexpr NumberRule kCount{true, 0, kLargestFigure};
 constexpr NumberRule kFigure{};
 constexpr NumberRule kWeek{true, INT_MIN, INT_MAX};
 
-bool follows(const SQLite::Column& value, const NumberRule& rule)
+bool follows(sqlite3_value* value, const NumberRule& rule)
 {
-    const int type = value.getType();
+    const int type = sqlite3_value_type(value);
     if (type == SQLITE_INTEGER) {
-        const std::int64_t number = value.getInt64();
+        const std::int64_t number = sqlite3_value_int64(value);
         return number >= rule.lowest && number <= rule.highest;
     }
     if (type != SQLITE_FLOAT || rule.whole)
         return false;
-    const double number = value.getDouble();
+    const double number = sqlite3_value_double(value);
     return number >= static_cast<double>(rule.lowest) && number <= static_cast<double>(rule.highest);
 }
 
-// A stored value as SQL would write it, for the user to find it.
-QString shown(const SQLite::Column& value)
+// The whole number `value` holds, 0 for any other value.
+std::int64_t wholeOrZero(sqlite3_value* value)
 {
-    if (value.isNull())
+    return sqlite3_value_type(value) == SQLITE_INTEGER ? sqlite3_value_int64(value) : 0;
+}
+
+// A stored value as SQL would write it, for the user to find it.
+QString shown(sqlite3_value* value)
+{
+    switch (sqlite3_value_type(value)) {
+    case SQLITE_NULL:
         return QStringLiteral("nothing");
-    if (value.isText())
-        return QStringLiteral("'%1'").arg(text(value));
-    if (value.isBlob())
+    case SQLITE_TEXT:
+        return QStringLiteral("'%1'").arg(ResultRows::shownText(value));
+    case SQLITE_BLOB:
         return QStringLiteral("binary data");
-    return text(value);
+    default:
+        return ResultRows::shownText(value);
+    }
 }
 
 // Checks the number columns of each row it is shown, and keeps the first fault. `where` names
 // the value for the user; it is called only for a fault.
 class NumberChecks {
 public:
-    template <typename Where> void check(const SQLite::Column& value, const NumberRule& rule, const Where& where)
+    template <typename Where> void check(sqlite3_value* value, const NumberRule& rule, const Where& where)
     {
         if (m_problem.isEmpty() && !follows(value, rule)) {
             m_problem = QStringLiteral("%1 holds %2, which is not %3 from %4 to %5")
@@ -80,18 +85,24 @@ private:
     QString m_problem;
 };
 
+// Team names looked up as the rows hold them, without a copy.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
+
 // What the season's files hold, read once for every check after the structure's. Teams are
 // kept by their place in TeamInformation; a name found nowhere there is passed over.
 struct Season {
     std::vector<QString> names;
-    std::unordered_map<std::string, int> place;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> place;
     std::vector<std::int64_t> record;  // Wins + Losses + Ties of each team
     std::vector<std::int64_t> logged;  // its rows in the scores log
     std::vector<std::int64_t> played;  // this season, team by opponent
     std::vector<std::int64_t> history; // all seasons, team by opponent; -1 without a row
 
     int count() const { return static_cast<int>(names.size()); }
-    int placeOf(const std::string& name) const
+    int placeOf(std::string_view name) const
     {
         const auto found = place.find(name);
         return found == place.end() ? -1 : found->second;
@@ -99,9 +110,8 @@ struct Season {
     std::size_t pair(int team, int opponent) const { return static_cast<std::size_t>(team * count() + opponent); }
 };
 
-void readTeams(SQLite::Database& db, NumberChecks& numbers, Season& season)
+void readTeams(SQLite::Database& db, common::League league, NumberChecks& numbers, Season& season)
 {
-    const common::League league = recordedLeague(db).value_or(common::League::Y1997);
     // The rule of each column, and whether it counts the team's games.
     struct ColumnRule {
         NumberRule rule;
@@ -117,21 +127,21 @@ void readTeams(SQLite::Database& db, NumberChecks& numbers, Season& season)
                                         : NumberRule{column.integer != nullptr},
                          counted});
     }
-    SQLite::Statement teams(db, "SELECT " + teamColumnList(league) + " FROM TeamInformation ORDER BY rowid");
-    while (teams.executeStep()) {
-        const std::string name = teams.getColumn(0).getString();
+    ResultRows row(db, "SELECT " + teamColumnList(league) + " FROM TeamInformation ORDER BY rowid");
+    while (row.next()) {
+        const std::string_view name = row.text(0);
         season.place.emplace(name, season.count());
-        season.names.push_back(QString::fromStdString(name));
+        season.names.push_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         const QString& team = season.names.back();
         std::int64_t record = 0;
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const SQLite::Column value = teams.getColumn(static_cast<int>(i) + 3);
+            sqlite3_value* value = row.value(static_cast<int>(i) + 3);
             numbers.check(value, rules[i].rule, [&] {
                 return QStringLiteral("in %1, the %2 of %3 in TeamInformation")
                     .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(columns[i].name), team);
             });
-            if (rules[i].counted && value.isInteger())
-                record += value.getInt64();
+            if (rules[i].counted)
+                record += wholeOrZero(value);
         }
         season.record.push_back(record);
     }
@@ -143,28 +153,28 @@ void readTeams(SQLite::Database& db, NumberChecks& numbers, Season& season)
 
 void readSchedule(SQLite::Database& db, NumberChecks& numbers)
 {
-    SQLite::Statement weeks(db, "SELECT rowid, Week FROM Schedule ORDER BY rowid");
-    while (weeks.executeStep()) {
-        numbers.check(weeks.getColumn(1), kWeek, [&] {
+    ResultRows row(db, "SELECT rowid, Week FROM Schedule ORDER BY rowid");
+    while (row.next()) {
+        numbers.check(row.value(1), kWeek, [&] {
             return QStringLiteral("in %1, the Week of row %2 in Schedule")
-                .arg(QLatin1String(SeasonStore::kSeasonFile), text(weeks.getColumn(0)));
+                .arg(QLatin1String(SeasonStore::kSeasonFile), row.shownText(0));
         });
     }
 }
 
 void readScores(SQLite::Database& db, NumberChecks& numbers, Season& season)
 {
-    SQLite::Statement scores(db, "SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore FROM scores");
-    while (scores.executeStep()) {
+    ResultRows row(db, "SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore FROM scores");
+    while (row.next()) {
         for (const auto& [index, column, rule] :
              {std::tuple{1, "Week", kWeek}, std::tuple{3, "awayscore", kFigure}, std::tuple{5, "homescore", kFigure}}) {
-            numbers.check(scores.getColumn(index), rule, [&, column = column] {
+            numbers.check(row.value(index), rule, [&, column = column] {
                 return QStringLiteral("in %1, the %2 of row %3 in scores")
-                    .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(column), text(scores.getColumn(0)));
+                    .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(column), row.shownText(0));
             });
         }
-        const int away = season.placeOf(scores.getColumn(2).getString());
-        const int home = season.placeOf(scores.getColumn(4).getString());
+        const int away = season.placeOf(row.text(2));
+        const int home = season.placeOf(row.text(4));
         for (const int team : {away, home}) {
             if (team >= 0)
                 ++season.logged[static_cast<std::size_t>(team)];
@@ -176,41 +186,37 @@ void readScores(SQLite::Database& db, NumberChecks& numbers, Season& season)
     }
 }
 
-// Every history table in one statement, the place of each row's team bound as its first
-// column. A team without a table is named by the posting that needs it.
+// Every history table in one statement, the place of each row's team as its first column. A
+// team without a table is named by the posting that needs it.
 void readHistory(SQLite::Database& db, NumberChecks& numbers, Season& season)
 {
     std::vector<int> teams;
-    SQLite::Statement tables(db,
-                             std::string("SELECT name FROM ") + kHistorySchema + ".sqlite_master WHERE type = 'table'");
-    while (tables.executeStep()) {
-        if (const int team = season.placeOf(tables.getColumn(0).getString()); team >= 0)
+    ResultRows table(db, std::string("SELECT name FROM ") + kHistorySchema + ".sqlite_master WHERE type = 'table'");
+    while (table.next()) {
+        if (const int team = season.placeOf(table.text(0)); team >= 0)
             teams.push_back(team);
     }
     if (teams.empty())
         return;
     std::string sql;
     for (std::size_t i = 0; i < teams.size(); ++i) {
-        sql += (i ? " UNION ALL " : "") + ("SELECT ?" + std::to_string(i + 1)) +
+        sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(teams[i]) +
                ", Opponent, Wins, Losses, Ties FROM " + historyTable(season.names[static_cast<std::size_t>(teams[i])]);
     }
-    SQLite::Statement rows(db, sql);
-    for (std::size_t i = 0; i < teams.size(); ++i)
-        rows.bind(static_cast<int>(i + 1), teams[i]);
-    while (rows.executeStep()) {
-        const int team = rows.getColumn(0).getInt();
-        const std::string opponent = rows.getColumn(1).getString();
+    ResultRows row(db, sql);
+    while (row.next()) {
+        const int team = static_cast<int>(row.number(0));
         std::int64_t games = 0;
         for (const auto& [index, column] : {std::pair{2, "Wins"}, std::pair{3, "Losses"}, std::pair{4, "Ties"}}) {
-            const SQLite::Column value = rows.getColumn(index);
+            sqlite3_value* value = row.value(index);
             numbers.check(value, kCount, [&, column = column] {
                 return QStringLiteral("in %1, the %2 against %3 in the history of %4")
-                    .arg(QLatin1String(SeasonStore::kHistoryFile), QLatin1String(column),
-                         QString::fromStdString(opponent), season.names[static_cast<std::size_t>(team)]);
+                    .arg(QLatin1String(SeasonStore::kHistoryFile), QLatin1String(column), row.shownText(1),
+                         season.names[static_cast<std::size_t>(team)]);
             });
-            games += value.isInteger() ? value.getInt64() : 0;
+            games += wholeOrZero(value);
         }
-        if (const int other = season.placeOf(opponent); other >= 0)
+        if (const int other = season.placeOf(row.text(1)); other >= 0)
             season.history[season.pair(team, other)] = games;
     }
 }
@@ -315,7 +321,7 @@ std::optional<QString> historyProblem(const Season& season)
 
 } // namespace
 
-QStringList damageFound(SQLite::Database& db)
+QStringList damageFound(SQLite::Database& db, std::optional<common::League> league)
 {
     QStringList found;
     for (const auto& [schema, file] :
@@ -328,7 +334,7 @@ QStringList damageFound(SQLite::Database& db)
     try {
         NumberChecks numbers;
         Season season;
-        readTeams(db, numbers, season);
+        readTeams(db, league ? *league : recordedLeague(db).value_or(common::League::Y1997), numbers, season);
         readSchedule(db, numbers);
         readScores(db, numbers, season);
         readHistory(db, numbers, season);

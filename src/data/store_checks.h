@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/league_layout.h"
 #include "data/records.h"
 
 #include <QString>
@@ -22,8 +23,9 @@ inline constexpr std::int64_t kLargestFigure = 1'000'000'000'000;
 // the user; empty when they are sound. Reads only. In order, each run only when the ones
 // before found nothing: the files' own structure (every page of both read once), the number columns
 // (a whole number, or a number, within what the program counts with), and the season's
-// agreement with its scores log.
-QStringList damageFound(SQLite::Database& db);
+// agreement with its scores log. `league` is the layout the files record, read from them when
+// not given.
+QStringList damageFound(SQLite::Database& db, std::optional<common::League> league = std::nullopt);
 
 // The first figure of `row` beyond what the program counts with, named for the user; checked
 // before a posting is written, so that it refuses instead of storing a wrong figure.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
+
+namespace SQLite {
+class Database;
+}
+
+namespace tv::data {
+
+// A query stepped through SQLite's own calls, and the values of the row it stands on: for the
+// checks that read every row of the files, each value looked at once, nothing copied. Throws
+// SQLite::Exception as the store's statements do.
+class ResultRows {
+public:
+    ResultRows(SQLite::Database& db, const std::string& sql);
+    ~ResultRows();
+    ResultRows(const ResultRows&) = delete;
+    ResultRows& operator=(const ResultRows&) = delete;
+
+    // Steps to the next row; false after the last.
+    bool next();
+
+    // Valid until the next step; read only on the connection's one thread.
+    sqlite3_value* value(int index) const { return sqlite3_column_value(m_row, index); }
+    std::int64_t number(int index) const { return sqlite3_column_int64(m_row, index); }
+    std::string_view text(int index) const { return textOf(value(index)); }
+    QString shownText(int index) const { return shownText(value(index)); }
+
+    static std::string_view textOf(sqlite3_value* value)
+    {
+        const auto* chars = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return chars ? std::string_view(chars, static_cast<std::size_t>(sqlite3_value_bytes(value)))
+                     : std::string_view();
+    }
+    static QString shownText(sqlite3_value* value)
+    {
+        const std::string_view chars = textOf(value);
+        return QString::fromUtf8(chars.data(), static_cast<qsizetype>(chars.size()));
+    }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_row = nullptr;
+};
+
+} // namespace tv::data
