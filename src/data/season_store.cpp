@@ -114,11 +114,30 @@ std::vector<ScoreRow> readScores(SQLite::Statement& query)
 SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 {
     CachedStatement& cached = m_statements[sql];
+    if (cached.onLoan)
+        return Query(std::make_unique<SQLite::Statement>(db(), sql));
     if (!cached.statement)
         cached.statement = std::make_unique<SQLite::Statement>(db(), sql);
-    else if (cached.onLoan)
-        return Query(std::make_unique<SQLite::Statement>(db(), sql));
     return Query(*cached.statement, cached.onLoan);
+}
+
+SeasonStore::RawQuery SeasonStore::prepareRaw(const std::string& sql) const
+{
+    const auto prepared = [this, &sql] {
+        sqlite3_stmt* statement = nullptr;
+        const int result = sqlite3_prepare_v3(db().getHandle(), sql.c_str(), static_cast<int>(sql.size()) + 1,
+                                              SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        RawStatement kept(statement);
+        if (result != SQLITE_OK)
+            throw SQLite::Exception(db().getHandle(), result);
+        return kept;
+    };
+    CachedStatement& cached = m_statements[sql];
+    if (cached.onLoan)
+        return RawQuery(prepared());
+    if (!cached.raw)
+        cached.raw = prepared();
+    return RawQuery(*cached.raw, cached.onLoan);
 }
 
 SeasonStore::SeasonStore(const QString& folder, common::League newSeason)

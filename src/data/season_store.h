@@ -178,6 +178,9 @@ private:
     struct CachedStatement;
     // Each statement is prepared once and kept, keyed by its text.
     Query prepare(const std::string& sql) const;
+    // The same, stepped through SQLite's C interface: for reads of many rows.
+    class RawQuery;
+    RawQuery prepareRaw(const std::string& sql) const;
     void requireHistoryTable(const QString& team) const;
     // Whether the files have GameBox: files opened read-only from before entries were kept have none.
     bool holdsEntryTable() const;

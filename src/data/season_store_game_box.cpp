@@ -132,19 +132,18 @@ std::vector<PostedScore> SeasonStore::postedScores() const
         std::string("SELECT s.rowid, s.Week, s.Teamaway, s.awayscore, s.Teamhome, s.homescore, g.Game FROM scores s "
                     "LEFT JOIN GameBox g ON ") +
         kMatchingEntry + " ORDER BY s.rowid";
-    Query query = prepare(holdsEntryTable() ? withEntries
-                                            : "SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore, NULL FROM "
-                                              "scores ORDER BY rowid");
+    static const std::string withoutEntries =
+        "SELECT rowid, Week, Teamaway, awayscore, Teamhome, homescore, NULL FROM scores ORDER BY rowid";
+    RawQuery query = prepareRaw(holdsEntryTable() ? withEntries : withoutEntries);
     SharedNames name;
     std::vector<PostedScore> games;
-    while (query->executeStep()) {
-        PostedScore game{query->getColumn(0).getInt64(),
-                         {query->getColumn(1).getInt(), name(query->getColumn(2)), query->getColumn(3).getInt64(),
-                          name(query->getColumn(4)), query->getColumn(5).getInt64()},
-                         std::nullopt};
-        if (const SQLite::Column number = query->getColumn(6); !number.isNull())
-            game.entryGame = number.getInt();
-        games.push_back(std::move(game));
+    while (query.step()) {
+        PostedScore& game = games.emplace_back();
+        game.scoresRow = query.integer64(0);
+        game.score = {query.integer(1), name(query.text(2)), query.integer64(3), name(query.text(4)),
+                      query.integer64(5)};
+        if (!query.isNull(6))
+            game.entryGame = query.integer(6);
     }
     return games;
 }

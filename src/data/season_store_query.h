@@ -5,9 +5,13 @@
 
 #include "data/season_store.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <cstdint>
 #include <memory>
+#include <sqlite3.h>
+#include <string_view>
 
 namespace tv::data {
 
@@ -36,8 +40,55 @@ private:
     bool* m_onLoan = nullptr;
 };
 
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using RawStatement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// The same for a read of many rows, its values read through SQLite's C interface: the
+// wrapper's object for each value costs more than the value.
+class SeasonStore::RawQuery {
+public:
+    RawQuery(sqlite3_stmt& cached, bool& onLoan) : m_statement(&cached), m_onLoan(&onLoan) { onLoan = true; }
+    explicit RawQuery(RawStatement own) : m_own(std::move(own)), m_statement(m_own.get()) {}
+    RawQuery(const RawQuery&) = delete;
+    RawQuery& operator=(const RawQuery&) = delete;
+    ~RawQuery()
+    {
+        sqlite3_reset(m_statement);
+        if (m_onLoan)
+            *m_onLoan = false;
+    }
+    // Whether a row came; throws SQLite::Exception as the wrapper does.
+    bool step()
+    {
+        const int result = sqlite3_step(m_statement);
+        if (result == SQLITE_ROW)
+            return true;
+        if (result != SQLITE_DONE)
+            throw SQLite::Exception(sqlite3_db_handle(m_statement), result);
+        return false;
+    }
+    bool isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
+    int integer(int column) const { return sqlite3_column_int(m_statement, column); }
+    std::int64_t integer64(int column) const { return sqlite3_column_int64(m_statement, column); }
+    std::string_view text(int column) const
+    {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return bytes ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+                     : std::string_view();
+    }
+
+private:
+    RawStatement m_own;
+    sqlite3_stmt* m_statement;
+    bool* m_onLoan = nullptr;
+};
+
+// A text is kept either as the wrapper's statement or as a raw one, whichever its reads use.
 struct SeasonStore::CachedStatement {
     std::unique_ptr<SQLite::Statement> statement;
+    RawStatement raw;
     bool onLoan = false;
 };
 

@@ -18,7 +18,11 @@ class SharedNames {
 public:
     const QString& operator()(const SQLite::Column& column)
     {
-        const std::string_view name(column.getText(), static_cast<std::size_t>(column.getBytes()));
+        return (*this)(std::string_view(column.getText(), static_cast<std::size_t>(column.getBytes())));
+    }
+
+    const QString& operator()(std::string_view name)
+    {
         auto known = m_names.find(name);
         if (known == m_names.end())
             known = m_names.emplace(std::string(name), QString::fromUtf8(name.data(), std::ssize(name))).first;

@@ -279,7 +279,7 @@ std::optional<data::Bookmark> EntrySession::mendedBookmark(const data::Bookmark&
         return std::nullopt;
     const std::vector<data::WeekRow> weeks = m_store.weeks();
     const std::vector<data::ScoreRow> scores = m_store.allScores();
-    if (!postedSlots(weeks, scores).count({bookmark.week, bookmark.game}))
+    if (!postedSlots(weeks, scores).contains({bookmark.week, bookmark.game}))
         return std::nullopt;
     return nextGameAfter(weeks, scores);
 }

@@ -5,54 +5,40 @@
 #include "data/season_store.h"
 #include "entry/game_advance.h"
 
-#include <QStringView>
-
-#include <string_view>
-#include <unordered_map>
-
 namespace tv::entry {
 
-namespace {
-
-// A score's week and teams, viewing the texts of the rows it was made from.
-struct Pairing {
-    int week;
-    QStringView away;
-    QStringView home;
-    bool operator==(const Pairing&) const = default;
-};
-
-// Unseeded, so cheaper than Qt's hash of texts; a crafted file could at worst slow this one pass.
-struct PairingHash {
-    static std::size_t of(QStringView text)
-    {
-        return std::hash<std::u16string_view>()({text.utf16(), static_cast<std::size_t>(text.size())});
+PostedSlots postedSlots(const std::vector<data::WeekRow>& weeks, std::vector<Pairing> scores)
+{
+    // By week, so that each row looks only at its week's scores: cheaper than a hash of the
+    // texts for a season's few games a week.
+    std::sort(scores.begin(), scores.end(), [](const Pairing& a, const Pairing& b) { return a.week < b.week; });
+    std::vector<bool> placed(scores.size());
+    std::vector<PostedSlots::Slot> slots;
+    slots.reserve(scores.size());
+    for (const data::WeekRow& row : weeks) {
+        const auto first = std::lower_bound(scores.begin(), scores.end(), row.week,
+                                            [](const Pairing& score, int week) { return score.week < week; });
+        for (int game = 1; game <= row.games && !common::isNoGame(row.away(game)); ++game) {
+            for (auto score = first; score != scores.end() && score->week == row.week; ++score) {
+                const auto index = static_cast<std::size_t>(score - scores.begin());
+                if (!placed[index] && score->away == row.away(game) && score->home == row.home(game)) {
+                    placed[index] = true;
+                    slots.emplace_back(row.position, game);
+                    break;
+                }
+            }
+        }
     }
-    std::size_t operator()(const Pairing& pairing) const
-    {
-        return of(pairing.away) ^ (of(pairing.home) * 31) ^ static_cast<std::size_t>(pairing.week);
-    }
-};
-
-} // namespace
+    return PostedSlots(std::move(slots));
+}
 
 PostedSlots postedSlots(const std::vector<data::WeekRow>& weeks, const std::vector<data::ScoreRow>& scores)
 {
-    std::unordered_map<Pairing, int, PairingHash> unplaced; // scores not yet in a slot
-    unplaced.reserve(scores.size());
+    std::vector<Pairing> pairings;
+    pairings.reserve(scores.size());
     for (const data::ScoreRow& score : scores)
-        ++unplaced[{score.week, score.away, score.home}];
-    PostedSlots slots;
-    for (const data::WeekRow& row : weeks) {
-        for (int game = 1; game <= row.games && !common::isNoGame(row.away(game)); ++game) {
-            const auto score = unplaced.find({row.week, row.away(game), row.home(game)});
-            if (score == unplaced.end() || score->second == 0)
-                continue;
-            --score->second;
-            slots.insert({row.position, game});
-        }
-    }
-    return slots;
+        pairings.push_back({score.week, score.away, score.home});
+    return postedSlots(weeks, std::move(pairings));
 }
 
 std::vector<std::pair<int, int>> unpostedBefore(const std::vector<data::WeekRow>& weeks, const PostedSlots& posted,
@@ -65,7 +51,7 @@ std::vector<std::pair<int, int>> unpostedBefore(const std::vector<data::WeekRow>
         for (int game = 1; game <= row.games && !common::isNoGame(row.away(game)); ++game) {
             if (row.position == next.week && game >= next.game)
                 break;
-            if (!posted.count({row.position, game}))
+            if (!posted.contains({row.position, game}))
                 games.emplace_back(row.position, game);
         }
     }
@@ -82,7 +68,7 @@ data::Bookmark nextGameAfter(const std::vector<data::WeekRow>& weeks, const std:
         }
         return {1, 1};
     }
-    const auto [position, game] = *posted.rbegin();
+    const auto [position, game] = posted.last();
     const auto weekAt = [&weeks](int at) -> std::optional<data::WeekRow> {
         if (at < 1 || at > static_cast<int>(weeks.size()))
             return std::nullopt;

@@ -6,6 +6,9 @@
 #include "entry/correction_commit.h"
 #include "entry/next_game.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace tv::entry {
 
 namespace {
@@ -14,13 +17,13 @@ namespace {
 std::vector<ListedGame> notPosted(const data::SeasonStore& store, const data::Bookmark& next,
                                   const std::vector<data::PostedScore>& posted)
 {
-    std::vector<data::ScoreRow> scores;
+    std::vector<Pairing> scores;
     scores.reserve(posted.size());
     for (const data::PostedScore& game : posted)
-        scores.push_back(game.score);
+        scores.push_back({game.score.week, game.score.away, game.score.home});
     const std::vector<data::WeekRow> weeks = store.weeks();
     std::vector<ListedGame> games;
-    for (const auto& [position, game] : unpostedBefore(weeks, postedSlots(weeks, scores), next)) {
+    for (const auto& [position, game] : unpostedBefore(weeks, postedSlots(weeks, std::move(scores)), next)) {
         const data::WeekRow& row = weeks[static_cast<std::size_t>(position - 1)];
         ListedGame listed;
         listed.week = row.week;
@@ -37,31 +40,30 @@ std::vector<ListedGame> notPosted(const data::SeasonStore& store, const data::Bo
 
 std::vector<ListedGame> listedGames(const data::SeasonStore& store, const data::BookmarkFile& bookmark)
 {
-    std::vector<ListedGame> games;
-    const std::vector<data::PostedScore> log = store.postedScores();
-    games.reserve(log.size());
-    for (const data::PostedScore& posted : log) {
-        ListedGame game;
-        game.scoresRow = posted.scoresRow;
-        game.week = posted.score.week;
-        game.game = posted.entryGame.value_or(0);
-        game.away = posted.score.away;
-        game.home = posted.score.home;
-        game.awayScore = posted.score.awayScore;
-        game.homeScore = posted.score.homeScore;
-        game.correctable = posted.entryGame.has_value();
-        games.push_back(std::move(game));
-    }
+    std::vector<data::PostedScore> log = store.postedScores();
     // The next game as Enter Statistics will open on it.
     std::optional<data::Bookmark> next;
     if (const data::BookmarkReading reading = bookmark.read(); reading.status == data::BookmarkStatus::Read)
         next = reading.bookmark;
     else if (const auto recorded = store.recordedBookmark())
         next = recorded->bookmark;
-    if (next) {
-        for (ListedGame& game : notPosted(store, *next, log))
-            games.push_back(std::move(game));
+    std::vector<ListedGame> unposted;
+    if (next)
+        unposted = notPosted(store, *next, log);
+    std::vector<ListedGame> games;
+    games.reserve(log.size() + unposted.size());
+    for (data::PostedScore& posted : log) {
+        ListedGame& game = games.emplace_back();
+        game.scoresRow = posted.scoresRow;
+        game.week = posted.score.week;
+        game.game = posted.entryGame.value_or(0);
+        game.away = std::move(posted.score.away);
+        game.home = std::move(posted.score.home);
+        game.awayScore = posted.score.awayScore;
+        game.homeScore = posted.score.homeScore;
+        game.correctable = posted.entryGame.has_value();
     }
+    std::move(unposted.begin(), unposted.end(), std::back_inserter(games));
     return games;
 }
 

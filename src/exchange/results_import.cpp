@@ -243,7 +243,7 @@ void checkGames(const std::vector<PlannedResult>& results, const std::vector<dat
     std::map<std::pair<int, int>, int> inFile; // slot -> line
     for (const PlannedResult& result : results) {
         const data::Bookmark at{result.posting.week, result.posting.game};
-        if (posted.count({at.week, at.game})) {
+        if (posted.contains({at.week, at.game})) {
             problems.push_back({result.line, weekColumn + 1,
                                 QStringLiteral("%1 has been posted already; the next game to enter is %2.")
                                     .arg(gameName(weeks, at), gameName(weeks, plan.start))});

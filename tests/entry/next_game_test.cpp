@@ -234,5 +234,50 @@ INSTANTIATE_TEST_SUITE_P(
                       RuleCase{"PastTheLastWeek", {{5, "E", 1, "F", 2}}, {6, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct SlotsCase {
+    const char* name;
+    std::vector<data::ScoreRow> scores;
+    std::vector<std::pair<int, int>> slots;
+};
+
+void PrintTo(const SlotsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PostedSlotsTest : public ::testing::TestWithParam<SlotsCase> {};
+
+// Row 1 (week 1) holds A at B twice, then C at D; rows 2 and 3 are both week 2: row 2 holds
+// A at B and C at D, row 3 C at D.
+TEST_P(PostedSlotsTest, EachScoreFillsTheFirstFreeSlotOfItsPairingInItsWeek)
+{
+    const std::vector<std::pair<int, std::vector<const char*>>> rows = {
+        {1, {"A", "B", "A", "B", "C", "D"}}, {2, {"A", "B", "C", "D"}}, {2, {"C", "D"}}};
+    std::vector<data::WeekRow> weeks;
+    for (const auto& [week, names] : rows) {
+        data::WeekRow row;
+        row.position = static_cast<int>(weeks.size()) + 1;
+        row.week = week;
+        row.names.fill(common::kNoGame);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            row.names[i] = QLatin1String(names[i]);
+        weeks.push_back(row);
+    }
+    const PostedSlots slots = postedSlots(weeks, GetParam().scores);
+    EXPECT_EQ(std::vector(slots.begin(), slots.end()), GetParam().slots);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PostedSlotsTest,
+    ::testing::Values(
+        SlotsCase{"APairingPostedOnceFillsItsFirstSlot", {{1, "A", 1, "B", 2}}, {{1, 1}}},
+        SlotsCase{"APairingPostedTwiceFillsTwoSlots", {{1, "A", 1, "B", 2}, {1, "A", 3, "B", 4}}, {{1, 1}, {1, 2}}},
+        SlotsCase{"OneScoreFillsOneSlotOfTwoRowsOfItsWeek", {{2, "C", 1, "D", 2}}, {{2, 2}}},
+        SlotsCase{"ScoresFillTheRowsOfTheirWeekInScheduleOrder",
+                  {{2, "C", 1, "D", 2}, {1, "C", 1, "D", 2}, {2, "C", 3, "D", 4}, {2, "A", 1, "B", 2}},
+                  {{1, 3}, {2, 1}, {2, 2}, {3, 1}}},
+        SlotsCase{"APairingOfAnotherWeekFillsNothing", {{3, "A", 1, "B", 2}, {1, "B", 1, "A", 2}}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tv::entry
