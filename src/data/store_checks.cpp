@@ -128,7 +128,12 @@ void readTeams(SQLite::Database& db, common::League league, NumberChecks& number
                                         : NumberRule{column.integer != nullptr},
                          counted});
     }
-    ResultRows row(db, "SELECT " + teamColumnList(league) + " FROM TeamInformation ORDER BY rowid");
+    // Each column as an expression (a unary + leaves a value as it is), so that SQLite does not
+    // look up the declared type and origin of every column for a caller that never asks.
+    std::string values = "+" + teamColumnList(league);
+    for (std::size_t at = values.find(", "); at != std::string::npos; at = values.find(", ", at + 3))
+        values.insert(at + 2, "+");
+    ResultRows row(db, "SELECT " + values + " FROM TeamInformation ORDER BY rowid");
     while (row.next()) {
         const std::string_view name = row.text(0);
         season.place.emplace(name, season.count());
@@ -248,6 +253,9 @@ QString damaged(const char* file, const QString& what)
     return QStringLiteral("%1 is damaged (%2)").arg(QLatin1String(file), what);
 }
 
+// The largest page SQLite makes.
+constexpr std::int64_t kLargestPage = 65536;
+
 std::int64_t pragmaValue(SQLite::Database& db, const char* schema, const char* pragma)
 {
     return db.execAndGet(std::string("PRAGMA ") + schema + "." + pragma).getInt64();
@@ -287,9 +295,10 @@ std::optional<QString> structureProblem(SQLite::Database& db, std::optional<SQLi
                                      .arg(QString::fromStdString(first.getColumn(1).getString())));
         }
         std::int64_t total = pragmaValue(db, schema, "page_count");
-        // Files beyond 1 GiB hold a page SQLite keeps unused for its locks.
-        const std::int64_t lockPage = (std::int64_t{1} << 30) / pragmaValue(db, schema, "page_size") + 1;
-        if (total >= lockPage)
+        // Files beyond 1 GiB hold a page SQLite keeps unused for its locks (asked only of files
+        // that may be that large with the largest pages).
+        constexpr std::int64_t kGiB = std::int64_t{1} << 30;
+        if (total > kGiB / kLargestPage && total >= kGiB / pragmaValue(db, schema, "page_size") + 1)
             --total;
         const std::int64_t used = pages->getColumn(0).getInt64() + pragmaValue(db, schema, "freelist_count");
         if (used != total) {
