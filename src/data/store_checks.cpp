@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <numeric>
 #include <optional>
 #include <sqlite3.h>
 #include <string_view>
@@ -127,7 +128,12 @@ void readTeams(SQLite::Database& db, common::League league, NumberChecks& number
                                         : NumberRule{column.integer != nullptr},
                          counted});
     }
-    ResultRows row(db, "SELECT " + teamColumnList(league) + " FROM TeamInformation ORDER BY rowid");
+    // Each column as an expression (a unary + leaves a value as it is), so that SQLite does not
+    // look up the declared type and origin of every column for a caller that never asks.
+    std::string values = "+" + teamColumnList(league);
+    for (std::size_t at = values.find(", "); at != std::string::npos; at = values.find(", ", at + 3))
+        values.insert(at + 2, "+");
+    ResultRows row(db, "SELECT " + values + " FROM TeamInformation ORDER BY rowid");
     while (row.next()) {
         const std::string_view name = row.text(0);
         season.place.emplace(name, season.count());
@@ -186,24 +192,45 @@ void readScores(SQLite::Database& db, NumberChecks& numbers, Season& season)
     }
 }
 
-// Every history table in one statement, the place of each row's team as its first column. A
-// team without a table is named by the posting that needs it.
-void readHistory(SQLite::Database& db, NumberChecks& numbers, Season& season)
+// The history tables of `teams` in one statement, the place of each row's team as its first
+// column.
+std::string historyOf(const std::vector<int>& teams, const Season& season)
 {
-    std::vector<int> teams;
+    std::string sql;
+    for (std::size_t i = 0; i < teams.size(); ++i) {
+        sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(teams[i]) +
+               ", Opponent, Wins, Losses, Ties FROM " + historyTable(season.names[static_cast<std::size_t>(teams[i])]);
+    }
+    return sql;
+}
+
+// Every team's history table, read in one statement. A team without a table is named by the
+// posting that needs it; the tables are listed only when a team has none.
+std::optional<ResultRows> historyRows(SQLite::Database& db, const Season& season)
+{
+    std::vector<int> teams(season.names.size());
+    std::iota(teams.begin(), teams.end(), 0);
+    try {
+        return std::optional<ResultRows>(std::in_place, db, historyOf(teams, season));
+    } catch (const SQLite::Exception&) {
+    }
+    teams.clear();
     ResultRows table(db, std::string("SELECT name FROM ") + kHistorySchema + ".sqlite_master WHERE type = 'table'");
     while (table.next()) {
         if (const int team = season.placeOf(table.text(0)); team >= 0)
             teams.push_back(team);
     }
     if (teams.empty())
+        return std::nullopt;
+    return std::optional<ResultRows>(std::in_place, db, historyOf(teams, season));
+}
+
+void readHistory(SQLite::Database& db, NumberChecks& numbers, Season& season)
+{
+    std::optional<ResultRows> rows = season.names.empty() ? std::nullopt : historyRows(db, season);
+    if (!rows)
         return;
-    std::string sql;
-    for (std::size_t i = 0; i < teams.size(); ++i) {
-        sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(teams[i]) +
-               ", Opponent, Wins, Losses, Ties FROM " + historyTable(season.names[static_cast<std::size_t>(teams[i])]);
-    }
-    ResultRows row(db, sql);
+    ResultRows& row = *rows;
     while (row.next()) {
         const int team = static_cast<int>(row.number(0));
         std::int64_t games = 0;
@@ -226,6 +253,9 @@ QString damaged(const char* file, const QString& what)
     return QStringLiteral("%1 is damaged (%2)").arg(QLatin1String(file), what);
 }
 
+// The largest page SQLite makes.
+constexpr std::int64_t kLargestPage = 65536;
+
 std::int64_t pragmaValue(SQLite::Database& db, const char* schema, const char* pragma)
 {
     return db.execAndGet(std::string("PRAGMA ") + schema + "." + pragma).getInt64();
@@ -246,17 +276,13 @@ std::optional<QString> quickCheckProblem(SQLite::Database& db, const char* schem
 // damage in files this small, but reads every row again on top; the rows are read once, by
 // the checks of the contents. Files laid out for auto-vacuum (never made by the program), or
 // an SQLite without page statistics, get quick_check.
-std::optional<QString> structureProblem(SQLite::Database& db, const char* schema, const char* file)
+std::optional<QString> structureProblem(SQLite::Database& db, std::optional<SQLite::Statement>& pages,
+                                        const char* schema, const char* file)
 {
     try {
-        if (pragmaValue(db, schema, "auto_vacuum") != 0)
+        if (!pages || pragmaValue(db, schema, "auto_vacuum") != 0)
             return quickCheckProblem(db, schema, file);
-        std::optional<SQLite::Statement> pages;
-        try {
-            pages.emplace(db, "SELECT count(*), sum(pagetype = 'corrupted') FROM dbstat(?)");
-        } catch (const SQLite::Exception&) {
-            return quickCheckProblem(db, schema, file);
-        }
+        pages->tryReset(); // a fault of the file before is that file's
         pages->bind(1, schema);
         pages->executeStep();
         if (pages->getColumn(1).getInt64() > 0) {
@@ -269,9 +295,10 @@ std::optional<QString> structureProblem(SQLite::Database& db, const char* schema
                                      .arg(QString::fromStdString(first.getColumn(1).getString())));
         }
         std::int64_t total = pragmaValue(db, schema, "page_count");
-        // Files beyond 1 GiB hold a page SQLite keeps unused for its locks.
-        const std::int64_t lockPage = (std::int64_t{1} << 30) / pragmaValue(db, schema, "page_size") + 1;
-        if (total >= lockPage)
+        // Files beyond 1 GiB hold a page SQLite keeps unused for its locks (asked only of files
+        // that may be that large with the largest pages).
+        constexpr std::int64_t kGiB = std::int64_t{1} << 30;
+        if (total > kGiB / kLargestPage && total >= kGiB / pragmaValue(db, schema, "page_size") + 1)
             --total;
         const std::int64_t used = pages->getColumn(0).getInt64() + pragmaValue(db, schema, "freelist_count");
         if (used != total) {
@@ -324,9 +351,15 @@ std::optional<QString> historyProblem(const Season& season)
 QStringList damageFound(SQLite::Database& db, std::optional<common::League> league)
 {
     QStringList found;
+    // SQLite's page statistics, when it has them, made once for both files.
+    std::optional<SQLite::Statement> pages;
+    try {
+        pages.emplace(db, "SELECT count(*), sum(pagetype = 'corrupted') FROM dbstat(?)");
+    } catch (const SQLite::Exception&) {
+    }
     for (const auto& [schema, file] :
          {std::pair{"main", SeasonStore::kSeasonFile}, std::pair{kHistorySchema, SeasonStore::kHistoryFile}}) {
-        if (auto problem = structureProblem(db, schema, file))
+        if (auto problem = structureProblem(db, pages, schema, file))
             found << *problem;
     }
     if (!found.isEmpty())

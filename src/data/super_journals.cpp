@@ -59,9 +59,10 @@ QStringList orphanedSuperJournals(const QString& folder)
         named << name;
     }
     QStringList orphans;
-    const QString pattern = QString::fromLatin1(SeasonStore::kSeasonFile) + QLatin1String("-mj*");
-    for (const QString& entry : dir.entryList({pattern}, QDir::Files | QDir::Hidden)) {
-        if (!named.contains(entry))
+    // Matched by hand, as a name filter would match them, without making a pattern of it.
+    const QString prefix = QString::fromLatin1(SeasonStore::kSeasonFile) + QLatin1String("-mj");
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (entry.startsWith(prefix, Qt::CaseInsensitive) && !named.contains(entry))
             orphans << entry;
     }
     return orphans;
