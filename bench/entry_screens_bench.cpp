@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <malloc.h>
 #include <memory>
 #include <random>
 
@@ -93,6 +94,10 @@ BENCHMARK(BM_OpenPostedGamesBesidePlain)
 
 int main(int argc, char** argv)
 {
+    // Each opening pays for the memory it frees: with the allocator's fast bins, the cells the
+    // plain twins free (an item per cell) are tidied up in whichever opening allocates next, so
+    // the list would be charged for its twins' rows.
+    mallopt(M_MXFAST, 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -142,8 +142,7 @@ std::vector<PostedScore> SeasonStore::postedScores() const
         game.scoresRow = query.integer64(0);
         game.score = {query.integer(1), name(query.text(2)), query.integer64(3), name(query.text(4)),
                       query.integer64(5)};
-        if (!query.isNull(6))
-            game.entryGame = query.integer(6);
+        game.entryGame = query.optionalInteger(6);
     }
     return games;
 }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <sqlite3.h>
 #include <string_view>
 
@@ -69,14 +70,23 @@ public:
             throw SQLite::Exception(sqlite3_db_handle(m_statement), result);
         return false;
     }
-    bool isNull(int column) const { return sqlite3_column_type(m_statement, column) == SQLITE_NULL; }
     int integer(int column) const { return sqlite3_column_int(m_statement, column); }
     std::int64_t integer64(int column) const { return sqlite3_column_int64(m_statement, column); }
+    // Through the column's value, read once: its own calls need no second look-up of the
+    // column. Safe as the connection serves one thread.
     std::string_view text(int column) const
     {
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return bytes ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, column)))
+        sqlite3_value* value = sqlite3_column_value(m_statement, column);
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        return bytes ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value)))
                      : std::string_view();
+    }
+    std::optional<int> optionalInteger(int column) const
+    {
+        sqlite3_value* value = sqlite3_column_value(m_statement, column);
+        if (sqlite3_value_type(value) == SQLITE_NULL)
+            return std::nullopt;
+        return sqlite3_value_int(value);
     }
 
 private:

@@ -11,7 +11,10 @@ PostedSlots postedSlots(const std::vector<data::WeekRow>& weeks, std::vector<Pai
 {
     // By week, so that each row looks only at its week's scores: cheaper than a hash of the
     // texts for a season's few games a week.
-    std::sort(scores.begin(), scores.end(), [](const Pairing& a, const Pairing& b) { return a.week < b.week; });
+    const auto byWeek = [](const Pairing& a, const Pairing& b) { return a.week < b.week; };
+    // Games are posted mostly in week order: most logs need no sorting.
+    if (!std::is_sorted(scores.begin(), scores.end(), byWeek))
+        std::sort(scores.begin(), scores.end(), byWeek);
     std::vector<bool> placed(scores.size());
     std::vector<PostedSlots::Slot> slots;
     slots.reserve(scores.size());
