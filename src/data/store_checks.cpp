@@ -16,6 +16,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tv::data {
@@ -233,8 +234,14 @@ void readHistory(SQLite::Database& db, NumberChecks& numbers, Season& season)
     if (!rows)
         return;
     ResultRows& row = *rows;
+    // A history table made by the program lists the opponents in the teams' order: each row's
+    // opponent is tried as the one after the row before's, then looked up.
+    int previous = -1;
+    int previousTeam = -1;
     while (row.next()) {
         const int team = static_cast<int>(row.number(0));
+        if (team != std::exchange(previousTeam, team))
+            previous = -1;
         std::int64_t games = 0;
         for (const auto& [index, column] : {std::pair{2, "Wins"}, std::pair{3, "Losses"}, std::pair{4, "Ties"}}) {
             sqlite3_value* value = row.value(index);
@@ -245,8 +252,13 @@ void readHistory(SQLite::Database& db, NumberChecks& numbers, Season& season)
             });
             games += wholeOrZero(value);
         }
-        if (const int other = season.placeOf(row.text(1)); other >= 0)
-            season.history[season.pair(team, other)] = games;
+        const int guess = previous + 1 == team ? previous + 2 : previous + 1;
+        const std::string_view opponent = row.text(1);
+        previous = guess < season.count() && season.stored[static_cast<std::size_t>(guess)] == opponent
+                       ? guess
+                       : season.placeOf(opponent);
+        if (previous >= 0)
+            season.history[season.pair(team, previous)] = games;
     }
 }
 
