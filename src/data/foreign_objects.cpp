@@ -96,7 +96,7 @@ bool isHistoryObject(const SchemaRows& object, const TeamNames& teams)
     if (!teams.contains(team))
         return false;
     if (object.type() == "table")
-        return object.name() == team && object.sql() == storedHistoryTableDdl(team);
+        return object.name() == team && object.sql() && isStoredHistoryTableDdl(*object.sql(), team);
     return object.type() == "index" && object.name() == "sqlite_autoindex_" + std::string(team) + "_1" && !object.sql();
 }
 

@@ -93,11 +93,13 @@ void createTables(SQLite::Database& db, const common::LeagueLayout& layout)
 }
 
 // A team's history table, `table` quoted (and qualified where it must be).
+constexpr std::string_view kHistoryTableStart = "CREATE TABLE ";
+constexpr std::string_view kHistoryColumns = " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
+                                             "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)";
+
 std::string historyTableDdl(const std::string& table)
 {
-    return "CREATE TABLE " + table +
-           " (Opponent TEXT NOT NULL PRIMARY KEY, Wins INTEGER NOT NULL DEFAULT 0, "
-           "Losses INTEGER NOT NULL DEFAULT 0, Ties INTEGER NOT NULL DEFAULT 0)";
+    return std::string(kHistoryTableStart) + table + std::string(kHistoryColumns);
 }
 
 void fillTables(SQLite::Database& db, const common::LeagueLayout& layout)
@@ -168,13 +170,16 @@ std::string quoteIdentifier(const QString& name)
 
 std::string quoteIdentifier(std::string_view name)
 {
-    std::string quoted = "\"";
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted += '"';
     for (const char c : name) {
         quoted += c;
         if (c == '"')
             quoted += '"';
     }
-    return quoted + "\"";
+    quoted += '"';
+    return quoted;
 }
 
 std::string historyTable(const QString& team)
@@ -235,9 +240,13 @@ std::vector<std::string> seasonSchemaStatements(common::League league)
     return statements;
 }
 
-std::string storedHistoryTableDdl(std::string_view team)
+bool isStoredHistoryTableDdl(std::string_view sql, std::string_view team)
 {
-    return historyTableDdl(quoteIdentifier(team));
+    if (!sql.starts_with(kHistoryTableStart) || !sql.ends_with(kHistoryColumns))
+        return false;
+    sql.remove_prefix(kHistoryTableStart.size());
+    sql.remove_suffix(kHistoryColumns.size());
+    return sql == quoteIdentifier(team);
 }
 
 void createAddedTables(SQLite::Database& db)

@@ -44,8 +44,9 @@ std::optional<common::League> recordedLeague(SQLite::Database& db);
 // the objects the program makes there, which are the only ones a season file of that league may
 // hold.
 std::vector<std::string> seasonSchemaStatements(common::League league);
-// The statement of `team`'s history table as SQLite keeps it in the history file's schema.
-std::string storedHistoryTableDdl(std::string_view team);
+// Whether `sql` is the statement of `team`'s history table as SQLite keeps it in the history
+// file's schema.
+bool isStoredHistoryTableDdl(std::string_view sql, std::string_view team);
 
 // Creates the tables added since the first release when a file lacks them; runs at creation
 // and at every opening, inside the caller's transaction. Never alters an existing table.

@@ -91,6 +91,13 @@ const CraftedBackup kCrafted[] = {
                 "CREATE TRIGGER h AFTER UPDATE ON \"Chicago Bears\" BEGIN DELETE FROM \"Chicago Bears\"; END");
      },
      "Teamhist.db holds the trigger h, which Tallyvane does not make"},
+    {"HistoryTableOfATeamChanged",
+     [](const QString& backup, const QString&) {
+         execIn(backup, "Teamhist.db",
+                "DROP TABLE \"Chicago Bears\"; CREATE TABLE \"Chicago Bears\" (Opponent TEXT PRIMARY KEY, Wins, "
+                "Losses, Ties)");
+     },
+     "Teamhist.db holds a table Chicago Bears that is not the one Tallyvane makes"},
     {"HistoryTableOfNoTeam",
      [](const QString& backup, const QString&) { execIn(backup, "Teamhist.db", "CREATE TABLE \"Nobody\" (x)"); },
      "Teamhist.db holds the table Nobody, which Tallyvane does not make"},
