@@ -182,6 +182,11 @@ std::string historyTable(const QString& team)
     return std::string(kHistorySchema) + "." + quoteIdentifier(team);
 }
 
+std::string historyTable(std::string_view team)
+{
+    return std::string(kHistorySchema) + "." + quoteIdentifier(team);
+}
+
 const std::string& teamColumnList(common::League league)
 {
     const auto list = [](common::League of) {

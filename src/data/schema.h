@@ -23,6 +23,7 @@ std::string quoteIdentifier(const QString& name);
 std::string quoteIdentifier(std::string_view name);
 // The history table of `team`, qualified with its schema.
 std::string historyTable(const QString& team);
+std::string historyTable(std::string_view team);
 
 // Column name of Schedule slot ordinal 1, 2, 3 ...: "Away", "Home", "Away1", "Home1", ... "Home14"
 // (1997) or "Home15" (current).

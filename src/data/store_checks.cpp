@@ -96,6 +96,7 @@ struct NameHash {
 // kept by their place in TeamInformation; a name found nowhere there is passed over.
 struct Season {
     std::vector<QString> names;
+    std::vector<std::string> stored; // the names as the files hold them
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> place;
     std::vector<std::int64_t> record;  // Wins + Losses + Ties of each team
     std::vector<std::int64_t> logged;  // its rows in the scores log
@@ -137,6 +138,7 @@ void readTeams(SQLite::Database& db, common::League league, NumberChecks& number
     while (row.next()) {
         const std::string_view name = row.text(0);
         season.place.emplace(name, season.count());
+        season.stored.emplace_back(name);
         season.names.push_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
         const QString& team = season.names.back();
         std::int64_t record = 0;
@@ -199,7 +201,7 @@ std::string historyOf(const std::vector<int>& teams, const Season& season)
     std::string sql;
     for (std::size_t i = 0; i < teams.size(); ++i) {
         sql += (i ? " UNION ALL SELECT " : "SELECT ") + std::to_string(teams[i]) +
-               ", Opponent, Wins, Losses, Ties FROM " + historyTable(season.names[static_cast<std::size_t>(teams[i])]);
+               ", Opponent, Wins, Losses, Ties FROM " + historyTable(season.stored[static_cast<std::size_t>(teams[i])]);
     }
     return sql;
 }
