@@ -33,7 +33,8 @@ public:
             if (m_slots[at]->utf8 == name)
                 return m_slots[at]->text;
         }
-        const Name& added = m_names.emplace_back(std::string(name), QString::fromUtf8(name.data(), std::ssize(name)));
+        const Name& added =
+            m_names.emplace_back(Name{std::string(name), QString::fromUtf8(name.data(), std::ssize(name))});
         m_slots[at] = &added;
         if (2 * m_names.size() > m_slots.size())
             grow();
