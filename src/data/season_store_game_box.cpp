@@ -137,6 +137,7 @@ std::vector<PostedScore> SeasonStore::postedScores() const
     RawQuery query = prepareRaw(holdsEntryTable() ? withEntries : withoutEntries);
     SharedNames name;
     std::vector<PostedScore> games;
+    games.reserve(static_cast<std::size_t>(scoreCount()));
     while (query.step()) {
         PostedScore& game = games.emplace_back();
         game.scoresRow = query.integer64(0);

@@ -8,9 +8,10 @@
 
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace tv::data {
 
@@ -23,36 +24,61 @@ public:
         return (*this)(std::string_view(column.getText(), static_cast<std::size_t>(column.getBytes())));
     }
 
+    // An open table of the names met so far, at most half full: a look-up is one hash and,
+    // mostly, one comparison.
     const QString& operator()(std::string_view name)
     {
-        auto known = m_names.find(name);
-        if (known == m_names.end())
-            known = m_names.emplace(std::string(name), QString::fromUtf8(name.data(), std::ssize(name))).first;
-        return known->second;
+        std::size_t at = hash(name) & (m_slots.size() - 1);
+        for (; m_slots[at]; at = (at + 1) & (m_slots.size() - 1)) {
+            if (m_slots[at]->utf8 == name)
+                return m_slots[at]->text;
+        }
+        const Name& added =
+            m_names.emplace_back(Name{std::string(name), QString::fromUtf8(name.data(), std::ssize(name))});
+        m_slots[at] = &added;
+        if (2 * m_names.size() > m_slots.size())
+            grow();
+        return added.text;
     }
 
 private:
+    struct Name {
+        std::string utf8;
+        QString text;
+    };
+
     // A name's length and its first and last eight bytes, where team names differ: a few
     // instructions where a hash of every byte costs dozens. Unseeded; a crafted file could at
     // worst slow one read.
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const
-        {
-            std::uint64_t head = name.size();
-            std::uint64_t tail = 0;
-            if (name.size() >= sizeof head) {
-                std::memcpy(&head, name.data(), sizeof head);
-                std::memcpy(&tail, name.data() + name.size() - sizeof tail, sizeof tail);
-            } else {
-                for (const char byte : name)
-                    tail = tail << 8 | static_cast<unsigned char>(byte);
-            }
-            const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ name.size();
-            return static_cast<std::size_t>(mixed ^ mixed >> 32);
+    static std::size_t hash(std::string_view name)
+    {
+        std::uint64_t head = name.size();
+        std::uint64_t tail = 0;
+        if (name.size() >= sizeof head) {
+            std::memcpy(&head, name.data(), sizeof head);
+            std::memcpy(&tail, name.data() + name.size() - sizeof tail, sizeof tail);
+        } else {
+            for (const char byte : name)
+                tail = tail << 8 | static_cast<unsigned char>(byte);
         }
-    };
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_names;
+        const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ name.size();
+        return static_cast<std::size_t>(mixed ^ mixed >> 32);
+    }
+
+    void grow()
+    {
+        std::vector<const Name*> slots(2 * m_slots.size());
+        for (const Name& known : m_names) {
+            std::size_t at = hash(known.utf8) & (slots.size() - 1);
+            while (slots[at])
+                at = (at + 1) & (slots.size() - 1);
+            slots[at] = &known;
+        }
+        m_slots.swap(slots);
+    }
+
+    std::deque<Name> m_names; // stable: the slots point into it
+    std::vector<const Name*> m_slots = std::vector<const Name*>(64);
 };
 
 } // namespace tv::data

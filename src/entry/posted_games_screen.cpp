@@ -14,6 +14,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace tv::entry {
@@ -160,6 +161,8 @@ void PostedGamesScreen::refresh()
     } catch (const std::exception& e) {
         m_messenger.show(ui::failure(QStringLiteral("The posted games could not be read: %1"), e), this);
     }
+    m_anyOld = std::any_of(games.begin(), games.end(),
+                           [](const ListedGame& game) { return game.posted() && !game.correctable; });
     m_games->setGames(std::move(games));
     int row = m_shown->rowCount() - 1;
     for (int i = 0; before && i < m_shown->rowCount(); ++i) {
@@ -198,9 +201,6 @@ void PostedGamesScreen::updateCommands()
     m_correct->setEnabled(usable);
     m_delete->setEnabled(usable);
     m_enter->setEnabled(m_changesEnabled && game && !game->posted());
-    bool anyOld = false;
-    for (const ListedGame& listed : m_games->games())
-        anyOld = anyOld || (listed.posted() && !listed.correctable);
     if (const QString refusal = m_store.writeRefusal(); !refusal.isEmpty())
         m_note->setText(refusal);
     else if (m_games->games().empty())
@@ -212,7 +212,7 @@ void PostedGamesScreen::updateCommands()
         m_note->setText(QStringLiteral("This game of the schedule has no score: Enter keys it in."));
     else if (game && !game->correctable)
         m_note->setText(notCorrectable().text);
-    else if (anyOld)
+    else if (m_anyOld)
         m_note->setText(QStringLiteral("Games in grey were posted before whole entries were kept and cannot be "
                                        "corrected."));
     else

@@ -63,6 +63,7 @@ private:
     const data::BookmarkFile& m_bookmark;
     ui::Messenger& m_messenger;
     bool m_changesEnabled = true;
+    bool m_anyOld = false; // a listed game posted before whole entries were kept
     PostedGamesModel* m_games = nullptr;
     PostedGamesFilter* m_shown = nullptr;
     QTableView* m_grid = nullptr;
