@@ -73,17 +73,22 @@ class NumberChecks {
 public:
     template <typename Where> void check(sqlite3_value* value, const NumberRule& rule, const Where& where)
     {
-        if (m_problem.isEmpty() && !follows(value, rule)) {
-            m_problem = QStringLiteral("%1 holds %2, which is not %3 from %4 to %5")
-                            .arg(where(), shown(value),
-                                 rule.whole ? QStringLiteral("a whole number") : QStringLiteral("a number"))
-                            .arg(rule.lowest)
-                            .arg(rule.highest);
-        }
+        if (m_problem.isEmpty() && !follows(value, rule))
+            keep(where(), value, rule);
     }
     const QString& problem() const { return m_problem; }
 
 private:
+    // Kept out of check(), which runs for every value.
+    [[gnu::noinline]] void keep(const QString& where, sqlite3_value* value, const NumberRule& rule)
+    {
+        m_problem =
+            QStringLiteral("%1 holds %2, which is not %3 from %4 to %5")
+                .arg(where, shown(value), rule.whole ? QStringLiteral("a whole number") : QStringLiteral("a number"))
+                .arg(rule.lowest)
+                .arg(rule.highest);
+    }
+
     QString m_problem;
 };
 
@@ -130,11 +135,14 @@ void readTeams(SQLite::Database& db, common::League league, NumberChecks& number
                                         : NumberRule{column.integer != nullptr},
                          counted});
     }
-    // Each column as an expression (a unary + leaves a value as it is), so that SQLite does not
-    // look up the declared type and origin of every column for a caller that never asks.
-    std::string values = "+" + teamColumnList(league);
-    for (std::size_t at = values.find(", "); at != std::string::npos; at = values.find(", ", at + 3))
-        values.insert(at + 2, "+");
+    // The name and the figures, each as an expression (a unary + leaves a value as it is), so
+    // that SQLite does not look up the declared type and origin of every column for a caller
+    // that never asks.
+    std::string values = "+TeamName";
+    for (const TeamColumn& column : columns) {
+        values += ", +";
+        values += column.name;
+    }
     ResultRows row(db, "SELECT " + values + " FROM TeamInformation ORDER BY rowid");
     while (row.next()) {
         const std::string_view name = row.text(0);
@@ -144,7 +152,7 @@ void readTeams(SQLite::Database& db, common::League league, NumberChecks& number
         const QString& team = season.names.back();
         std::int64_t record = 0;
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            sqlite3_value* value = row.value(static_cast<int>(i) + 3);
+            sqlite3_value* value = row.value(static_cast<int>(i) + 1);
             numbers.check(value, rules[i].rule, [&] {
                 return QStringLiteral("in %1, the %2 of %3 in TeamInformation")
                     .arg(QLatin1String(SeasonStore::kSeasonFile), QLatin1String(columns[i].name), team);
