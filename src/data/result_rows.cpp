@@ -5,10 +5,10 @@
 
 namespace tv::data {
 
-ResultRows::ResultRows(SQLite::Database& db, const std::string& sql) : m_db(db.getHandle())
+ResultRows::ResultRows(SQLite::Database& db, const std::string& sql)
 {
-    if (const int result = sqlite3_prepare_v2(m_db, sql.c_str(), -1, &m_row, nullptr); result != SQLITE_OK)
-        throw SQLite::Exception(m_db, result);
+    if (const int result = sqlite3_prepare_v2(db.getHandle(), sql.c_str(), -1, &m_row, nullptr); result != SQLITE_OK)
+        throw SQLite::Exception(db.getHandle(), result);
 }
 
 ResultRows::~ResultRows()
@@ -16,11 +16,11 @@ ResultRows::~ResultRows()
     sqlite3_finalize(m_row);
 }
 
-bool ResultRows::next()
+bool ResultRows::step(sqlite3_stmt* row)
 {
-    const int result = sqlite3_step(m_row);
+    const int result = sqlite3_step(row);
     if (result != SQLITE_ROW && result != SQLITE_DONE)
-        throw SQLite::Exception(m_db, result);
+        throw SQLite::Exception(sqlite3_db_handle(row), result);
     return result == SQLITE_ROW;
 }
 

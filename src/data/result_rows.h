@@ -24,7 +24,9 @@ public:
     ResultRows& operator=(const ResultRows&) = delete;
 
     // Steps to the next row; false after the last.
-    bool next();
+    bool next() { return step(m_row); }
+    // The same for any statement of the connection.
+    static bool step(sqlite3_stmt* row);
 
     // Valid until the next step; read only on the connection's one thread.
     sqlite3_value* value(int index) const { return sqlite3_column_value(m_row, index); }
@@ -45,7 +47,6 @@ public:
     }
 
 private:
-    sqlite3* m_db;
     sqlite3_stmt* m_row = nullptr;
 };
 

@@ -3,9 +3,9 @@
 // The store's statement cache, shared by the translation units of SeasonStore; not for use
 // outside src/data.
 
+#include "data/result_rows.h"
 #include "data/season_store.h"
 
-#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 
 #include <cstdint>
@@ -61,26 +61,12 @@ public:
             *m_onLoan = false;
     }
     // Whether a row came; throws SQLite::Exception as the wrapper does.
-    bool step()
-    {
-        const int result = sqlite3_step(m_statement);
-        if (result == SQLITE_ROW)
-            return true;
-        if (result != SQLITE_DONE)
-            throw SQLite::Exception(sqlite3_db_handle(m_statement), result);
-        return false;
-    }
+    bool step() { return ResultRows::step(m_statement); }
     int integer(int column) const { return sqlite3_column_int(m_statement, column); }
     std::int64_t integer64(int column) const { return sqlite3_column_int64(m_statement, column); }
     // Through the column's value, read once: its own calls need no second look-up of the
     // column. Safe as the connection serves one thread.
-    std::string_view text(int column) const
-    {
-        sqlite3_value* value = sqlite3_column_value(m_statement, column);
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
-        return bytes ? std::string_view(bytes, static_cast<std::size_t>(sqlite3_value_bytes(value)))
-                     : std::string_view();
-    }
+    std::string_view text(int column) const { return ResultRows::textOf(sqlite3_column_value(m_statement, column)); }
     std::optional<int> optionalInteger(int column) const
     {
         sqlite3_value* value = sqlite3_column_value(m_statement, column);
