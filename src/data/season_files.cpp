@@ -221,6 +221,13 @@ SeasonFiles::SeasonFiles(QString folder, common::League newSeason) : m_folder(st
 
 SeasonFiles::~SeasonFiles() = default;
 
+SQLite::Database& SeasonFiles::db() const
+{
+    if (!m_db)
+        throw StoreError(m_writeRefusal.toStdString());
+    return *m_db;
+}
+
 FilesInspection SeasonFiles::inspect(const QString& folder, JournalUse use)
 {
     return look(folder, use, true).found;
@@ -300,7 +307,7 @@ void SeasonFiles::openInspected()
 // prepared on it stay valid.
 void SeasonFiles::completeChecks() const
 {
-    if (!std::exchange(m_checksPending, false))
+    if (!std::exchange(m_checksPending, false) || !m_db)
         return;
     // The opening refused files without the tables and columns the program needs.
     QStringList damage = contentFaults(*m_db, m_league);
@@ -375,7 +382,18 @@ void SeasonFiles::replace(const QString& source)
     const bool committed = commitReplacement(m_folder, &error);
     // The opening finishes renames that failed where it can; what the folder then holds
     // decides whether the new set is in place, not what a failed call reported.
-    open();
+    try {
+        open();
+    } catch (const std::exception& e) {
+        // A failing disk: nothing is read or written until a later opening succeeds.
+        m_checksPending = false;
+        m_writeRefusal = QStringLiteral("The backup's files are in place in %1, but they could not be opened again, so "
+                                        "nothing can be read or saved until Tallyvane is started again. The opening "
+                                        "said: %2")
+                             .arg(QDir::toNativeSeparators(m_folder), QString::fromUtf8(e.what()));
+        m_reasons = {m_writeRefusal};
+        throw StoreError(m_writeRefusal.toStdString());
+    }
     if (!committed && replacementPending(m_folder)) {
         throw StoreError(QStringLiteral("%1 The rest of the backup is put in place the next time the season is "
                                         "opened; until then the files are open read-only.")

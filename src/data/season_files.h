@@ -57,7 +57,9 @@ public:
     static std::optional<common::League> recordedLeagueIn(const QString& folder);
 
     const QString& folder() const { return m_folder; }
-    SQLite::Database& db() const { return *m_db; }
+    // Throws StoreError when the files could not be opened again after a replacement.
+    SQLite::Database& db() const;
+    bool isOpen() const { return m_db != nullptr; }
     // The layout the open files record (1997 when they record none).
     common::League league() const { return m_league; }
     // Empty when the files may be written; otherwise why not, worded for the user. Waits for
@@ -75,7 +77,9 @@ public:
     // Closes the files, puts the set staged from `source` in their place (data/file_replacement.h)
     // and opens them again; a set without GTL.tv gets one written from its recorded bookmark.
     // Throws StoreError, the files unchanged and open, when `source` is not a sound set or could
-    // not be staged. Every statement on db() must be finalised first.
+    // not be staged; and when the set put in place cannot be opened, leaving no connection and
+    // every write refused until another replacement opens. Every statement on db() must be
+    // finalised first.
     void replace(const QString& source);
 
 private:

@@ -102,7 +102,8 @@ void SeasonStore::replaceFiles(const QString& source)
     // The files may have changed even when the replacement reports a failure.
     const auto reconnected = [this] {
         ++m_replacements;
-        listenForCommits();
+        if (m_files->isOpen())
+            listenForCommits();
         if (m_commitListener)
             m_commitListener();
     };

@@ -219,5 +219,46 @@ INSTANTIATE_TEST_SUITE_P(Renames, RestoreWithFailingRenames,
                                             2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A restore on a disk that fails every opening of tv.db from the N-th on (strace): the program
+// is never ended by it, says the backup is in place exactly when it is, and the next opening
+// holds one of the two seasons whole. From the third, the files are put in place and then cannot
+// be opened again.
+class RestoreOnAFailingDisk : public tv::test::DataFolderTest, public ::testing::WithParamInterface<int> {
+protected:
+    QTemporaryDir m_backups;
+};
+
+TEST_P(RestoreOnAFailingDisk, NeverEndsTheProgramAndLeavesOneSeasonWhole)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    const QString backup = backUpSeason(store(), m_backups.path()).folder;
+    const QString backedUp = test::contentsOf(store());
+    scheduleWeek(1, {{QStringLiteral("Chicago Bears"), QStringLiteral("Dallas Cowboys")}});
+    const QString changed = test::contentsOf(store());
+    closeStore();
+
+    QProcess restore;
+    restore.setProcessEnvironment(test::tracedEnvironment());
+    restore.start(strace, {"-f", "-qq", "-o", "/dev/null", "-P", QDir(folder()).filePath("tv.db"), "-e", "trace=openat",
+                           "-e", QStringLiteral("inject=openat:error=EIO:when=%1+").arg(GetParam()),
+                           QStringLiteral(TV_PROGRAM), "--data-dir", folder(), "--restore", backup, "--yes"});
+    ASSERT_TRUE(restore.waitForFinished(60'000));
+    const QString said = QString::fromLocal8Bit(restore.readAllStandardOutput() + restore.readAllStandardError());
+    ASSERT_EQ(restore.exitStatus(), QProcess::NormalExit) << said.toStdString();
+    ASSERT_TRUE(restore.exitCode() == 0 || restore.exitCode() == 2) << said.toStdString();
+
+    reopenStore();
+    const QString now = test::contentsOf(store());
+    EXPECT_TRUE(now == backedUp || now == changed);
+    if (restore.exitCode() == 0)
+        EXPECT_EQ(now, backedUp);
+    else
+        EXPECT_EQ(said.contains(QLatin1String("in place")), now == backedUp) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Restores, RestoreOnAFailingDisk, ::testing::Range(1, 5));
+
 } // namespace
 } // namespace tv::exchange
