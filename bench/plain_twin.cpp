@@ -348,6 +348,20 @@ int misplaced(const QWidget& widget, const QWidget& twin)
     return secondsOf([&] { return laidOutTwin(model); }, kept);
 }
 
+// Closes what a round opened, outside the timing.
+template <typename... Kept> void closeUntimed(benchmark::State& state, Kept&... kept)
+{
+    state.PauseTiming();
+    (kept.reset(), ...);
+    QApplication::processEvents();
+    state.ResumeTiming();
+}
+
+double msPerOpening(const benchmark::State& state, double seconds)
+{
+    return seconds / static_cast<double>(state.iterations()) * 1e3;
+}
+
 } // namespace
 
 std::unique_ptr<QWidget> plainTwin(const QWidget& screen)
@@ -400,18 +414,12 @@ void openingBesidePlain(benchmark::State& state, const std::function<std::unique
         first = (first + 1) % 3;
         state.SetIterationTime(opened);
         screenSeconds += opened;
-        state.PauseTiming();
-        screen.reset();
-        plain.reset();
-        laidOut.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        closeUntimed(state, screen, plain, laidOut);
     }
-    const auto perOpening = [&](double total) { return total / static_cast<double>(state.iterations()) * 1e3; };
-    state.counters["screen_ms"] = perOpening(screenSeconds);
-    state.counters["plain_ms"] = perOpening(plainSeconds);
+    state.counters["screen_ms"] = msPerOpening(state, screenSeconds);
+    state.counters["plain_ms"] = msPerOpening(state, plainSeconds);
     state.counters["ratio_to_plain"] = screenSeconds / plainSeconds;
-    state.counters["laid_out_ms"] = perOpening(laidOutSeconds);
+    state.counters["laid_out_ms"] = msPerOpening(state, laidOutSeconds);
     state.counters["ratio_to_laid_out"] = screenSeconds / laidOutSeconds;
     state.counters["laid_out_misplaced"] = misplacedWidgets;
 }
@@ -446,17 +454,10 @@ void openingCurrentBeside1997(benchmark::State& state, const std::function<std::
         if (!currentFirst)
             plainCurrent += openPlain(*modelCurrent, plainOfCurrent);
         currentFirst = !currentFirst;
-        state.PauseTiming();
-        y1997.reset();
-        current.reset();
-        plainOf1997.reset();
-        plainOfCurrent.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
+        closeUntimed(state, y1997, current, plainOf1997, plainOfCurrent);
     }
-    const auto perOpening = [&](double total) { return total / static_cast<double>(state.iterations()) * 1e3; };
-    state.counters["y1997_ms"] = perOpening(seconds1997);
-    state.counters["current_ms"] = perOpening(secondsCurrent);
+    state.counters["y1997_ms"] = msPerOpening(state, seconds1997);
+    state.counters["current_ms"] = msPerOpening(state, secondsCurrent);
     state.counters["current_over_1997"] = secondsCurrent / seconds1997;
     state.counters["plain_current_over_1997"] = plainCurrent / plain1997;
 }

@@ -5,10 +5,20 @@
 
 namespace tv::data {
 
-ResultRows::ResultRows(SQLite::Database& db, const std::string& sql)
+sqlite3_stmt* ResultRows::prepare(SQLite::Database& db, const std::string& sql, unsigned flags)
 {
-    if (const int result = sqlite3_prepare_v2(db.getHandle(), sql.c_str(), -1, &m_row, nullptr); result != SQLITE_OK)
+    sqlite3_stmt* statement = nullptr;
+    const int result =
+        sqlite3_prepare_v3(db.getHandle(), sql.c_str(), static_cast<int>(sql.size()) + 1, flags, &statement, nullptr);
+    if (result != SQLITE_OK) {
+        sqlite3_finalize(statement);
         throw SQLite::Exception(db.getHandle(), result);
+    }
+    return statement;
+}
+
+ResultRows::ResultRows(SQLite::Database& db, const std::string& sql) : m_row(prepare(db, sql))
+{
 }
 
 ResultRows::~ResultRows()

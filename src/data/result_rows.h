@@ -23,6 +23,9 @@ public:
     ResultRows(const ResultRows&) = delete;
     ResultRows& operator=(const ResultRows&) = delete;
 
+    // A statement of `db`, for the caller to finalise; throws SQLite::Exception.
+    static sqlite3_stmt* prepare(SQLite::Database& db, const std::string& sql, unsigned flags = 0);
+
     // Steps to the next row; false after the last.
     bool next() { return step(m_row); }
     // The same for any statement of the connection.

@@ -124,13 +124,7 @@ SeasonStore::Query SeasonStore::prepare(const std::string& sql) const
 SeasonStore::RawQuery SeasonStore::prepareRaw(const std::string& sql) const
 {
     const auto prepared = [this, &sql] {
-        sqlite3_stmt* statement = nullptr;
-        const int result = sqlite3_prepare_v3(db().getHandle(), sql.c_str(), static_cast<int>(sql.size()) + 1,
-                                              SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
-        RawStatement kept(statement);
-        if (result != SQLITE_OK)
-            throw SQLite::Exception(db().getHandle(), result);
-        return kept;
+        return RawStatement(ResultRows::prepare(db(), sql, SQLITE_PREPARE_PERSISTENT));
     };
     CachedStatement& cached = m_statements[sql];
     if (cached.onLoan)

@@ -6,14 +6,19 @@
 
 #include <SQLiteCpp/Column.h>
 
-#include <cstdint>
-#include <cstring>
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tv::data {
+
+// Names as the files hold them, looked up without a copy of each.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+};
 
 // Texts read once each: a season's rows name the same few teams again and again, and each
 // copy shares the one string.
@@ -28,7 +33,7 @@ public:
     // mostly, one comparison.
     const QString& operator()(std::string_view name)
     {
-        std::size_t at = hash(name) & (m_slots.size() - 1);
+        std::size_t at = NameHash()(name) & (m_slots.size() - 1);
         for (; m_slots[at]; at = (at + 1) & (m_slots.size() - 1)) {
             if (m_slots[at]->utf8 == name)
                 return m_slots[at]->text;
@@ -47,29 +52,11 @@ private:
         QString text;
     };
 
-    // A name's length and its first and last eight bytes, where team names differ: a few
-    // instructions where a hash of every byte costs dozens. Unseeded; a crafted file could at
-    // worst slow one read.
-    static std::size_t hash(std::string_view name)
-    {
-        std::uint64_t head = name.size();
-        std::uint64_t tail = 0;
-        if (name.size() >= sizeof head) {
-            std::memcpy(&head, name.data(), sizeof head);
-            std::memcpy(&tail, name.data() + name.size() - sizeof tail, sizeof tail);
-        } else {
-            for (const char byte : name)
-                tail = tail << 8 | static_cast<unsigned char>(byte);
-        }
-        const std::uint64_t mixed = (head * 0x9E3779B97F4A7C15ULL) ^ (tail * 0xC2B2AE3D27D4EB4FULL) ^ name.size();
-        return static_cast<std::size_t>(mixed ^ mixed >> 32);
-    }
-
     void grow()
     {
         std::vector<const Name*> slots(2 * m_slots.size());
         for (const Name& known : m_names) {
-            std::size_t at = hash(known.utf8) & (slots.size() - 1);
+            std::size_t at = NameHash()(known.utf8) & (slots.size() - 1);
             while (slots[at])
                 at = (at + 1) & (slots.size() - 1);
             slots[at] = &known;

@@ -3,6 +3,7 @@
 #include "data/result_rows.h"
 #include "data/schema.h"
 #include "data/season_store.h"
+#include "data/shared_names.h"
 #include "data/team_columns.h"
 
 #include <SQLiteCpp/Database.h>
@@ -90,12 +91,6 @@ private:
     }
 
     QString m_problem;
-};
-
-// Team names looked up as the rows hold them, without a copy.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
 };
 
 // What the season's files hold, read once for every check after the structure's. Teams are

@@ -12,6 +12,7 @@
 #include <SQLiteCpp/Database.h>
 
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,50 @@ TEST_F(BackupWithoutBookmark, TheResetsBackupTakesWhatTheFolderHoldsToo)
     EXPECT_TRUE(QFile::exists(QDir(made.folder).filePath("Teamhist.db")));
 }
 
+// The real program's restore under strace, of a backup of the season taken before a week was
+// scheduled; `m_backedUp` and `m_changed` are the folder's contents then and now.
+class TracedRestore : public tv::test::DataFolderTest {
+protected:
+    struct Run {
+        QProcess::ExitStatus exitStatus;
+        int exitCode;
+        QString said;
+    };
+
+    void SetUp() override
+    {
+        if (m_strace.isEmpty())
+            GTEST_SKIP() << "strace is not installed";
+        m_backup = backUpSeason(store(), m_backups.path()).folder;
+        m_backedUp = test::contentsOf(store());
+        scheduleWeek(1, {{QStringLiteral("Chicago Bears"), QStringLiteral("Dallas Cowboys")}});
+        m_changed = test::contentsOf(store());
+        closeStore();
+    }
+
+    // `tracing`: strace's options that choose and fail the system calls. None when it did not end.
+    std::optional<Run> restore(const QStringList& tracing) const
+    {
+        QProcess restore;
+        restore.setProcessEnvironment(test::tracedEnvironment());
+        restore.start(m_strace, QStringList{"-f", "-qq", "-o", "/dev/null"} + tracing +
+                                    QStringList{QStringLiteral(TV_PROGRAM), "--data-dir", folder(), "--restore",
+                                                m_backup, "--yes"});
+        if (!restore.waitForFinished(60'000))
+            return std::nullopt;
+        return Run{restore.exitStatus(), restore.exitCode(),
+                   QString::fromLocal8Bit(restore.readAllStandardOutput() + restore.readAllStandardError())};
+    }
+
+    QString m_backedUp;
+    QString m_changed;
+
+private:
+    const QString m_strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    QTemporaryDir m_backups;
+    QString m_backup;
+};
+
 // A restore whose renames fail (strace makes every rename from the N-th on fail with EIO; the
 // first is the marker's, skipped without strace): it says what it did, and the next opening
 // holds the backup whole either way.
@@ -166,32 +211,18 @@ void PrintTo(const FailingRenames& c, std::ostream* os)
     *os << c.name;
 }
 
-class RestoreWithFailingRenames : public tv::test::DataFolderTest,
-                                  public ::testing::WithParamInterface<FailingRenames> {
-protected:
-    QTemporaryDir m_backups;
-};
+class RestoreWithFailingRenames : public TracedRestore, public ::testing::WithParamInterface<FailingRenames> {};
 
 TEST_P(RestoreWithFailingRenames, SaysWhatItDidAndTheNextOpeningHoldsTheBackup)
 {
     const FailingRenames& c = GetParam();
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (strace.isEmpty())
-        GTEST_SKIP() << "strace is not installed";
-    const QString backup = backUpSeason(store(), m_backups.path()).folder;
-    const QString backedUp = test::contentsOf(store());
-    scheduleWeek(1, {{QStringLiteral("Chicago Bears"), QStringLiteral("Dallas Cowboys")}});
-    ASSERT_NE(test::contentsOf(store()), backedUp);
-    closeStore();
+    ASSERT_NE(m_changed, m_backedUp);
 
-    QProcess restore;
-    restore.setProcessEnvironment(test::tracedEnvironment());
-    restore.start(strace, {"-f", "-qq", "-o", "/dev/null", "-e", "trace=rename", "-e",
-                           QStringLiteral("inject=rename:error=EIO:when=%1").arg(QLatin1String(c.from)),
-                           QStringLiteral(TV_PROGRAM), "--data-dir", folder(), "--restore", backup, "--yes"});
-    ASSERT_TRUE(restore.waitForFinished(60'000));
-    const QString said = QString::fromLocal8Bit(restore.readAllStandardOutput() + restore.readAllStandardError());
-    EXPECT_EQ(restore.exitCode(), c.exitCode) << said.toStdString();
+    const auto run = restore(
+        {"-e", "trace=rename", "-e", QStringLiteral("inject=rename:error=EIO:when=%1").arg(QLatin1String(c.from))});
+    ASSERT_TRUE(run);
+    const QString& said = run->said;
+    EXPECT_EQ(run->exitCode, c.exitCode) << said.toStdString();
     EXPECT_TRUE(said.contains(QLatin1String(c.said))) << said.toStdString();
     if (c.exitCode != 0) {
         EXPECT_TRUE(said.contains(QStringLiteral("The season as it was is kept in %1")
@@ -201,7 +232,7 @@ TEST_P(RestoreWithFailingRenames, SaysWhatItDidAndTheNextOpeningHoldsTheBackup)
 
     reopenStore();
     EXPECT_EQ(store().writeRefusal(), "");
-    EXPECT_EQ(test::contentsOf(store()), backedUp);
+    EXPECT_EQ(test::contentsOf(store()), m_backedUp);
     EXPECT_EQ(bookmark().read().bookmark, store().recordedBookmark()->bookmark);
 }
 
@@ -223,39 +254,24 @@ INSTANTIATE_TEST_SUITE_P(Renames, RestoreWithFailingRenames,
 // is never ended by it, says the backup is in place exactly when it is, and the next opening
 // holds one of the two seasons whole. From the third, the files are put in place and then cannot
 // be opened again.
-class RestoreOnAFailingDisk : public tv::test::DataFolderTest, public ::testing::WithParamInterface<int> {
-protected:
-    QTemporaryDir m_backups;
-};
+class RestoreOnAFailingDisk : public TracedRestore, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RestoreOnAFailingDisk, NeverEndsTheProgramAndLeavesOneSeasonWhole)
 {
-    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
-    if (strace.isEmpty())
-        GTEST_SKIP() << "strace is not installed";
-    const QString backup = backUpSeason(store(), m_backups.path()).folder;
-    const QString backedUp = test::contentsOf(store());
-    scheduleWeek(1, {{QStringLiteral("Chicago Bears"), QStringLiteral("Dallas Cowboys")}});
-    const QString changed = test::contentsOf(store());
-    closeStore();
-
-    QProcess restore;
-    restore.setProcessEnvironment(test::tracedEnvironment());
-    restore.start(strace, {"-f", "-qq", "-o", "/dev/null", "-P", QDir(folder()).filePath("tv.db"), "-e", "trace=openat",
-                           "-e", QStringLiteral("inject=openat:error=EIO:when=%1+").arg(GetParam()),
-                           QStringLiteral(TV_PROGRAM), "--data-dir", folder(), "--restore", backup, "--yes"});
-    ASSERT_TRUE(restore.waitForFinished(60'000));
-    const QString said = QString::fromLocal8Bit(restore.readAllStandardOutput() + restore.readAllStandardError());
-    ASSERT_EQ(restore.exitStatus(), QProcess::NormalExit) << said.toStdString();
-    ASSERT_TRUE(restore.exitCode() == 0 || restore.exitCode() == 2) << said.toStdString();
+    const auto run = restore({"-P", QDir(folder()).filePath("tv.db"), "-e", "trace=openat", "-e",
+                              QStringLiteral("inject=openat:error=EIO:when=%1+").arg(GetParam())});
+    ASSERT_TRUE(run);
+    const QString& said = run->said;
+    ASSERT_EQ(run->exitStatus, QProcess::NormalExit) << said.toStdString();
+    ASSERT_TRUE(run->exitCode == 0 || run->exitCode == 2) << said.toStdString();
 
     reopenStore();
     const QString now = test::contentsOf(store());
-    EXPECT_TRUE(now == backedUp || now == changed);
-    if (restore.exitCode() == 0)
-        EXPECT_EQ(now, backedUp);
+    EXPECT_TRUE(now == m_backedUp || now == m_changed);
+    if (run->exitCode == 0)
+        EXPECT_EQ(now, m_backedUp);
     else
-        EXPECT_EQ(said.contains(QLatin1String("in place")), now == backedUp) << said.toStdString();
+        EXPECT_EQ(said.contains(QLatin1String("in place")), now == m_backedUp) << said.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Restores, RestoreOnAFailingDisk, ::testing::Range(1, 5));
